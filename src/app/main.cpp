@@ -1,0 +1,35 @@
+#include "platform/clock.h"
+#include "platform/qt_ui.h"
+#include "shell/app_folder.h"
+#include "shell/data_module.h"
+#include "shell/help_window.h"
+#include "shell/master_screen.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QStandardPaths>
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("orvella"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Orvella"));
+
+    const QString exeDir = QCoreApplication::applicationDirPath();
+    const QString userDir =
+        QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
+            .filePath(QStringLiteral("orvella"));
+    const QString installedDir = QDir(exeDir).filePath(QStringLiteral("../share/orvella"));
+    AppFolder folder = AppFolder_Locate(exeDir, userDir, installedDir);
+    folder.ensureSubfolders();
+
+    QtUi ui;
+    SystemClock clock;
+    DataModule dm(ui, clock, folder);
+    HelpWindow help;
+    MasterScreen master(dm, help);
+    if (!master.load())
+        return 1;
+    master.show();
+    const int status = app.exec();
+    return ui.terminated() ? 1 : status;
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "event/event_type.h"
+
+class DataModule;
+
+// Loads the current event type from the event-type list into the data module, shows
+// or hides the Event Selector, and updates the main screen's buttons. Ends the
+// application (through Ui::terminate) when the list is invalid or lacks the current
+// type; returns whether the current type was loaded.
+bool EventTypes_Get(DataModule& dm);
+
+// Every type of the list, for the event selector; empty when the list is unusable.
+QVector<EventType> EventTypes_ReadAll(const DataModule& dm);

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// Writes a temporary file beside the target, flushes it and renames it over the
+// target, so that a crash or a full disk never leaves a half-written data file.
+bool writeFileAtomic(const QString& path, const QByteArray& bytes);
+
+// Keeps a damaged file beside itself as NAME.damaged (NAME.damaged2, 3 ... when that
+// exists) before it is rebuilt or restored over. Returns the kept file's path, or an
+// empty text when there was nothing to keep or the copy failed.
+QString keepDamagedFile(const QString& path);

@@ -1,0 +1,129 @@
+#include "platform/qt_canvas.h"
+
+#include <cmath>
+#include <QFontMetricsF>
+#include <QPainter>
+
+QtCanvas::QtCanvas(QPainter* painter, double dpiX, double dpiY,
+                   std::function<void()> newPageHandler)
+    : painter_(painter), dpiX_(dpiX), dpiY_(dpiY), newPageHandler_(std::move(newPageHandler)) {}
+
+QFont QtCanvas::referenceFont(const FontSpec& font) {
+    QFont f(font.name);
+    f.setPixelSize(std::max(1, int(std::lround(font.points * 20.0))));
+    f.setBold(font.bold);
+    f.setItalic(font.italic);
+    // Unhinted outlines scale linearly, so widths do not depend on the device.
+    f.setHintingPreference(QFont::PreferNoHinting);
+    f.setKerning(false);
+    return f;
+}
+
+int QtCanvas::measureWidth(const FontSpec& font, const QString& text) {
+    QFontMetricsF fm(referenceFont(font));
+    return int(std::lround(fm.horizontalAdvance(text)));
+}
+
+int QtCanvas::measureHeight(const FontSpec& font) {
+    QFontMetricsF fm(referenceFont(font));
+    return int(std::lround(fm.ascent() + fm.descent()));
+}
+
+int QtCanvas::measureAscent(const FontSpec& font) {
+    QFontMetricsF fm(referenceFont(font));
+    return int(std::lround(fm.ascent()));
+}
+
+void QtCanvas::beginTwips() {
+    painter_->save();
+    painter_->scale(dpiX_ / 1440.0, dpiY_ / 1440.0);
+}
+
+QPen QtCanvas::qpen(const PenSpec& pen) const {
+    QPen p(pen.color);
+    if (pen.widthTwips <= 0)
+        p.setCosmetic(true), p.setWidthF(1.0);
+    else
+        p.setWidthF(pen.widthTwips);
+    switch (pen.style) {
+    case LineStyle::Solid:
+        p.setStyle(Qt::SolidLine);
+        break;
+    case LineStyle::Dash:
+        p.setStyle(Qt::DashLine);
+        break;
+    case LineStyle::Dot:
+        p.setStyle(Qt::DotLine);
+        break;
+    }
+    return p;
+}
+
+void QtCanvas::drawText(QPoint at, const QString& text, int angle, TextAlign align) {
+    if (!painter_)
+        return;
+    beginTwips();
+    const QFont f = referenceFont(font_);
+    painter_->setFont(f);
+    painter_->setPen(font_.color);
+    const double width = QFontMetricsF(f).horizontalAdvance(text);
+    const double ascent = QFontMetricsF(f).ascent();
+    double dx = 0;
+    if (align == TextAlign::Center)
+        dx = -width / 2.0;
+    else if (align == TextAlign::Right)
+        dx = -width;
+    painter_->translate(at);
+    painter_->rotate(-double(angle));
+    if (!transparent_) {
+        const double h = QFontMetricsF(f).height();
+        painter_->fillRect(QRectF(dx, 0, width, h), Qt::white);
+    }
+    painter_->drawText(QPointF(dx, ascent), text);
+    painter_->restore();
+}
+
+void QtCanvas::drawRect(const QRect& rect, const PenSpec& pen, std::optional<QColor> fill) {
+    if (!painter_)
+        return;
+    beginTwips();
+    painter_->setPen(qpen(pen));
+    painter_->setBrush(fill ? QBrush(*fill) : QBrush(Qt::NoBrush));
+    painter_->drawRect(QRectF(rect.x(), rect.y(), rect.width(), rect.height()));
+    painter_->restore();
+}
+
+void QtCanvas::drawLine(QPoint from, QPoint to, const PenSpec& pen) {
+    if (!painter_)
+        return;
+    beginTwips();
+    painter_->setPen(qpen(pen));
+    painter_->drawLine(from, to);
+    painter_->restore();
+}
+
+void QtCanvas::drawPath(const QPainterPath& path, std::optional<PenSpec> pen,
+                        std::optional<QColor> fill) {
+    if (!painter_)
+        return;
+    beginTwips();
+    painter_->setRenderHint(QPainter::Antialiasing, true);
+    painter_->setPen(pen ? qpen(*pen) : QPen(Qt::NoPen));
+    painter_->setBrush(fill ? QBrush(*fill) : QBrush(Qt::NoBrush));
+    painter_->drawPath(path);
+    painter_->restore();
+}
+
+void QtCanvas::drawImage(const QImage& image, const QRect& box) {
+    if (!painter_)
+        return;
+    beginTwips();
+    painter_->setRenderHint(QPainter::SmoothPixmapTransform, true);
+    painter_->drawImage(QRectF(box), image);
+    painter_->restore();
+}
+
+void QtCanvas::newPage() {
+    if (newPageHandler_)
+        newPageHandler_();
+}

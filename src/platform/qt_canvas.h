@@ -1,0 +1,50 @@
+#pragma once
+
+#include "platform/canvas.h"
+
+#include <functional>
+#include <QFont>
+
+class QPainter;
+
+// Canvas over any QPainter device (printer, PDF writer, image, widget). The painter
+// is scaled from twips to device pixels; text is measured on a fixed twip reference,
+// so that one text measures the same on a screen, in a PDF and on a printer.
+class QtCanvas : public Canvas {
+public:
+    // dpiX/dpiY: the device's resolution; newPageHandler starts a new physical page.
+    QtCanvas(QPainter* painter, double dpiX, double dpiY,
+             std::function<void()> newPageHandler = {});
+
+    // The face used for a font specification, sized in twips (one pixel = one twip).
+    static QFont referenceFont(const FontSpec& font);
+    static int measureWidth(const FontSpec& font, const QString& text);
+    static int measureHeight(const FontSpec& font);
+    static int measureAscent(const FontSpec& font);
+
+    void setFont(const FontSpec& font) override { font_ = font; }
+    FontSpec font() const override { return font_; }
+    int textWidth(const QString& text) override { return measureWidth(font_, text); }
+    int textHeight() override { return measureHeight(font_); }
+    void drawText(QPoint at, const QString& text, int angle, TextAlign align) override;
+    void drawRect(const QRect& rect, const PenSpec& pen, std::optional<QColor> fill) override;
+    void drawLine(QPoint from, QPoint to, const PenSpec& pen) override;
+    void drawPath(const QPainterPath& path, std::optional<PenSpec> pen,
+                  std::optional<QColor> fill) override;
+    void drawImage(const QImage& image, const QRect& box) override;
+    void setTextTransparent(bool transparent) override { transparent_ = transparent; }
+    void newPage() override;
+
+    QPainter* painter() const { return painter_; }
+
+private:
+    void beginTwips();
+    QPen qpen(const PenSpec& pen) const;
+
+    QPainter* painter_;
+    double dpiX_;
+    double dpiY_;
+    std::function<void()> newPageHandler_;
+    FontSpec font_;
+    bool transparent_ = true;
+};

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <QString>
+
+class Ui;
+class AppFolder;
+
+inline constexpr qint16 kRorUzararo = -1;
+inline constexpr qint16 kForceFit = 0;
+
+// The configuration file "qdx.cfg": thirteen items read in order.
+struct Config {
+    QString FirstUseDate;
+    qint32 WindowLeft = 0;
+    qint32 WindowTop = 0;
+    qint16 BackupReminder = 0;
+    qint16 FeedSide = 0;
+    qint16 FeedPosition = 0;
+    qint16 ReservedFeed1 = 0; // zeroed when the list print screen opens
+    qint16 ReservedFeed2 = 0; // carried unchanged
+    qint16 EventNumber = 0;
+    qint16 EventTypeNumber = 1;
+    QString EventName;
+    std::array<qint16, 10> TypesetMode{kRorUzararo, kRorUzararo, kRorUzararo, kRorUzararo,
+                                       kRorUzararo, kRorUzararo, kRorUzararo, kRorUzararo,
+                                       kRorUzararo, kRorUzararo};
+    QString Reserved9;
+    QString LastBackupDate;
+    QString Reserved11;
+    QString Reserved12;
+    QString BackupPath;
+
+    bool operator==(const Config&) const = default;
+};
+
+inline constexpr const char* kConfigFileName = "qdx.cfg";
+
+// Parses the file's text; nothing when an item is missing or malformed.
+std::optional<Config> parseConfig(const QString& text);
+QString serializeConfig(const Config& config);
+
+enum class ConfigReadResult { Read, Missing, Damaged };
+
+// Reads the configuration; a missing or damaged file leaves the defaults of a new
+// file in place (which makes a first start). A damaged file is kept beside itself
+// and the user is told.
+ConfigReadResult Config_Get(Config& config, const AppFolder& folder, Ui& ui);
+bool Config_Put(const Config& config, const AppFolder& folder);

@@ -1,0 +1,17 @@
+#include "shell/main_actions.h"
+
+#include "shell/data_module.h"
+
+void MainScreen_Activate(DataModule& dm) {
+    (void)dm; // the guest list is read here once its file exists
+}
+
+void EnsembleButton_Press(DataModule& dm, int item) {
+    dm.shell.CurrentItem = item;
+    dm.shell.CurrentLayout = item >= 0 && item < 10 ? dm.shell.itemAssignments[item].layout : 1;
+    dm.shell.CurrentArea = 1;
+}
+
+void ReportButton_Press(DataModule& dm, int reportKind) {
+    dm.shell.ReportKind = reportKind;
+}

@@ -1,0 +1,330 @@
+#include "shell/master_screen.h"
+
+#include "platform/ui.h"
+#include "shell/data_module.h"
+#include "shell/help_file.h"
+#include "shell/help_window.h"
+#include "shell/main_actions.h"
+#include "shell/startup.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int kWidthTwips = 9375;
+constexpr int kHeightTwips = 7080;
+
+const char* const kPrintCaptions[6][2] = {
+    {"Mailing  List", "Print your Guest or Mailing List"},
+    {"Place Card List", "Print a report showing individual guest names"},
+    {"Envelopes or Labels", "Print your envelopes"},
+    {"Wordings", "Print a report showing your selected wordings"},
+    {"Information", "Print a report summarizing your event data"},
+    {"Totals", "Print a report on the number of guests in your event"}};
+
+const char* const kMainTips[5] = {"Enter the Names of people involved with your event",
+                                  "Set the Date and Time of your event and Respond due date",
+                                  "Enter the Locations for your event",
+                                  "Enter the addresses of key people",
+                                  "Manage your Guest or Mailing List"};
+} // namespace
+
+MasterScreen::MasterScreen(DataModule& dm, HelpWindow& help, QWidget* parent)
+    : QWidget(parent), dm_(dm), help_(help), instance_(dm.folder.root()) {
+    setObjectName(QStringLiteral("master"));
+    setWindowTitle(mainTitle());
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    HelpWindow::setHelpContext(this, HelpContext::MainScreen);
+    buildControls();
+    setFixedSize(int(kWidthTwips * dpiX() / 1440.0), int(kHeightTwips * dpiY() / 1440.0));
+    dm_.mainButtonsChanged = [this] { applyButtons(); };
+}
+
+MasterScreen::~MasterScreen() {
+    dm_.mainButtonsChanged = nullptr;
+}
+
+double MasterScreen::dpiX() const {
+    return logicalDpiX() > 0 ? logicalDpiX() : 96.0;
+}
+double MasterScreen::dpiY() const {
+    return logicalDpiY() > 0 ? logicalDpiY() : 96.0;
+}
+
+QPushButton* MasterScreen::makeButton(const QString& name, const QString& caption,
+                                      const QString& tip) {
+    auto* b = new QPushButton(caption, this);
+    b->setObjectName(name);
+    b->setToolTip(tip);
+    b->setAutoDefault(false);
+    b->setMinimumHeight(26);
+    return b;
+}
+
+void MasterScreen::buildControls() {
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(10, 8, 10, 8);
+    auto* top = new QHBoxLayout;
+    root->addLayout(top, 1);
+
+    auto* left = new QVBoxLayout;
+    top->addLayout(left, 1);
+
+    // Event data.
+    frameEvent_ = new QGroupBox(QStringLiteral("Event Name"), this);
+    frameEvent_->setObjectName(QStringLiteral("frame_event"));
+    auto* ev = new QVBoxLayout(frameEvent_);
+    auto* note = new QLabel(QStringLiteral("The information you enter here is automatically "
+                                           "loaded into the 'socially correct' Wordings for "
+                                           "each of the Ensemble Papers."),
+                            frameEvent_);
+    note->setWordWrap(true);
+    ev->addWidget(note);
+    const QStringList mainCaptions = {"Names", "Date / Time", "Location", "Addresses",
+                                      "Guest List"};
+    auto* evGrid = new QGridLayout;
+    for (int i = 0; i < 5; ++i) {
+        btnMain_[i] = makeButton(QStringLiteral("btn_main_%1").arg(i), mainCaptions[i],
+                                 QString::fromLatin1(kMainTips[i]));
+        evGrid->addWidget(btnMain_[i], i < 4 ? i / 2 : 2, i < 4 ? i % 2 : 0, 1, i < 4 ? 1 : 2);
+        connect(btnMain_[i], &QPushButton::clicked, this, [this, i] { mainButtonPressed(i); });
+    }
+    ev->addLayout(evGrid);
+    left->addWidget(frameEvent_);
+
+    // Reports.
+    framePrint_ = new QGroupBox(QStringLiteral("Preview and Print . . ."), this);
+    framePrint_->setObjectName(QStringLiteral("frame_print"));
+    auto* pr = new QGridLayout(framePrint_);
+    for (int i = 0; i < 6; ++i) {
+        btnPrint_[i] = makeButton(QStringLiteral("btn_print_%1").arg(i),
+                                  QString::fromLatin1(kPrintCaptions[i][0]),
+                                  QString::fromLatin1(kPrintCaptions[i][1]));
+        pr->addWidget(btnPrint_[i], i / 2, i % 2);
+        connect(btnPrint_[i], &QPushButton::clicked, this, [this, i] { printButtonPressed(i); });
+    }
+    left->addWidget(framePrint_);
+
+    // Ensemble papers.
+    frameEnsemble_ = new QGroupBox(QStringLiteral("Ensemble Papers"), this);
+    frameEnsemble_->setObjectName(QStringLiteral("frame_ensemble"));
+    auto* en = new QVBoxLayout(frameEnsemble_);
+    auto* enNote = new QLabel(QStringLiteral("Select your Wording or create your own, and "
+                                             "PRINT . . ."),
+                              frameEnsemble_);
+    enNote->setWordWrap(true);
+    en->addWidget(enNote);
+    auto* enGrid = new QGridLayout;
+    for (int i = 0; i < 11; ++i) {
+        btnDoit_[i] = makeButton(QStringLiteral("btn_doit_%1").arg(i), QString(),
+                                 QStringLiteral("Select/Edit wording and Print"));
+        enGrid->addWidget(btnDoit_[i], i < 10 ? i % 5 : 5, i < 10 ? i / 5 : 0, 1, i < 10 ? 1 : 2);
+        connect(btnDoit_[i], &QPushButton::clicked, this, [this, i] { ensembleButtonPressed(i); });
+    }
+    en->addLayout(enGrid);
+    en->addStretch(1);
+    top->addWidget(frameEnsemble_, 1);
+
+    // Commands.
+    auto* cmds = new QGridLayout;
+    root->addLayout(cmds);
+    btnEvent_ = makeButton(QStringLiteral("btn_event"), QStringLiteral("Event Selector"),
+                           QStringLiteral("Select a different event, wordings, guest list"));
+    lblEvent_ =
+        new QLabel(QStringLiteral("Wedding, Birthday Party, Anniversary, Sympathy, etc."), this);
+    lblEvent_->setObjectName(QStringLiteral("lbl_event"));
+    lblEvent_->setWordWrap(true);
+    btnEnsemble_ =
+        makeButton(QStringLiteral("btn_ensemble"), QStringLiteral("Paper Stock Selector"),
+                   QStringLiteral("Select the paper stock you wish to print on"));
+    auto* lblEnsemble = new QLabel(
+        QStringLiteral("Vendor, Paper Size, Style for each of the Ensemble Papers"), this);
+    lblEnsemble->setWordWrap(true);
+    cmdHelp_ = makeButton(QStringLiteral("cmd_help"), QStringLiteral("Help Contents"),
+                          QStringLiteral("User Manual Contents or press your F1 Key at any "
+                                         "time for HELP"));
+    btnBackup_ = makeButton(QStringLiteral("btn_backup"), QStringLiteral("Backup / Restore"),
+                            QStringLiteral("Backup your data to a Floppy Disk"));
+    btnExit_ = makeButton(QStringLiteral("btn_exit"), QStringLiteral("E&XIT"), QString());
+    cmds->addWidget(btnEvent_, 0, 0);
+    cmds->addWidget(lblEvent_, 1, 0);
+    cmds->addWidget(btnEnsemble_, 0, 1);
+    cmds->addWidget(lblEnsemble, 1, 1);
+    cmds->addWidget(cmdHelp_, 0, 2);
+    cmds->addWidget(btnBackup_, 0, 3);
+    cmds->addWidget(btnExit_, 0, 4);
+    cmds->setColumnStretch(0, 3);
+    cmds->setColumnStretch(1, 3);
+    cmds->setColumnStretch(2, 2);
+    cmds->setColumnStretch(3, 2);
+    cmds->setColumnStretch(4, 2);
+    // Hidden until the event-type list shows it holds more than one type.
+    btnEvent_->hide();
+    lblEvent_->hide();
+
+    connect(btnEvent_, &QPushButton::clicked, this, [this] { commandPressed(Command::Event); });
+    connect(btnEnsemble_, &QPushButton::clicked, this,
+            [this] { commandPressed(Command::Ensemble); });
+    connect(cmdHelp_, &QPushButton::clicked, this, [this] { help_.showContents(this); });
+    connect(btnBackup_, &QPushButton::clicked, this, [this] { openBackup(); });
+    connect(btnExit_, &QPushButton::clicked, this, &QWidget::close);
+}
+
+bool MasterScreen::load() {
+    // Checked before anything is read, so that a second instance touches no file.
+    if (!instance_.acquire()) {
+        refused_ = true;
+        dm_.ui.message(secondInstanceMessage(), QString::fromLatin1(kProductName),
+                       MsgIcon::Critical, MsgButtons::Ok);
+        dm_.ui.terminate(QStringLiteral("second instance"));
+        return false;
+    }
+    const StartupResult start = Startup_Load(dm_, qEnvironmentVariable("PATH"));
+    if (dm_.ui.terminated())
+        return false;
+    help_.setHelpFile(dm_.shell.HelpFileName);
+
+    if (start.firstStart) {
+        const QRect avail = screen() ? screen()->availableGeometry() : QRect(0, 0, 1024, 768);
+        move(avail.center() - QPoint(width() / 2, height() / 2));
+    } else {
+        move(int(start.savedPosition.x() * dpiX() / 1440.0),
+             int(start.savedPosition.y() * dpiY() / 1440.0));
+    }
+    btnEvent_->setVisible(dm_.shell.buttons.eventSelectorVisible);
+    lblEvent_->setVisible(dm_.shell.buttons.eventSelectorVisible);
+    applyButtons();
+    loaded_ = true;
+    return true;
+}
+
+void MasterScreen::applyButtons() {
+    const MainButtons& b = dm_.shell.buttons;
+    for (int i = 0; i < 5; ++i) {
+        if (!b.main[i].caption.isEmpty())
+            btnMain_[i]->setText(b.main[i].caption);
+        btnMain_[i]->setEnabled(b.main[i].enabled);
+    }
+    for (int i = 0; i < 11; ++i) {
+        btnDoit_[i]->setText(b.doit[i].caption);
+        btnDoit_[i]->setVisible(b.doit[i].visible);
+        btnDoit_[i]->setEnabled(b.doit[i].enabled);
+    }
+    btnPrint_[1]->setEnabled(dm_.shell.PlaceCardListEnabled);
+    if (!b.eventFrameCaption.isEmpty())
+        frameEvent_->setTitle(b.eventFrameCaption);
+    btnEvent_->setVisible(b.eventSelectorVisible);
+    lblEvent_->setVisible(b.eventSelectorVisible);
+}
+
+QPoint MasterScreen::positionTwips() const {
+    return QPoint(int(std::lround(x() * 1440.0 / dpiX())), int(std::lround(y() * 1440.0 / dpiY())));
+}
+
+void MasterScreen::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // Offscreen and some window managers never report activation; showing counts. The
+    // first activation's messages wait until the window has been painted.
+    if (firstActivation_)
+        QTimer::singleShot(0, this, [this] { activated(); });
+}
+
+void MasterScreen::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        activated();
+}
+
+void MasterScreen::activated() {
+    if (!loaded_ || refused_ || dm_.ui.terminated())
+        return;
+    setWindowTitle(mainTitle());
+    MainScreen_Activate(dm_);
+    applyButtons();
+    if (firstActivation_) {
+        firstActivation_ = false;
+        if (Activation_FirstStart(dm_)) {
+            dm_.ui.message(tourGuideMessage(), QStringLiteral("SHOW TOUR GUIDE"), MsgIcon::None,
+                           MsgButtons::Ok);
+            if (!dm_.shell.TourRunning)
+                startTour();
+        }
+    }
+    if (!dm_.shell.PaperStockName.isEmpty())
+        setWindowTitle(mainTitleWithPaper(dm_.shell.PaperStockName));
+}
+
+void MasterScreen::keyReleaseEvent(QKeyEvent* event) {
+    const auto mods = event->modifiers();
+    if (event->key() == Qt::Key_T && (mods & Qt::ControlModifier) && (mods & Qt::ShiftModifier)) {
+        const MsgAnswer a =
+            dm_.ui.message(tourQuestionMessage(), QStringLiteral("RUN THE TOUR GUIDE?"),
+                           MsgIcon::Question, MsgButtons::OkCancel);
+        if (a == MsgAnswer::Ok && !dm_.shell.TourRunning)
+            startTour();
+        return;
+    }
+    QWidget::keyReleaseEvent(event);
+}
+
+void MasterScreen::startTour() {
+    // The guided tour is not part of this version; say so rather than pretend.
+    dm_.ui.message(QStringLiteral("The Tour Guide is not available in this version of "
+                                  "Orvella.\r\nPress F1 or Help Contents for help on every "
+                                  "screen."),
+                   QStringLiteral("TOUR GUIDE"), MsgIcon::Information, MsgButtons::Ok);
+}
+
+void MasterScreen::openBackup() {
+    if (receivers(SIGNAL(backupRequested())) > 0) {
+        emit backupRequested();
+        return;
+    }
+    dm_.ui.message(QStringLiteral("The Backup / Restore screen is not available in this "
+                                  "version of Orvella.\r\nYour files are in the folder\r\n") +
+                       dm_.folder.data(),
+                   QStringLiteral("BACKUP / RESTORE"), MsgIcon::Information, MsgButtons::Ok);
+}
+
+void MasterScreen::closeEvent(QCloseEvent* event) {
+    if (refused_ || !loaded_ || dm_.ui.terminated()) {
+        event->accept();
+        return;
+    }
+    if (Shutdown_Ask(dm_, positionTwips()) == ShutdownChoice::OpenBackup) {
+        event->ignore();
+        openBackup();
+        return;
+    }
+    event->accept();
+    // Every other screen goes with the main screen.
+    QCoreApplication::quit();
+}
+
+void MasterScreen::mainButtonPressed(int index) {
+    (void)index; // the data-entry screens and the guest list manager open here
+}
+
+void MasterScreen::printButtonPressed(int index) {
+    ReportButton_Press(dm_, index);
+    // the list print screen opens here
+}
+
+void MasterScreen::ensembleButtonPressed(int item) {
+    EnsembleButton_Press(dm_, item);
+    // the wording screen (items 0 to 9) and the program editor (item 10) open here
+}
+
+void MasterScreen::commandPressed(Command command) {
+    (void)command; // the event selector and the paper stock selector open here
+}

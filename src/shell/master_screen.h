@@ -1,0 +1,78 @@
+#pragma once
+
+#include "shell/single_instance.h"
+
+#include <array>
+#include <memory>
+#include <QWidget>
+
+class DataModule;
+class HelpWindow;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+
+// The main screen "master": the hub from which every other screen opens.
+class MasterScreen : public QWidget {
+    Q_OBJECT
+public:
+    MasterScreen(DataModule& dm, HelpWindow& help, QWidget* parent = nullptr);
+    ~MasterScreen() override;
+
+    // The load: single-instance guard, configuration, current event; places the window.
+    // False when the application ended during it (a second instance, a broken
+    // installation).
+    bool load();
+
+    // Applies the buttons' state computed by core.
+    void applyButtons();
+    // The position in twips that the configuration stores.
+    QPoint positionTwips() const;
+
+    // Where the backup screen opens from; the Backup / Restore issue wires it.
+    void openBackup();
+    void startTour();
+
+    enum class Command { Event, Ensemble };
+    // The button handlers; screens that later issues add are opened from here.
+    void mainButtonPressed(int index);
+    void printButtonPressed(int index);
+    void ensembleButtonPressed(int item);
+    void commandPressed(Command command);
+
+signals:
+    void backupRequested();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildControls();
+    void activated();
+    QPushButton* makeButton(const QString& name, const QString& caption, const QString& tip);
+    double dpiX() const;
+    double dpiY() const;
+
+    DataModule& dm_;
+    HelpWindow& help_;
+    SingleInstance instance_;
+    bool refused_ = false; // a second instance: ends without touching anything
+    bool firstActivation_ = true;
+    bool loaded_ = false;
+
+    QGroupBox* frameEvent_ = nullptr;
+    QGroupBox* framePrint_ = nullptr;
+    QGroupBox* frameEnsemble_ = nullptr;
+    std::array<QPushButton*, 5> btnMain_{};
+    std::array<QPushButton*, 6> btnPrint_{};
+    std::array<QPushButton*, 11> btnDoit_{};
+    QPushButton* btnEvent_ = nullptr;
+    QLabel* lblEvent_ = nullptr;
+    QPushButton* btnEnsemble_ = nullptr;
+    QPushButton* cmdHelp_ = nullptr;
+    QPushButton* btnBackup_ = nullptr;
+    QPushButton* btnExit_ = nullptr;
+};

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "event/event_type.h"
+
+#include <array>
+#include <QString>
+
+// The layout assigned to an ensemble item and that layout's name; kept here so that
+// the main screen's buttons can follow the paper assignment.
+struct ItemAssignment {
+    int layout = 0;
+    QString layoutName;
+};
+
+// What the main screen's data and ensemble buttons show; computed by core from the
+// event type and the paper assignment, applied by the screen.
+struct MainButtonState {
+    bool visible = true;
+    bool enabled = true;
+    QString caption;
+};
+
+struct MainButtons {
+    std::array<MainButtonState, 5> main;  // btn_main(0..4)
+    std::array<MainButtonState, 11> doit; // btn_doit(0..10)
+    bool eventSelectorVisible = true;     // btn_event and its line
+    QString eventFrameCaption;            // "Wedding . . ."
+};
+
+struct ShellState {
+    int CurrentItem = 0;
+    int CurrentLayout = 0;
+    int CurrentArea = 1;
+    int ReportKind = 0;
+    bool PaperStockFailed = false;
+    bool TourRunning = false;
+    int TourStep = 0;
+    QString HelpFileName;
+    QString PaperStockName; // the current paper stock, shown in the main title
+    bool IsNTFamily = true;
+    QString EventSuffix;
+    QString TypeCode;
+    bool PlaceCardListEnabled = false; // the guest list holds individual names
+    // Filled by the ensemble configuration loader; until it has run every item is
+    // taken as assigned to its first layout.
+    std::array<ItemAssignment, 10> itemAssignments{
+        ItemAssignment{1, {}}, ItemAssignment{1, {}}, ItemAssignment{1, {}}, ItemAssignment{1, {}},
+        ItemAssignment{1, {}}, ItemAssignment{1, {}}, ItemAssignment{1, {}}, ItemAssignment{1, {}},
+        ItemAssignment{1, {}}, ItemAssignment{1, {}}};
+    MainButtons buttons;
+};

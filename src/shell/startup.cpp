@@ -1,0 +1,129 @@
+#include "shell/startup.h"
+
+#include "event/event_types_get.h"
+#include "platform/clock.h"
+#include "platform/date_text.h"
+#include "platform/num_text.h"
+#include "platform/ui.h"
+#include "shell/config.h"
+#include "shell/data_module.h"
+#include "shell/help_file.h"
+
+#include <QDir>
+
+StartupResult Startup_Load(DataModule& dm, const QString& pathVariable) {
+    StartupResult result;
+    Config_Get(dm.config, dm.folder, dm.ui);
+    if (dm.config.BackupPath.isEmpty())
+        dm.config.BackupPath = dm.folder.backup();
+    dm.shell.EventSuffix = dm.eventSuffix();
+    dm.shell.TypeCode = dm.typeCode();
+
+    result.firstStart = dm.config.FirstUseDate.isEmpty();
+    result.savedPosition =
+        QPoint(std::max(0, dm.config.WindowLeft), std::max(0, dm.config.WindowTop));
+
+    // The help document.
+    dm.shell.HelpFileName = QString::fromLatin1(kHelpFileName);
+    if (auto found = HelpFile_Find(dm.folder.root(), pathVariable, dm.shell.HelpFileName)) {
+        dm.shell.HelpFileName = *found;
+    } else {
+        const QString& name = dm.shell.HelpFileName;
+        dm.ui.message(name + QStringLiteral(" not found in your path.") +
+                          QStringLiteral("\r\n\r\n") +
+                          QStringLiteral("Windows searches your PATH environment variable for "
+                                         "help files, ") +
+                          QStringLiteral("so you need to copy ") + name +
+                          QStringLiteral(" to a directory included in your ") +
+                          QStringLiteral("PATH if you wish to obtain on-line help."),
+                      QString::fromLatin1(kProductName) + QStringLiteral(" help not available"),
+                      MsgIcon::Exclamation, MsgButtons::Ok);
+        dm.shell.HelpFileName.clear();
+    }
+
+    // The current event: its type (and, once the event file exists, its record).
+    if (!EventTypes_Get(dm))
+        return result;
+
+    dm.shell.buttons.eventFrameCaption = dm.eventType.name + QStringLiteral(" . . .");
+    // Linux stands in for the newer Windows family in the printer advisory.
+    dm.shell.IsNTFamily = true;
+    return result;
+}
+
+bool Activation_FirstStart(DataModule& dm) {
+    if (!dm.config.FirstUseDate.isEmpty())
+        return false;
+    const QString today = dateSlashed(dm.clock.today());
+    dm.config.BackupReminder = -1;
+    dm.config.LastBackupDate = today;
+    dm.config.FirstUseDate = today;
+    Config_Put(dm.config, dm.folder);
+    return true;
+}
+
+QString tourGuideMessage() {
+    return QStringLiteral("We want to show you all the features\r\n"
+                          "and will activate our Tour Guide. It\r\n"
+                          "steps through the software screens and\r\n"
+                          "points to each feature and tells you\r\n"
+                          "about it. It is an excellent overview.\r\n"
+                          "It is an extensive Tour and BUT can quit\r\n"
+                          "the Tour at any time by pressing the ESC key.\r\n"
+                          "\r\n"
+                          "You can repeat the Tour Guide later by\r\n"
+                          "pressing the CTRL + SHIFT + T key sequence!");
+}
+
+QString tourQuestionMessage() {
+    return QStringLiteral("You have activated our Tour Guide!\r\n"
+                          "The Guide will show you features by\r\n"
+                          "pointing to the feature to describe it.\r\n"
+                          "\r\n"
+                          "Press OK to run the Guide or\r\n"
+                          "press CANCEL to skip it.");
+}
+
+QString mainTitle() {
+    return QStringLiteral("Tessavo's ") + QString::fromLatin1(kProductName);
+}
+
+QString mainTitleWithPaper(const QString& paperStockName) {
+    return mainTitle() + QStringLiteral(" using Paper Stock ") + paperStockName;
+}
+
+ShutdownChoice Shutdown_Ask(DataModule& dm, QPoint windowPositionTwips) {
+    dm.config.WindowLeft = windowPositionTwips.x();
+    dm.config.WindowTop = windowPositionTwips.y();
+    Config_Put(dm.config, dm.folder);
+    if (dm.config.BackupReminder == 0)
+        return ShutdownChoice::Close;
+
+    MsgAnswer answer = MsgAnswer::No;
+    if (!dm.config.LastBackupDate.isEmpty()) {
+        const auto last = parseDateSlashed(dm.config.LastBackupDate);
+        // A date that cannot be read counts as long ago: better one question too many.
+        const qint64 days = last ? last->daysTo(dm.clock.today()) : 9999;
+        if (days < 6)
+            return ShutdownChoice::Close;
+        answer =
+            dm.ui.message(QStringLiteral("You have not made a recent backup of your data.\r\n") +
+                              QStringLiteral("Your last backup was ") + numText(days) +
+                              QStringLiteral(" days ago.\r\n\r\n") +
+                              QStringLiteral("Would you like to make a backup at this time?"),
+                          QStringLiteral("LAST BACKUP WAS ON ") + dm.config.LastBackupDate,
+                          MsgIcon::Information, MsgButtons::YesNo);
+    } else {
+        answer = dm.ui.message(QStringLiteral("You have not made a backup of your data.\r\n"
+                                              "If your computer fails, you will have to retype\r\n"
+                                              "your entire Guest List, wordings, etc.\r\n"
+                                              "\r\n"
+                                              "Would you like to make a backup at this time?\r\n"
+                                              "\r\n"
+                                              "HINT: This message can be removed by unchecking\r\n"
+                                              "that feature on the Backup/Restore Screen."),
+                               QStringLiteral("BACKUP YOUR DATA"), MsgIcon::Information,
+                               MsgButtons::YesNo);
+    }
+    return answer == MsgAnswer::Yes ? ShutdownChoice::OpenBackup : ShutdownChoice::Close;
+}

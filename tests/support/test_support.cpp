@@ -1,0 +1,36 @@
+#include "test_support.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+TestApp::TestApp() {
+    dm = std::make_unique<DataModule>(ui, clock, AppFolder(dir.path()));
+    dm->folder.ensureSubfolders();
+}
+
+QString TestApp::path(const QString& name) const {
+    return QDir(dir.path()).filePath(name);
+}
+
+void TestApp::write(const QString& name, const QByteArray& bytes) const {
+    const QString p = path(name);
+    QDir().mkpath(QFileInfo(p).path());
+    QFile f(p);
+    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        f.write(bytes);
+}
+
+QByteArray TestApp::read(const QString& name) const {
+    QFile f(path(name));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void TestApp::installBuilt(const QString& name) const {
+    QFile::remove(path(name));
+    QFile::copy(QDir(builtAppDir()).filePath(name), path(name));
+}
+
+QString builtAppDir() {
+    return QStringLiteral(ORVELLA_APP_DIR);
+}

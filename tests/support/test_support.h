@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/clock.h"
+#include "platform/scripted_ui.h"
+#include "shell/data_module.h"
+
+#include <memory>
+#include <QByteArray>
+#include <QString>
+#include <QTemporaryDir>
+
+// A fresh application folder in a temporary directory, with a ScriptedUi and a fixed
+// clock, for tests that need the shared state.
+struct TestApp {
+    TestApp();
+    QTemporaryDir dir;
+    ScriptedUi ui;
+    FixedClock clock{QDateTime(QDate(2026, 6, 4), QTime(19, 30))};
+    std::unique_ptr<DataModule> dm;
+
+    QString path(const QString& name) const;
+    void write(const QString& name, const QByteArray& bytes) const;
+    QByteArray read(const QString& name) const;
+    // Copies an installation file built by the data builder into this folder.
+    void installBuilt(const QString& name) const;
+};
+
+// The installation files built for the build tree.
+QString builtAppDir();

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QByteArray>
+#include <QJsonValue>
+#include <QString>
+#include <stdexcept>
+
+// A mistake in a source file: the build stops with this message.
+class BuildError : public std::runtime_error {
+public:
+    explicit BuildError(const QString& message) : std::runtime_error(message.toStdString()) {}
+};
+
+struct BuildContext {
+    QString sourceDir; // data/
+    QString outDir;    // the application folder being built
+};
+
+// Reads a source file whole; throws when it cannot.
+QByteArray readSource(const BuildContext& ctx, const QString& relativePath);
+// Parses a JSON source; throws with the file and position of a syntax error.
+QJsonValue readJsonSource(const BuildContext& ctx, const QString& relativePath);
+// Writes an output file into the application folder (replacing it).
+void writeOutput(const BuildContext& ctx, const QString& name, const QByteArray& bytes);
+
+// The build steps; each throws BuildError on a mistake.
+void buildEventTypes(const BuildContext& ctx);
+void buildNewConfig(const BuildContext& ctx);
+void buildHelp(const BuildContext& ctx);

@@ -1,0 +1,43 @@
+// Builds the installation files of the application folder from the readable sources
+// under data/, checking them on the way; a mistake fails the build with its place.
+#include "builder.h"
+
+#include <cstdio>
+#include <QCoreApplication>
+#include <QDir>
+#include <QStringList>
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    BuildContext ctx;
+    for (int i = 1; i + 1 < args.size(); ++i) {
+        if (args[i] == QLatin1String("--source"))
+            ctx.sourceDir = args[++i];
+        else if (args[i] == QLatin1String("--out"))
+            ctx.outDir = args[++i];
+    }
+    if (ctx.sourceDir.isEmpty() || ctx.outDir.isEmpty()) {
+        std::fprintf(stderr, "usage: orvella_databuilder --source DATA_DIR --out APP_DIR\n");
+        return 2;
+    }
+    QDir().mkpath(ctx.outDir);
+
+    const struct {
+        const char* name;
+        void (*run)(const BuildContext&);
+    } steps[] = {
+        {"event-type list", buildEventTypes},
+        {"new configuration", buildNewConfig},
+        {"help document", buildHelp},
+    };
+    for (const auto& step : steps) {
+        try {
+            step.run(ctx);
+        } catch (const BuildError& e) {
+            std::fprintf(stderr, "orvella_databuilder: %s: %s\n", step.name, e.what());
+            return 1;
+        }
+    }
+    return 0;
+}
