@@ -1,5 +1,6 @@
 #pragma once
 
+#include "event/event_record.h"
 #include "event/event_type.h"
 #include "shell/app_folder.h"
 #include "shell/config.h"
@@ -26,6 +27,7 @@ public:
     Config config;
     ShellState shell;
     EventType eventType;
+    EventRecord event;
 
     // The main screen listens here: called whenever its buttons' state changed.
     std::function<void()> mainButtonsChanged;
