@@ -8,7 +8,7 @@ bool readEventType(BinaryReader& r, EventType& t) {
     auto name = r.countedText();
     if (!code || !name)
         return false;
-    t.code = *code;
+    t.code = code->trimmed();
     t.name = *name;
     for (auto& f : t.nameFields) {
         auto c = r.fixedText(3);
@@ -16,7 +16,7 @@ bool readEventType(BinaryReader& r, EventType& t) {
         auto l = r.countedText();
         if (!c || !w || !l)
             return false;
-        f.code = *c;
+        f.code = c->trimmed(); // an unused field's code is blank
         f.width = *w;
         f.label = *l;
     }
