@@ -1,0 +1,89 @@
+#include "event/event_types_get.h"
+#include "shell/app_folder.h"
+#include "shell/config.h"
+
+#include "event_type_fixtures.h"
+#include "test_support.h"
+
+#include <gtest/gtest.h>
+#include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
+
+namespace {
+// Every cut of a good file and some garbage: what a damaged disk or a foreign file gives.
+QList<QByteArray> damagedVariants(const QByteArray& good) {
+    QList<QByteArray> out;
+    for (int len = 0; len < good.size(); len += std::max<int>(1, good.size() / 40))
+        out << good.left(len);
+    QRandomGenerator rng(581204);
+    for (int i = 0; i < 20; ++i) {
+        QByteArray noise(int(rng.bounded(1, 400)), '\0');
+        for (auto& c : noise)
+            c = char(rng.bounded(256));
+        out << noise;
+        QByteArray flipped = good;
+        flipped[int(rng.bounded(good.size()))] = char(rng.bounded(256));
+        out << flipped;
+    }
+    return out;
+}
+} // namespace
+
+TEST(BadInput, EveryReaderSurvivesTruncatedAndGarbageBytes) {
+    struct Reader {
+        const char* file;
+        QByteArray good;
+        std::function<void(TestApp&)> read;
+    } readers[] = {
+        {"qdx.cfg", serializeConfig(Config{}).toUtf8(),
+         [](TestApp& app) {
+             Config c;
+             Config_Get(c, app.dm->folder, app.ui);
+             // Whatever was read, the event can be named.
+             EXPECT_GE(c.EventNumber, 0);
+             EXPECT_LE(c.EventTypeNumber, 99);
+         }},
+        {"581204.ldr", testTypeList({testWedding(), testSympathy()}),
+         [](TestApp& app) {
+             const bool loaded = EventTypes_Get(*app.dm);
+             EXPECT_NE(loaded, app.ui.terminated());
+         }},
+    };
+    for (const auto& r : readers) {
+        for (const QByteArray& bytes : damagedVariants(r.good)) {
+            TestApp app;
+            app.write(QString::fromLatin1(r.file), bytes);
+            r.read(app);
+        }
+    }
+}
+
+TEST(AppFolder, BuildTreeIsUsedInPlaceAndAnInstallIsCopiedOnce) {
+    QTemporaryDir exe, user, installed;
+    auto put = [](const QString& dir, const char* name, const QByteArray& bytes) {
+        QFile f(QDir(dir).filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    };
+    put(installed.path(), "581204.ldr", "installed list");
+    put(installed.path(), "qdx.cfg", "new settings");
+    const QString userDir = QDir(user.path()).filePath(QStringLiteral("orvella"));
+
+    AppFolder f = AppFolder_Locate(exe.path(), userDir, installed.path());
+    EXPECT_EQ(f.root(), userDir);
+    EXPECT_TRUE(QFile::exists(f.file(QStringLiteral("581204.ldr"))));
+    put(userDir, "qdx.cfg", "the user's settings");
+    AppFolder_Locate(exe.path(), userDir, installed.path());
+    QFile cfg(f.file(QStringLiteral("qdx.cfg")));
+    ASSERT_TRUE(cfg.open(QIODevice::ReadOnly));
+    EXPECT_EQ(cfg.readAll(), QByteArray("the user's settings"));
+
+    put(exe.path(), "581204.ldr", "portable");
+    EXPECT_EQ(AppFolder_Locate(exe.path(), userDir, installed.path()).root(),
+              QDir::cleanPath(exe.path()));
+    ASSERT_TRUE(f.ensureSubfolders());
+    for (const char* sub :
+         {"data", "custom", "artwork", "database", "datalogs", "BACKUP", "TOURSTEPS"})
+        EXPECT_TRUE(QDir(QDir(userDir).filePath(QString::fromLatin1(sub))).exists()) << sub;
+}
