@@ -1,0 +1,70 @@
+// One typesetting pass runs on every edit of a wording: this measures a 12-line wording
+// with a two-line footnote on each side, on a real font, in both modes.
+#include "platform/qt_canvas.h"
+#include "platform/scripted_ui.h"
+#include "typeset/typeset_engine.h"
+
+#include <benchmark/benchmark.h>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+
+namespace {
+TypesetInput invitation(TypesetMode mode) {
+    TypesetInput in;
+    in.lineText = {"Mr. and Mrs. Robert Lane",
+                   "request the honour of your presence",
+                   "at the marriage of their daughter",
+                   "Katherine Anne",
+                   "to",
+                   "Mr. Daniel James Marsh",
+                   "on Saturday, the fourth of June",
+                   "two thousand and five",
+                   "at half past seven in the evening",
+                   "Saint Brendan's Chapel",
+                   "Hollow Creek Road",
+                   "Millbrook, Vermont"};
+    in.lineSlots = 12;
+    for (int i = 0; i < 12; ++i) {
+        in.lineScale << (i == 3 || i == 5 ? "1.5" : "1.0");
+        in.lineWeight << (i == 3 || i == 5 ? "B" : "N");
+    }
+    in.leftFootnote = {"Reception to follow", "Millbrook Inn"};
+    in.rightFootnote = {"Kindly respond", "by the fifteenth of May"};
+    in.letteringFont = FontSpec{QStringLiteral("Times New Roman"), 12.0};
+    in.mode = mode;
+    in.areaWidth = 5 * 1440;
+    in.areaHeight = 7 * 1440;
+    return in;
+}
+
+void typeset(benchmark::State& state, TypesetMode mode) {
+    QImage preview(480, 672, QImage::Format_RGB32);
+    QPainter painter(&preview);
+    QtCanvas canvas(&painter, 96, 96);
+    ScriptedUi ui;
+    const TypesetInput in = invitation(mode);
+    for (auto _ : state) {
+        auto out = Show_WordingPRO_Pic(canvas, ui, in);
+        benchmark::DoNotOptimize(out);
+    }
+}
+
+void BM_TypesetRorUzararo(benchmark::State& s) {
+    typeset(s, TypesetMode::RorUzararo);
+}
+void BM_TypesetForceFit(benchmark::State& s) {
+    typeset(s, TypesetMode::ForceFit);
+}
+} // namespace
+
+BENCHMARK(BM_TypesetRorUzararo)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TypesetForceFit)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}
