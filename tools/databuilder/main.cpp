@@ -11,14 +11,18 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
     BuildContext ctx;
+    QString only; // one step by name, for checking a single source
     for (int i = 1; i + 1 < args.size(); ++i) {
         if (args[i] == QLatin1String("--source"))
             ctx.sourceDir = args[++i];
         else if (args[i] == QLatin1String("--out"))
             ctx.outDir = args[++i];
+        else if (args[i] == QLatin1String("--only"))
+            only = args[++i];
     }
     if (ctx.sourceDir.isEmpty() || ctx.outDir.isEmpty()) {
-        std::fprintf(stderr, "usage: orvella_databuilder --source DATA_DIR --out APP_DIR\n");
+        std::fprintf(stderr, "usage: orvella_databuilder --source DATA_DIR --out APP_DIR "
+                             "[--only STEP]\n");
         return 2;
     }
     QDir().mkpath(ctx.outDir);
@@ -32,6 +36,8 @@ int main(int argc, char** argv) {
         {"help document", buildHelp},
     };
     for (const auto& step : steps) {
+        if (!only.isEmpty() && only != QLatin1String(step.name))
+            continue;
         try {
             step.run(ctx);
         } catch (const BuildError& e) {

@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+namespace {
+struct BuildRun {
+    int exitCode = -1;
+    QString errors;
+};
+
+BuildRun build(const QString& sourceDir, const QString& outDir, const QString& step) {
+    QProcess p;
+    p.start(QStringLiteral(ORVELLA_DATABUILDER),
+            {QStringLiteral("--source"), sourceDir, QStringLiteral("--out"), outDir,
+             QStringLiteral("--only"), step});
+    p.waitForFinished(60000);
+    return {p.exitCode(), QString::fromUtf8(p.readAllStandardError())};
+}
+
+QByteArray replaceFirst(const QByteArray& text, const char* from, const char* to) {
+    QByteArray out = text;
+    const qsizetype at = out.indexOf(from);
+    if (at >= 0)
+        out.replace(at, qsizetype(qstrlen(from)), to);
+    return out;
+}
+
+QByteArray realEventTypes() {
+    QFile f(QStringLiteral(ORVELLA_SOURCE_DIR "/data/event_types.json"));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+} // namespace
+
+TEST(DataBuilder, RejectsMistakesInTheEventTypesWithTheirPlace) {
+    const QByteArray good = realEventTypes();
+    ASSERT_FALSE(good.isEmpty());
+    struct Case {
+        const char* what;
+        QByteArray source;
+        const char* message;
+    } cases[] = {
+        {"syntax error", replaceFirst(good, "\"types\": [", "\"types\" ["), "event_types.json:2:"},
+        {"unknown key", replaceFirst(good, "\"guests\"", "\"gusts\""), "unknown key \"gusts\""},
+        {"unknown name-field code", replaceFirst(good, "\"BMN\"", "\"BXN\""),
+         "\"BXN\" is not a name-field code"},
+        {"duplicate type code", replaceFirst(good, "\"code\": \"02\"", "\"code\": \"01\""),
+         "code 01 is used twice"},
+        {"item out of range", replaceFirst(good, "[0, 1, 2, 3,", "[0, 11, 2, 3,"),
+         "ensemble items are 0 to 10"},
+        {"width out of range", replaceFirst(good, "\"width\": 2400", "\"width\": 0"),
+         "the width must be 600 to 7200 twips"},
+    };
+    for (const auto& c : cases) {
+        ASSERT_NE(c.source, good) << c.what << ": the fixture did not change anything";
+        QTemporaryDir src, out;
+        QFile f(QDir(src.path()).filePath(QStringLiteral("event_types.json")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(c.source);
+        f.close();
+        const BuildRun r = build(src.path(), out.path(), QStringLiteral("event-type list"));
+        EXPECT_EQ(r.exitCode, 1) << c.what;
+        EXPECT_TRUE(r.errors.contains(QString::fromLatin1(c.message)))
+            << c.what << ": " << r.errors.toStdString();
+        EXPECT_FALSE(QFile::exists(QDir(out.path()).filePath(QStringLiteral("581204.ldr"))))
+            << c.what;
+    }
+}
+
+TEST(DataBuilder, NewConfigurationIsWrittenOnceAndNeverOverTheUsersOwn) {
+    QTemporaryDir src, out;
+    ASSERT_EQ(build(src.path(), out.path(), QStringLiteral("new configuration")).exitCode, 0);
+    const QString cfg = QDir(out.path()).filePath(QStringLiteral("qdx.cfg"));
+    ASSERT_TRUE(QFile::exists(cfg));
+    {
+        QFile f(cfg);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write("users own");
+    }
+    ASSERT_EQ(build(src.path(), out.path(), QStringLiteral("new configuration")).exitCode, 0);
+    QFile f(cfg);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("users own"));
+}
+
+TEST(DataBuilder, HelpDocumentNeedsAnAnchorPerScreen) {
+    QTemporaryDir src, out;
+    QDir(src.path()).mkpath(QStringLiteral("help"));
+    QFile f(QDir(src.path()).filePath(QStringLiteral("help/help.html")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("<html><a name=\"ctx0\"></a><a name=\"ctx10\"></a></html>");
+    f.close();
+    const BuildRun r = build(src.path(), out.path(), QStringLiteral("help document"));
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_TRUE(r.errors.contains(QStringLiteral("no anchor ctx20"))) << r.errors.toStdString();
+}
