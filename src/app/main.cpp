@@ -13,6 +13,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("orvella"));
     QApplication::setApplicationDisplayName(QStringLiteral("Orvella"));
+    // One look on every desktop, so that screens and the help match what users see.
+    QApplication::setStyle(QStringLiteral("Fusion"));
 
     const QString exeDir = QCoreApplication::applicationDirPath();
     const QString userDir =
