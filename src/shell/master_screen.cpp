@@ -1,5 +1,9 @@
 #include "shell/master_screen.h"
 
+#include "event/addresses_screen.h"
+#include "event/date_time_screen.h"
+#include "event/locations_screen.h"
+#include "event/names_screen.h"
 #include "platform/ui.h"
 #include "shell/data_module.h"
 #include "shell/help_file.h"
@@ -312,7 +316,25 @@ void MasterScreen::closeEvent(QCloseEvent* event) {
 }
 
 void MasterScreen::mainButtonPressed(int index) {
-    (void)index; // the data-entry screens and the guest list manager open here
+    ChildWindow* screen = nullptr;
+    switch (index) {
+    case 0:
+        screen = new NamesScreen(dm_, this);
+        break;
+    case 1:
+        screen = new DateTimeScreen(dm_, this);
+        break;
+    case 2:
+        screen = new LocationsScreen(dm_, this);
+        break;
+    case 3:
+        screen = new AddressesScreen(dm_, this);
+        break;
+    default:
+        break; // the guest list manager opens here
+    }
+    if (screen)
+        screen->open();
 }
 
 void MasterScreen::printButtonPressed(int index) {

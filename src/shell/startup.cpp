@@ -1,6 +1,6 @@
 #include "shell/startup.h"
 
-#include "event/event_types_get.h"
+#include "event/event_data.h"
 #include "platform/clock.h"
 #include "platform/date_text.h"
 #include "platform/num_text.h"
@@ -41,11 +41,14 @@ StartupResult Startup_Load(DataModule& dm, const QString& pathVariable) {
         dm.shell.HelpFileName.clear();
     }
 
-    // The current event: its type (and, once the event file exists, its record).
-    if (!EventTypes_Get(dm))
+    // The current event: its record, which loads its type.
+    if (!EventData_Get(dm))
         return result;
 
     dm.shell.buttons.eventFrameCaption = dm.eventType.name + QStringLiteral(" . . .");
+    // A new installation starts without an event date; the date screen sets today's.
+    if (result.firstStart)
+        dm.event[EventField::EventDate].clear();
     // Linux stands in for the newer Windows family in the printer advisory.
     dm.shell.IsNTFamily = true;
     return result;

@@ -1,0 +1,86 @@
+#include "event/addresses_screen.h"
+
+#include "event/data_entry.h"
+#include "shell/data_module.h"
+#include "shell/help_file.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+AddressesScreen::AddressesScreen(DataModule& dm, QWidget* opener)
+    : DataEntryWindow(dm, opener, usageLogLabel(), HelpContext::Addresses) {
+    setObjectName(QStringLiteral("data_adr"));
+    const QStringList captions = {QStringLiteral("Name"), QStringLiteral("Apartment / Box / Route"),
+                                  QStringLiteral("Street"), QStringLiteral("City, State Zipcode")};
+
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(12, 10, 12, 10);
+    auto* columns = new QHBoxLayout;
+    columns->setSpacing(16);
+    root->addLayout(columns, 1);
+
+    auto* boxes = new QVBoxLayout;
+    auto* returnFrame =
+        makeFourBoxFrame(QStringLiteral("frame_IRA"), QString(), QStringLiteral("t_IRA"), captions,
+                         EventField::IR0, returnBoxes_);
+    returnFrame->setTitle(QStringLiteral("Return Address"));
+    atHomeFrame_ =
+        makeFourBoxFrame(QStringLiteral("frame_AHA"), QStringLiteral("Post Event or New Address"),
+                         QStringLiteral("t_AHA"), captions, EventField::AH0, atHomeBoxes_);
+    atHomeFrame_->setVisible(dm_.eventType.AtHomeSwitch != 0);
+    boxes->addWidget(returnFrame);
+    boxes->addWidget(atHomeFrame_);
+    boxes->addStretch(1);
+    for (auto* b : returnBoxes_)
+        b->setMinimumWidth(twipsToPx(4200));
+    for (auto* b : atHomeBoxes_)
+        b->setMinimumWidth(twipsToPx(4200));
+    columns->addLayout(boxes, 5);
+
+    auto* guide = new QWidget(this);
+    guide->setObjectName(QStringLiteral("guidance"));
+    auto* g = new QVBoxLayout(guide);
+    g->setContentsMargins(0, 6, 0, 0);
+    g->setSpacing(3);
+    auto* heading = makeNote(QStringLiteral("Envelope Return Addresses for . . ."), guide);
+    QFont bold = heading->font();
+    bold.setBold(true);
+    heading->setFont(bold);
+    g->addWidget(heading);
+    g->addWidget(makeNote(QStringLiteral("Invitations, Announcements, Respond Cards, Thank You, "
+                                         "Informal Personal Notes, and At Home Cards."),
+                          guide));
+    g->addSpacing(8);
+    g->addWidget(makeExample({QStringLiteral("Miss Jane Bride"), QStringLiteral("One Main Street"),
+                              QStringLiteral("Mytown, ST 12345")},
+                             guide));
+    g->addSpacing(8);
+    g->addWidget(
+        makeExample({QStringLiteral("Mr. and Mrs. Just Married"), QStringLiteral("Apartment 2"),
+                     QStringLiteral("1234 East Main Street"), QStringLiteral("Ourtown, ST 12345")},
+                    guide));
+    g->addSpacing(8);
+    g->addWidget(makeNote(QStringLiteral("Use conventional addressing including abbreviated state "
+                                         "and Zip Code."),
+                          guide));
+    g->addStretch(1);
+    columns->addWidget(guide, 4);
+
+    auto* bottom = new QHBoxLayout;
+    bottom->addStretch(1);
+    bottom->addWidget(makeReturnButton());
+    root->addLayout(bottom);
+    setMinimumWidth(twipsToPx(9375));
+}
+
+void AddressesScreen::store() {
+    // The fifth lines are not on this screen and stay as they were read; a hidden
+    // frame keeps its fields exactly as stored.
+    storeBlock(dm_.event, EventField::IR0, textsOf(returnBoxes_));
+    if (dm_.eventType.AtHomeSwitch != 0)
+        storeBlock(dm_.event, EventField::AH0, textsOf(atHomeBoxes_));
+}

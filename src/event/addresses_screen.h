@@ -1,0 +1,26 @@
+#pragma once
+
+#include "event/data_entry_window.h"
+
+#include <array>
+
+class QGroupBox;
+class QLineEdit;
+
+// The addresses screen "data_adr": the return address for envelopes and the address
+// after the event.
+class AddressesScreen : public DataEntryWindow {
+    Q_OBJECT
+public:
+    AddressesScreen(DataModule& dm, QWidget* opener);
+
+    static QString usageLogLabel() { return QStringLiteral("Address Data Entry"); }
+
+protected:
+    void store() override;
+
+private:
+    std::array<QLineEdit*, 4> returnBoxes_{};
+    std::array<QLineEdit*, 4> atHomeBoxes_{};
+    QGroupBox* atHomeFrame_ = nullptr;
+};

@@ -1,0 +1,121 @@
+#include "event/data_entry_window.h"
+
+#include "event/event_data.h"
+#include "shell/data_module.h"
+#include "shell/help_window.h"
+
+#include <cmath>
+#include <QEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+DataEntryWindow::DataEntryWindow(DataModule& dm, QWidget* opener, QString logLabel, int helpContext)
+    : ChildWindow(opener), dm_(dm), logLabel_(std::move(logLabel)) {
+    setWindowTitle(dm_.config.EventName);
+    HelpWindow::setHelpContext(this, helpContext);
+}
+
+void DataEntryWindow::showEvent(QShowEvent* event) {
+    ChildWindow::showEvent(event);
+    // One visit per opening: coming back from the help window is not a new visit.
+    if (!visitBegun_) {
+        visitBegun_ = true;
+        visit_ = UsageLog_Begin(dm_, logLabel_);
+    }
+}
+
+bool DataEntryWindow::aboutToClose() {
+    if (!saved_) {
+        saved_ = true;
+        store();
+        EventData_Put(dm_);
+        UsageLog_End(dm_, visit_);
+    }
+    return true;
+}
+
+bool DataEntryWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn) {
+        if (auto* edit = qobject_cast<QLineEdit*>(watched))
+            // After the click that gave the focus has placed the cursor.
+            QTimer::singleShot(0, edit, &QLineEdit::selectAll);
+    }
+    return ChildWindow::eventFilter(watched, event);
+}
+
+QPushButton* DataEntryWindow::makeReturnButton() {
+    auto* b = new QPushButton(QStringLiteral("Return to Ensemble"), this);
+    b->setObjectName(QStringLiteral("btn_return"));
+    b->setToolTip(
+        QStringLiteral("Return to the Main Menu. Any changes you have made will be saved"));
+    b->setAutoDefault(false);
+    b->setMinimumHeight(30);
+    connect(b, &QPushButton::clicked, this, &QWidget::close);
+    return b;
+}
+
+QLineEdit* DataEntryWindow::makeEntry(const QString& name, const QString& text, QWidget* parent) {
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(name);
+    // Fields may be longer than a box allows by default when the file came from elsewhere.
+    e->setMaxLength(std::max(e->maxLength(), int(text.size())));
+    e->setText(text);
+    e->setCursorPosition(0);
+    e->installEventFilter(this);
+    return e;
+}
+
+int DataEntryWindow::twipsToPx(int twips) const {
+    const double dpi = logicalDpiX() > 0 ? logicalDpiX() : 96.0;
+    return int(std::lround(twips * dpi / 1440.0));
+}
+
+QGroupBox* DataEntryWindow::makeFourBoxFrame(const QString& name, const QString& caption,
+                                             const QString& boxPrefix,
+                                             const QStringList& boxCaptions,
+                                             EventField::Index first,
+                                             std::array<QLineEdit*, 4>& boxes) {
+    auto* frame = new QGroupBox(caption, this);
+    frame->setObjectName(name);
+    auto* v = new QVBoxLayout(frame);
+    v->setSpacing(1);
+    for (int i = 0; i < 4; ++i) {
+        boxes[i] = makeEntry(QStringLiteral("%1_%2").arg(boxPrefix).arg(i),
+                             dm_.event.fields[first + i], frame);
+        auto* cap = new QLabel(boxCaptions.value(i), frame);
+        cap->setObjectName(QStringLiteral("lbl_%1_%2").arg(boxPrefix).arg(i));
+        QFont f = cap->font();
+        f.setPointSizeF(f.pointSizeF() * 0.85);
+        cap->setFont(f);
+        cap->setBuddy(boxes[i]);
+        v->addWidget(boxes[i]);
+        v->addWidget(cap);
+        if (i < 3)
+            v->addSpacing(5);
+    }
+    return frame;
+}
+
+std::array<QString, 4> DataEntryWindow::textsOf(const std::array<QLineEdit*, 4>& boxes) {
+    return {boxes[0]->text(), boxes[1]->text(), boxes[2]->text(), boxes[3]->text()};
+}
+
+QLabel* DataEntryWindow::makeNote(const QString& text, QWidget* parent) {
+    auto* l = new QLabel(text, parent);
+    l->setWordWrap(true);
+    return l;
+}
+
+QLabel* DataEntryWindow::makeExample(const QStringList& lines, QWidget* parent) {
+    auto* l = new QLabel(lines.join(u'\n'), parent);
+    QFont f = l->font();
+    f.setItalic(true);
+    l->setFont(f);
+    l->setIndent(24);
+    l->setTextFormat(Qt::PlainText);
+    return l;
+}

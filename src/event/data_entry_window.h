@@ -1,0 +1,54 @@
+#pragma once
+
+#include "event/event_record.h"
+#include "shell/child_window.h"
+#include "shell/usage_log.h"
+
+#include <array>
+#include <QStringList>
+
+class DataModule;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// What the data-entry screens share: the event name as title, the usage-log visit,
+// whole-text selection when a box gets the focus, and saving on every way of closing
+// (the boxes into the record, the record into the event data file).
+class DataEntryWindow : public ChildWindow {
+    Q_OBJECT
+public:
+    DataEntryWindow(DataModule& dm, QWidget* opener, QString logLabel, int helpContext);
+
+protected:
+    // Takes the boxes into the event record; runs once, when the screen closes.
+    virtual void store() {}
+
+    void showEvent(QShowEvent* event) override;
+    bool aboutToClose() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    // "Return to Ensemble", which closes the screen.
+    QPushButton* makeReturnButton();
+    // A single-line box that selects its whole text when it gets the focus.
+    QLineEdit* makeEntry(const QString& name, const QString& text, QWidget* parent);
+    int twipsToPx(int twips) const;
+    // A frame of four boxes showing four consecutive fields, each box with its caption
+    // below it; the boxes are named prefix_0 to prefix_3.
+    QGroupBox* makeFourBoxFrame(const QString& name, const QString& caption,
+                                const QString& boxPrefix, const QStringList& boxCaptions,
+                                EventField::Index first, std::array<QLineEdit*, 4>& boxes);
+    static std::array<QString, 4> textsOf(const std::array<QLineEdit*, 4>& boxes);
+    // Guidance: a heading line and, below it, an indented example in italics.
+    QLabel* makeNote(const QString& text, QWidget* parent);
+    QLabel* makeExample(const QStringList& lines, QWidget* parent);
+
+    DataModule& dm_;
+
+private:
+    QString logLabel_;
+    UsageLogVisit visit_;
+    bool visitBegun_ = false;
+    bool saved_ = false;
+};
