@@ -74,7 +74,7 @@ AddressesScreen::AddressesScreen(DataModule& dm, QWidget* opener)
     bottom->addStretch(1);
     bottom->addWidget(makeReturnButton());
     root->addLayout(bottom);
-    setMinimumWidth(twipsToPx(9375));
+    fitToContent(10500);
 }
 
 void AddressesScreen::store() {

@@ -69,6 +69,11 @@ QLineEdit* DataEntryWindow::makeEntry(const QString& name, const QString& text, 
     return e;
 }
 
+void DataEntryWindow::fitToContent(int minWidthTwips) {
+    const QSize hint = sizeHint();
+    resize(std::max(hint.width(), twipsToPx(minWidthTwips)), hint.height());
+}
+
 int DataEntryWindow::twipsToPx(int twips) const {
     const double dpi = logicalDpiX() > 0 ? logicalDpiX() : 96.0;
     return int(std::lround(twips * dpi / 1440.0));

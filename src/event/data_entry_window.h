@@ -34,6 +34,9 @@ protected:
     // A single-line box that selects its whole text when it gets the focus.
     QLineEdit* makeEntry(const QString& name, const QString& text, QWidget* parent);
     int twipsToPx(int twips) const;
+    // Sizes the window to its content, at least the given width; the layout keeps
+    // every control at its minimum size.
+    void fitToContent(int minWidthTwips);
     // A frame of four boxes showing four consecutive fields, each box with its caption
     // below it; the boxes are named prefix_0 to prefix_3.
     QGroupBox* makeFourBoxFrame(const QString& name, const QString& caption,

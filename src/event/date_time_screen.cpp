@@ -27,6 +27,7 @@ DateTimeScreen::DateTimeScreen(DataModule& dm, QWidget* opener)
         dm_.ui.message(DateTimeEntry::resetDateMessage(), DateTimeEntry::resetDateTitle(),
                        MsgIcon::Exclamation, MsgButtons::Ok);
     refresh();
+    fitToContent(9375);
 }
 
 DateTimeScreen::~DateTimeScreen() = default;
@@ -245,7 +246,6 @@ void DateTimeScreen::buildControls() {
         if (d != entry_->calendarDate())
             change([this, d] { entry_->selectDate(d); });
     });
-    setMinimumWidth(twipsToPx(9375));
 }
 
 void DateTimeScreen::refresh() {

@@ -94,7 +94,7 @@ LocationsScreen::LocationsScreen(DataModule& dm, QWidget* opener)
     bottom->addStretch(1);
     bottom->addWidget(makeReturnButton());
     root->addLayout(bottom);
-    setMinimumWidth(twipsToPx(9375));
+    fitToContent(10500);
 }
 
 void LocationsScreen::store() {

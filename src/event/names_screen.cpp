@@ -60,7 +60,7 @@ NamesScreen::NamesScreen(DataModule& dm, QWidget* opener)
     bottom->addWidget(makeReturnButton(), 0, Qt::AlignBottom);
     root->addLayout(bottom);
     root->addStretch(1);
-    setMinimumWidth(twipsToPx(9375));
+    fitToContent(9375);
 }
 
 void NamesScreen::store() {
