@@ -39,15 +39,20 @@ bool DateTimeEntry::open(const QDate& today) {
         enterMode(RespondDate);
     }
 
-    // Entering mode 0 recomputes the respond-by date; a date the user set is kept.
+    // Entering mode 0 recomputes the respond-by date; a date the user set is kept. A
+    // respond-by date that is missing or unreadable takes the recomputed one, so that
+    // it is never left empty.
+    const bool keepRespond = storedDate(EventField::RespondDate).isValid();
     const QString respond = rec_[EventField::RespondDate];
     const QString rdt = rec_[RDT];
     const QString rdy = rec_[RDY];
     enterMode(ReceptionTime);
     enterMode(EventDateTime);
-    rec_[EventField::RespondDate] = respond;
-    rec_[RDT] = rdt;
-    rec_[RDY] = rdy;
+    if (keepRespond) {
+        rec_[EventField::RespondDate] = respond;
+        rec_[RDT] = rdt;
+        rec_[RDY] = rdy;
+    }
     return reset;
 }
 

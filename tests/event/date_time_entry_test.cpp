@@ -129,6 +129,17 @@ TEST_F(DateTimeEntryTest, OpeningNeverMovesAChosenRespondDate) {
     EXPECT_EQ(again.calendarDate(), QDate(2026, 6, 4));
 }
 
+TEST_F(DateTimeEntryTest, AMissingRespondDateIsFilledOnOpening) {
+    rec[EventDate] = QStringLiteral("6/4/2005  ");
+    rec[EventTime] = QStringLiteral("7:30     PM");
+    for (const char* respond : {"", "soon"}) {
+        rec[RespondDate] = QString::fromLatin1(respond);
+        DateTimeEntry(rec, type, QString()).open(today);
+        EXPECT_EQ(rec[RespondDate], QStringLiteral("5/21/2005 ")) << respond;
+        EXPECT_EQ(rec[RDY], QStringLiteral("the twenty-first of May")) << respond;
+    }
+}
+
 TEST_F(DateTimeEntryTest, OpeningKeepsAStoredEventTime) {
     rec[EventDate] = QStringLiteral("6/4/2005  ");
     rec[EventTime] = QStringLiteral("7:30     PM");
