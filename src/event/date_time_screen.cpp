@@ -143,6 +143,8 @@ void DateTimeScreen::buildControls() {
     auto* dv = new QVBoxLayout(frameDate_);
     calendar_ = new QCalendarWidget(frameDate_);
     calendar_->setObjectName(QStringLiteral("Calendar1"));
+    // The words are English, so the calendar's names are too.
+    calendar_->setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
     calendar_->setFirstDayOfWeek(Qt::Sunday);
     calendar_->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     calendar_->setGridVisible(true);
