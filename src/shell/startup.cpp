@@ -10,6 +10,7 @@
 #include "shell/help_file.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 StartupResult Startup_Load(DataModule& dm, const QString& pathVariable) {
     StartupResult result;
@@ -42,6 +43,12 @@ StartupResult Startup_Load(DataModule& dm, const QString& pathVariable) {
     }
 
     // The current event: its record, which loads its type.
+    // A new installation has no event yet: it starts with an empty one rather than with
+    // the message meant for a lost event file.
+    if (result.firstStart && !QFileInfo::exists(dm.eventFile(QStringLiteral("E")))) {
+        QDir().mkpath(dm.folder.data());
+        EventData_Put(dm);
+    }
     if (!EventData_Get(dm))
         return result;
 

@@ -141,3 +141,12 @@ TEST(EnsembleButtons, FailedPaperStockDisablesAllElevenAndSaysWhy) {
               1);
     EXPECT_EQ(app.ui.messages.back().icon, MsgIcon::Information);
 }
+
+TEST(Startup, NewInstallationStartsWithAnEmptyEventAndNoLostFileMessage) {
+    TestApp app;
+    app.write(QStringLiteral("581204.ldr"), testTypeList({testWedding()}));
+    app.write(QStringLiteral("581204.html"), "<html></html>");
+    Startup_Load(*app.dm, QString());
+    EXPECT_TRUE(app.ui.messages.empty());
+    EXPECT_EQ(app.read(QStringLiteral("data/E01.000")), QByteArray("\r\n").repeated(60));
+}
