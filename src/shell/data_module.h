@@ -2,6 +2,7 @@
 
 #include "event/event_record.h"
 #include "event/event_type.h"
+#include "guests/guest_list.h"
 #include "shell/app_folder.h"
 #include "shell/config.h"
 #include "shell/shell_state.h"
@@ -28,6 +29,7 @@ public:
     ShellState shell;
     EventType eventType;
     EventRecord event;
+    GuestList guests;
 
     // The main screen listens here: called whenever its buttons' state changed.
     std::function<void()> mainButtonsChanged;

@@ -1,9 +1,11 @@
 #include "shell/main_actions.h"
 
+#include "guests/guest_list_file.h"
 #include "shell/data_module.h"
 
 void MainScreen_Activate(DataModule& dm) {
-    (void)dm; // the guest list is read here once its file exists
+    // Reading also makes the Place Card List follow the list's individual names.
+    GuestList_Read(dm);
 }
 
 void EnsembleButton_Press(DataModule& dm, int item) {
