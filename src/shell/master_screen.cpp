@@ -4,6 +4,7 @@
 #include "event/date_time_screen.h"
 #include "event/locations_screen.h"
 #include "event/names_screen.h"
+#include "guests/guest_list_screen.h"
 #include "platform/ui.h"
 #include "shell/data_module.h"
 #include "shell/help_file.h"
@@ -330,8 +331,13 @@ void MasterScreen::mainButtonPressed(int index) {
     case 3:
         screen = new AddressesScreen(dm_, this);
         break;
+    case 4:
+        screen = new GuestListScreen(dm_, this);
+        // The list is read again on return, also where no activation is reported.
+        connect(screen, &ChildWindow::closed, this, [this] { activated(); });
+        break;
     default:
-        break; // the guest list manager opens here
+        break;
     }
     if (screen)
         screen->open();

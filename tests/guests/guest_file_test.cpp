@@ -1,5 +1,7 @@
 #include "guests/guest_file.h"
 #include "guests/guest_list_file.h"
+#include "qstring_print.h"
+#include "shell/main_actions.h"
 #include "support/test_support.h"
 
 #include <gtest/gtest.h>
@@ -291,4 +293,18 @@ TEST(GuestCountsTest, CountOnlyTheValueOneAndBothFriends) {
     EXPECT_EQ(n.thankYousSent, 1);
     EXPECT_EQ(n.attendingEvent, 6);
     EXPECT_EQ(n.attendingReception, 3);
+}
+
+TEST_F(GuestFiles, MainScreenActivationRereadsTheListAndFollowsItsNames) {
+    int buttonUpdates = 0;
+    dm.mainButtonsChanged = [&] { ++buttonUpdates; };
+    writeG(kOneGuestV5);
+    MainScreen_Activate(dm);
+    EXPECT_TRUE(dm.shell.PlaceCardListEnabled);
+    EXPECT_EQ(buttonUpdates, 1);
+
+    writeG(QByteArray(kOneGuestV5).replace("\r\n2,\"John\"", "\r\n0,\"John\""));
+    MainScreen_Activate(dm);
+    EXPECT_FALSE(dm.shell.PlaceCardListEnabled);
+    EXPECT_EQ(dm.guests.indv_names_total, 0);
 }
