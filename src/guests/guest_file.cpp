@@ -22,12 +22,13 @@ class Items {
 public:
     explicit Items(const QString& text) : r_(text) {}
 
+    // The line is worked out only for a message: counting lines per item would make
+    // reading a long list slow.
     QString text(const char* field) {
-        const int line = r_.line();
         auto v = r_.nextText();
         if (!v)
             throw GuestFileError(QStringLiteral("line %1: %2 missing or unreadable")
-                                     .arg(line)
+                                     .arg(r_.line())
                                      .arg(QLatin1String(field)));
         return *v;
     }
@@ -35,11 +36,10 @@ public:
     // The file's numbers are 16-bit; anything else cannot have come from a writer.
     int number(const char* field, int lo = std::numeric_limits<qint16>::min(),
                int hi = std::numeric_limits<qint16>::max()) {
-        const int line = r_.line();
         auto v = r_.nextInt();
         if (!v || *v < lo || *v > hi)
             throw GuestFileError(QStringLiteral("line %1: %2 is not a number from %3 to %4")
-                                     .arg(line)
+                                     .arg(r_.line())
                                      .arg(QLatin1String(field))
                                      .arg(lo)
                                      .arg(hi));
