@@ -336,7 +336,9 @@ bool GuestListScreen::eventFilter(QObject* watched, QEvent* event) {
     auto* edit = qobject_cast<QLineEdit*>(watched);
     if (edit && event->type() == QEvent::FocusIn)
         QTimer::singleShot(0, edit, &QLineEdit::selectAll);
-    if (edit && event->type() == QEvent::KeyPress &&
+    const bool countBox =
+        edit == tbInvite_[kAttendingEvent] || edit == tbInvite_[kAttendingReception];
+    if (edit && !countBox && event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(event)->text() == QLatin1String("\"")) {
         // A typed double quote becomes a single quote; the texts are written between
         // double quotes.

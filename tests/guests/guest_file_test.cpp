@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace {
 
@@ -307,4 +308,18 @@ TEST_F(GuestFiles, MainScreenActivationRereadsTheListAndFollowsItsNames) {
     MainScreen_Activate(dm);
     EXPECT_FALSE(dm.shell.PlaceCardListEnabled);
     EXPECT_EQ(dm.guests.indv_names_total, 0);
+}
+
+// When the damaged file can be neither kept nor replaced, it is left alone, and the
+// same trouble is not reported again on every activation of the main screen.
+TEST_F(GuestFiles, UnreplaceableFileIsLeftAloneAndReportedOnce) {
+    ASSERT_TRUE(QDir().mkpath(app.path(QStringLiteral("data/G01.000"))));
+    EXPECT_EQ(GuestList_Read(dm), GuestReadOutcome::Rebuilt);
+    ASSERT_EQ(app.ui.messages.size(), 1u);
+    EXPECT_TRUE(app.ui.messages[0].text.contains(QStringLiteral("left as it is")));
+    EXPECT_EQ(dm.guests.records, std::vector<GuestRecord>{placeholderGuest()});
+    EXPECT_TRUE(QFileInfo(app.path(QStringLiteral("data/G01.000"))).isDir());
+
+    EXPECT_EQ(GuestList_Read(dm), GuestReadOutcome::Rebuilt);
+    EXPECT_EQ(app.ui.messages.size(), 1u);
 }

@@ -374,3 +374,11 @@ TEST_F(GuestScreenTest, AListSavedWithoutNamesStillOpensOnAGuest) {
     EXPECT_EQ(dm.guests.guest_count(), 1);
     EXPECT_EQ(caption(), QStringLiteral("Record  1 of  1"));
 }
+
+TEST_F(GuestScreenTest, CountBoxesTakeOnlyDigits) {
+    open(threeGuests());
+    tb(5)->clear();
+    type(tb(5), QStringLiteral("1\"a-2"));
+    EXPECT_EQ(tb(5)->text(), QStringLiteral("12"));
+    EXPECT_TRUE(app.ui.messages.empty());
+}
