@@ -1,5 +1,6 @@
 #include "shell/ensemble_buttons.h"
 
+#include "paper/paper_startup.h"
 #include "platform/ui.h"
 #include "shell/data_module.h"
 
@@ -61,6 +62,7 @@ void EnsembleButtons_Update(DataModule& dm) {
                       MsgIcon::Information);
         return;
     }
+    dm.shell.itemAssignments = itemAssignments(dm.paper, dm.ensemble);
     dm.shell.buttons = mainButtonsFor(dm.eventType, dm.shell.itemAssignments, false,
                                       dm.shell.buttons.eventSelectorVisible);
     if (dm.mainButtonsChanged)
