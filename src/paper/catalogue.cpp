@@ -23,7 +23,7 @@ bool setError(QString* error, const QString& text) {
 
 // Moves to a 1-based position inside the bytes.
 bool seekTo(BinaryReader& r, qint64 position, const char* what, QString* error) {
-    if (position < 1 || position > r.size())
+    if (position < 1 || position > r.size() + 1)
         return setError(error, QStringLiteral("Bad record position %1 (%2)")
                                    .arg(position)
                                    .arg(QString::fromLatin1(what)));

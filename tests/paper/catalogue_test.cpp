@@ -257,7 +257,7 @@ TEST(CustomPaper, DamagedOrMissingFileIsTold) {
     for (const QByteArray& bytes :
          {good.left(good.size() / 2), QByteArray("garbage"), QByteArray()}) {
         TestApp app;
-        app.write(QStringLiteral("data/U00.000"), bytes);
+        app.write(QStringLiteral("data/U01.000"), bytes);
         EXPECT_FALSE(ReadCustomPaper(*app.dm));
         ASSERT_EQ(app.ui.messages.size(), 1u);
         EXPECT_EQ(app.ui.messages[0].title, QStringLiteral("Error Reading Custom Paper File"));

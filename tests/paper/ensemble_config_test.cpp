@@ -127,13 +127,13 @@ TEST(EnsembleConfig, MissingFileIsRestoredWithoutKeepingAnything) {
     EXPECT_EQ(
         app.ui.messages[0].text,
         QStringLiteral("This data file is missing or corrupted. We will attempt to restore it!"));
-    EXPECT_FALSE(QFile::exists(app.path(QStringLiteral("data/C00.000.damaged"))));
+    EXPECT_FALSE(QFile::exists(app.path(QStringLiteral("data/C01.000.damaged"))));
 }
 
 TEST(EnsembleConfig, MissingMasterCopyEndsTheApplication) {
     TestApp app;
     QFile::remove(app.path(QStringLiteral("581204.C01")));
-    app.write(QStringLiteral("data/C00.000"), "garbage");
+    app.write(QStringLiteral("data/C01.000"), "garbage");
     EXPECT_FALSE(ReadEnsembleConfig(*app.dm));
     EXPECT_TRUE(app.ui.terminated());
     ASSERT_EQ(app.ui.messages.size(), 2u);
@@ -157,7 +157,7 @@ TEST(EnsembleConfig, WrittenFileReadsBackAndEndsLinesWithCrLf) {
     TestApp app;
     app.dm->ensemble = *parseEnsembleConfig(QString::fromLatin1(kGoodFile));
     ASSERT_TRUE(WriteEnsembleConfig(*app.dm));
-    const QByteArray bytes = app.read(QStringLiteral("data/C00.000"));
+    const QByteArray bytes = app.read(QStringLiteral("data/C01.000"));
     EXPECT_EQ(bytes.count("\r\n"), 13);
     EXPECT_EQ(bytes.count('\n'), 13);
     const EnsembleConfig before = app.dm->ensemble;
