@@ -51,8 +51,10 @@ MainButtons mainButtonsFor(const EventType& type, const std::array<ItemAssignmen
 
 void EnsembleButtons_Update(DataModule& dm) {
     if (dm.shell.PaperStockFailed) {
-        for (auto& d : dm.shell.buttons.doit)
-            d.enabled = false;
+        // The buttons still follow the event type (captions, which are shown); only the
+        // ensemble buttons go dark.
+        dm.shell.buttons = mainButtonsFor(dm.eventType, dm.shell.itemAssignments, true,
+                                          dm.shell.buttons.eventSelectorVisible);
         if (dm.mainButtonsChanged)
             dm.mainButtonsChanged();
         dm.ui.message(QStringLiteral("The Wording buttons are inactive! You need to\r\n"

@@ -166,3 +166,11 @@ TEST(EnsembleConfig, WrittenFileReadsBackAndEndsLinesWithCrLf) {
     EXPECT_EQ(app.dm->ensemble, before);
     EXPECT_TRUE(app.ui.messages.empty());
 }
+
+TEST(EnsembleConfig, EveryTruncationOfTheFileIsUnreadable) {
+    const QByteArray good = kGoodFile;
+    // The last line's end is the only byte the file can lose and still be complete.
+    for (qsizetype n = 0; n + 2 < good.size(); ++n)
+        EXPECT_FALSE(parseEnsembleConfig(QString::fromLatin1(good.left(n)))) << n;
+    EXPECT_TRUE(parseEnsembleConfig(QString::fromLatin1(good.left(good.size() - 2))));
+}

@@ -9,6 +9,7 @@
 #include "test_support.h"
 
 #include <gtest/gtest.h>
+#include <QFile>
 
 namespace {
 void installTypes(TestApp& app, bool firstStart) {
@@ -112,4 +113,25 @@ TEST(PaperStartup, ItemsOnLayoutNoneOrWithoutLayoutStayDisabled) {
     EXPECT_FALSE(doit[3].enabled) << "no layout";
     EXPECT_TRUE(doit[6].enabled) << "the generic place card";
     EXPECT_TRUE(doit[10].enabled);
+}
+
+TEST(PaperStartup, FailedPaperStillShowsTheEventTypesButtons) {
+    TestApp app;
+    app.write(QStringLiteral("581204.ldr"), testTypeList({testWedding(), testSympathy()}));
+    app.write(QStringLiteral("581204.html"), "<html></html>");
+    Config c;
+    c.EventTypeNumber = 4;
+    c.FirstUseDate = QStringLiteral("01/02/2026");
+    Config_Put(c, app.dm->folder);
+    QFile::remove(app.path(QStringLiteral("581204.ppr")));
+    Startup_Load(*app.dm, QString());
+    ASSERT_TRUE(app.dm->shell.PaperStockFailed);
+    EXPECT_FALSE(app.ui.terminated());
+    const auto& doit = app.dm->shell.buttons.doit;
+    EXPECT_FALSE(doit[0].visible) << "sympathy has no invitations";
+    EXPECT_EQ(doit[4].caption, QStringLiteral("Name Cards"));
+    for (int i = 0; i < 11; ++i)
+        EXPECT_FALSE(doit[size_t(i)].enabled) << i;
+    EXPECT_EQ(app.ui.countTitled(QStringLiteral("SELECT YOUR ENSEMBLE PAPER STOCK AND LAYOUTS")),
+              1);
 }
