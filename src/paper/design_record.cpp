@@ -18,8 +18,10 @@ public:
             return {};
         const qint64 at = r_.position();
         auto t = r_.countedText();
-        if (!t)
-            return fail(what, at, "Input past end of file"), QString();
+        if (!t) {
+            fail(what, at, "Input past end of file");
+            return QString();
+        }
         return *t;
     }
     QString code() {
@@ -27,8 +29,10 @@ public:
             return {};
         const qint64 at = r_.position();
         auto t = r_.fixedText(3);
-        if (!t)
-            return fail("source code", at, "Input past end of file"), QString();
+        if (!t) {
+            fail("source code", at, "Input past end of file");
+            return QString();
+        }
         return *t;
     }
     // A length or size: finite, not negative, not absurd.
@@ -50,10 +54,14 @@ public:
             return 0;
         const qint64 at = r_.position();
         auto v = r_.i16();
-        if (!v)
-            return fail(what, at, "Input past end of file"), 0;
-        if (*v < 0 || *v > max)
-            return fail(what, at, "Invalid value"), 0;
+        if (!v) {
+            fail(what, at, "Input past end of file");
+            return 0;
+        }
+        if (*v < 0 || *v > max) {
+            fail(what, at, "Invalid value");
+            return 0;
+        }
         return *v;
     }
 
@@ -63,10 +71,14 @@ private:
             return 0;
         const qint64 at = r_.position();
         auto v = r_.f32();
-        if (!v)
-            return fail(what, at, "Input past end of file"), 0.0f;
-        if (!std::isfinite(*v) || *v < min || *v > kMaxMeasure)
-            return fail(what, at, "Invalid value"), 0.0f;
+        if (!v) {
+            fail(what, at, "Input past end of file");
+            return 0.0f;
+        }
+        if (!std::isfinite(*v) || *v < min || *v > kMaxMeasure) {
+            fail(what, at, "Invalid value");
+            return 0.0f;
+        }
         return *v;
     }
     void fail(const char* what, qint64 at, const char* why) {

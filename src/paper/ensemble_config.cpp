@@ -6,6 +6,7 @@
 #include "platform/ui.h"
 #include "shell/data_module.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -200,6 +201,7 @@ QString serializeEnsembleConfig(const EnsembleConfig& c) {
 }
 
 bool RestoreEnsembleConfig(DataModule& dm) {
+    QDir().mkpath(dm.folder.data());
     QFile master(masterPath(dm));
     const bool copied = master.open(QIODevice::ReadOnly) && master.size() <= 1024 * 1024 &&
                         writeFileAtomic(dm.eventFile(QStringLiteral("C")), master.readAll());

@@ -6,12 +6,14 @@
 #include "platform/ui.h"
 #include "shell/data_module.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 void PaperStock_Load(DataModule& dm, bool newInstallation) {
     const QString ensembleFile = dm.eventFile(QStringLiteral("C"));
     if (newInstallation && !QFileInfo::exists(ensembleFile)) {
+        QDir().mkpath(dm.folder.data());
         QFile master(dm.folder.file(QString::fromLatin1(kMasterEnsembleFileName)));
         if (master.open(QIODevice::ReadOnly) && master.size() <= 1024 * 1024)
             writeFileAtomic(ensembleFile, master.readAll());
