@@ -9,6 +9,7 @@
 #include "shell/data_module.h"
 
 #include <QFile>
+#include <QSet>
 
 namespace {
 QString at(const char* what, qint64 position) {
@@ -69,6 +70,25 @@ QString loadFailureText() {
     return QStringLiteral("The file containing your vendor paper selection\r\n"
                           "has changed. You must RESELECT your Ensemble paper\r\n"
                           "stock and reassign your desired paper layouts!");
+}
+
+// Every position at which the catalogue lists a design; nothing when its index is broken.
+std::optional<QSet<qint32>> listedDesigns(const QByteArray& bytes) {
+    const auto index = parseCatalogueIndex(bytes, nullptr);
+    if (!index)
+        return std::nullopt;
+    QSet<qint32> listed;
+    for (const PaperSource& s : index->sources) {
+        BinaryReader r(bytes);
+        if (!seekTo(r, s.count_position, "design count", nullptr))
+            return std::nullopt;
+        const auto positions = readPositions(r, r.i16().value_or(-1), "design positions", nullptr);
+        if (!positions)
+            return std::nullopt;
+        for (qint32 p : *positions)
+            listed.insert(p);
+    }
+    return listed;
 }
 
 bool isCatalogueCode(const QString& code) {
@@ -245,8 +265,14 @@ bool LoadCurrentDesign(DataModule& dm) {
             failDesign(dm, QString());
             return false;
         }
-        if (!isCatalogueCode(*code)) {
+        const auto listed = listedDesigns(*bytes);
+        if (!listed) {
+            failDesign(dm, QString());
+            return false;
+        }
+        if (!isCatalogueCode(*code) || !listed->contains(c.design_position)) {
             // The catalogue has changed under the saved choice: nothing chosen for it holds.
+            // (A source entry also starts with a code; only a listed design is a design.)
             QString defaultCode;
             BinaryReader d(*bytes);
             if (seekTo(d, dm.catalogue.default_position, "default design", nullptr))

@@ -154,6 +154,23 @@ TEST(Catalogue, DesignThatLostItsCodeClearsTheItemLayoutsButNotTheProgram) {
         << "the generic layouts are still read";
 }
 
+TEST(Catalogue, PositionOfSomethingElseThatStartsWithACodeIsAChangedCatalogue) {
+    TestApp app;
+    QVector<qint32> pos;
+    const QByteArray bytes = testCatalogue({testPrintableDesign()}, {testVendorDesign()}, &pos);
+    app.write(kCatalogue, bytes);
+    ASSERT_TRUE(CheckProductFile(*app.dm, false));
+    // The vendor's source entry starts with "VEN" too, but it is no design record.
+    const qsizetype entry = bytes.indexOf(QByteArray("VEN\x16\x00Larkspur", 13));
+    ASSERT_GT(entry, 0);
+    choose(app, QStringLiteral("Larkspur Paper Atelier"), QStringLiteral("Pearl Border"),
+           qint32(entry + 1));
+    app.dm->ensemble.item_layout = {1, 2, 3, 3, 4, 4, 5, 3, 4, 4, 1};
+    EXPECT_FALSE(LoadCurrentDesign(*app.dm));
+    EXPECT_TRUE(app.dm->shell.PaperStockFailed);
+    EXPECT_EQ(app.dm->ensemble.item_layout, (std::array<int, 11>{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1}));
+}
+
 TEST(Catalogue, DamagedDesignRecordsFailWithoutCrashing) {
     QVector<qint32> pos;
     const QByteArray good = testCatalogue({testPrintableDesign()}, {testVendorDesign()}, &pos);
