@@ -416,6 +416,10 @@ PaperDesign parseDesign(const Sources& s, const QJsonObject& o, bool printable,
 QVector<BuiltSource> parseSources(const BuildContext& ctx, const Sources& s, bool printable) {
     const QString file = printable ? kPrintable : kVendors;
     const QJsonObject root = readJsonSource(ctx, file).toObject();
+    if (printable)
+        checkKeys(root, {"categories", "sample"}, {"note"}, file, QStringLiteral("file"));
+    else
+        checkKeys(root, {"vendors"}, {"note"}, file, QStringLiteral("file"));
     const QJsonArray list = root.value(printable ? "categories" : "vendors").toArray();
     if (list.isEmpty())
         fail(file, printable ? QStringLiteral("categories") : QStringLiteral("vendors"),
@@ -635,8 +639,9 @@ void readBack(const QByteArray& catalogue, const QVector<BuiltSource>& sources,
 void buildPaper(const BuildContext& ctx) {
     Sources s;
     s.artwork = artworkSources(ctx);
-    const QJsonObject layouts =
-        readJsonSource(ctx, kLayouts).toObject().value(QStringLiteral("layouts")).toObject();
+    const QJsonObject layoutsRoot = readJsonSource(ctx, kLayouts).toObject();
+    checkKeys(layoutsRoot, {"layouts"}, {"note"}, kLayouts, QStringLiteral("file"));
+    const QJsonObject layouts = layoutsRoot.value(QStringLiteral("layouts")).toObject();
     if (layouts.isEmpty())
         fail(kLayouts, QStringLiteral("layouts"), QStringLiteral("none listed"));
     for (auto it = layouts.begin(); it != layouts.end(); ++it) {
