@@ -32,6 +32,12 @@ TEST(Catalogue, EveryShippedDesignLoadsAndItsCardsFitTheirSheets) {
     ASSERT_TRUE(index) << error.toStdString();
     int vendors = 0, categories = 0, designs = 0;
     bool vendorSeen = false;
+    // The selector tells a printable design by its position lying before the first
+    // vendor's design count.
+    qint32 firstVendorCount = 0;
+    for (const PaperSource& s : index->sources)
+        if (!firstVendorCount && s.source_code == QLatin1String("VEN"))
+            firstVendorCount = s.count_position;
     for (const PaperSource& s : index->sources) {
         const bool vendor = s.source_code == QLatin1String("VEN");
         ASSERT_TRUE(vendor || s.source_code == QLatin1String("PYO")) << s.source_name.toStdString();
@@ -52,6 +58,7 @@ TEST(Catalogue, EveryShippedDesignLoadsAndItsCardsFitTheirSheets) {
             ASSERT_FALSE(app.dm->shell.PaperStockFailed) << where;
             const PaperDesign& d = app.dm->paper;
             EXPECT_EQ(d.source_code, s.source_code) << where;
+            EXPECT_EQ(sd.position < firstVendorCount, !vendor) << where;
             ++designs;
             for (int n = 1; n <= 8; ++n) {
                 const Layout& l = d.layout(n);
