@@ -3,6 +3,8 @@
 #include "event/event_record.h"
 #include "event/event_type.h"
 #include "guests/guest_list.h"
+#include "paper/ensemble_config.h"
+#include "paper/paper_design.h"
 #include "shell/app_folder.h"
 #include "shell/config.h"
 #include "shell/shell_state.h"
@@ -30,6 +32,9 @@ public:
     EventType eventType;
     EventRecord event;
     GuestList guests;
+    PaperDesign paper;
+    EnsembleConfig ensemble;
+    CatalogueHeader catalogue;
 
     // The main screen listens here: called whenever its buttons' state changed.
     std::function<void()> mainButtonsChanged;

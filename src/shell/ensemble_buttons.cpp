@@ -1,5 +1,6 @@
 #include "shell/ensemble_buttons.h"
 
+#include "paper/paper_startup.h"
 #include "platform/ui.h"
 #include "shell/data_module.h"
 
@@ -50,8 +51,10 @@ MainButtons mainButtonsFor(const EventType& type, const std::array<ItemAssignmen
 
 void EnsembleButtons_Update(DataModule& dm) {
     if (dm.shell.PaperStockFailed) {
-        for (auto& d : dm.shell.buttons.doit)
-            d.enabled = false;
+        // The buttons still follow the event type (captions, which are shown); only the
+        // ensemble buttons go dark.
+        dm.shell.buttons = mainButtonsFor(dm.eventType, dm.shell.itemAssignments, true,
+                                          dm.shell.buttons.eventSelectorVisible);
         if (dm.mainButtonsChanged)
             dm.mainButtonsChanged();
         dm.ui.message(QStringLiteral("The Wording buttons are inactive! You need to\r\n"
@@ -61,6 +64,7 @@ void EnsembleButtons_Update(DataModule& dm) {
                       MsgIcon::Information);
         return;
     }
+    dm.shell.itemAssignments = itemAssignments(dm.paper, dm.ensemble);
     dm.shell.buttons = mainButtonsFor(dm.eventType, dm.shell.itemAssignments, false,
                                       dm.shell.buttons.eventSelectorVisible);
     if (dm.mainButtonsChanged)

@@ -10,7 +10,7 @@ void MainScreen_Activate(DataModule& dm) {
 
 void EnsembleButton_Press(DataModule& dm, int item) {
     dm.shell.CurrentItem = item;
-    dm.shell.CurrentLayout = item >= 0 && item < 10 ? dm.shell.itemAssignments[item].layout : 1;
+    dm.shell.CurrentLayout = item >= 0 && item < 10 ? dm.ensemble.item_layout[size_t(item)] : 1;
     dm.shell.CurrentArea = 1;
 }
 

@@ -41,11 +41,7 @@ struct ShellState {
     QString EventSuffix;
     QString TypeCode;
     bool PlaceCardListEnabled = false; // the guest list holds individual names
-    // Filled by the ensemble configuration loader; until it has run every item is
-    // taken as assigned to its first layout.
-    std::array<ItemAssignment, 10> itemAssignments{
-        ItemAssignment{1, {}}, ItemAssignment{1, {}}, ItemAssignment{1, {}}, ItemAssignment{1, {}},
-        ItemAssignment{1, {}}, ItemAssignment{1, {}}, ItemAssignment{1, {}}, ItemAssignment{1, {}},
-        ItemAssignment{1, {}}, ItemAssignment{1, {}}};
+    // Taken from the paper and the ensemble configuration whenever the buttons update.
+    std::array<ItemAssignment, 10> itemAssignments{};
     MainButtons buttons;
 };

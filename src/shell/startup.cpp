@@ -1,6 +1,7 @@
 #include "shell/startup.h"
 
 #include "event/event_data.h"
+#include "paper/paper_startup.h"
 #include "platform/clock.h"
 #include "platform/date_text.h"
 #include "platform/num_text.h"
@@ -23,6 +24,11 @@ StartupResult Startup_Load(DataModule& dm, const QString& pathVariable) {
     result.firstStart = dm.config.FirstUseDate.isEmpty();
     result.savedPosition =
         QPoint(std::max(0, dm.config.WindowLeft), std::max(0, dm.config.WindowTop));
+
+    // The paper catalogue, the event's ensemble file and the chosen paper stock.
+    PaperStock_Load(dm, result.firstStart);
+    if (dm.ui.terminated())
+        return result;
 
     // The help document.
     dm.shell.HelpFileName = QString::fromLatin1(kHelpFileName);

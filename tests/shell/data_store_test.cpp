@@ -90,6 +90,7 @@ TEST(MasterCopy, UnreadableMasterEndsInAMessageNotALoop) {
 
 TEST(MasterCopy, MissingMasterEndsTheApplication) {
     TestApp app;
+    QFile::remove(app.path(QStringLiteral("581204.C01"))); // a test folder ships one
     const auto result = MasterCopy_Restore(app.ui, app.path(QStringLiteral("data/C01.000")),
                                            app.path(QStringLiteral("581204.C01")),
                                            QStringLiteral("C01.000"), [] { return true; });

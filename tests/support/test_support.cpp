@@ -7,6 +7,9 @@
 TestApp::TestApp() {
     dm = std::make_unique<DataModule>(ui, clock, AppFolder(dir.path()));
     dm->folder.ensureSubfolders();
+    // Start-up reads the paper stock; every test folder has the shipped one.
+    for (const char* name : {"581204.ppr", "cards.dat", "581204.C01"})
+        installBuilt(QString::fromLatin1(name));
 }
 
 QString TestApp::path(const QString& name) const {

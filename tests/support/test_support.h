@@ -10,7 +10,8 @@
 #include <QTemporaryDir>
 
 // A fresh application folder in a temporary directory, with a ScriptedUi and a fixed
-// clock, for tests that need the shared state.
+// clock, for tests that need the shared state. It holds the built paper catalogue,
+// cards.dat and the master ensemble file.
 struct TestApp {
     TestApp();
     QTemporaryDir dir;
