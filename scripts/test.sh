@@ -4,10 +4,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 
-unformatted=$(find src tests tools bench \( -name '*.cpp' -o -name '*.h' \) -print0 |
+unformatted=$(find src tests tools bench fuzz \( -name '*.cpp' -o -name '*.h' \) -print0 |
   xargs -0 clang-format --dry-run 2>&1 | grep -c 'warning:' || true)
 if [[ "$unformatted" != "0" ]]; then
-  find src tests tools bench \( -name '*.cpp' -o -name '*.h' \) -print0 |
+  find src tests tools bench fuzz \( -name '*.cpp' -o -name '*.h' \) -print0 |
     xargs -0 clang-format --dry-run 2>&1 | grep 'warning:' | head -20
   echo "Code is not formatted: run clang-format -i on the files above."
   exit 1
@@ -16,3 +16,9 @@ fi
 scripts/build.sh
 cd build
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc 2>/dev/null || echo 2)"
+cd ..
+
+# CI also runs every fuzz target under libFuzzer for a bounded time.
+if [[ "${CI:-}" == "true" || -n "${ORVELLA_FUZZ_SECONDS:-}" ]]; then
+  scripts/fuzz.sh "${ORVELLA_FUZZ_SECONDS:-20}"
+fi

@@ -1,0 +1,24 @@
+// The guest list reader on arbitrary bytes: it must end in one of its outcomes (read,
+// upgraded, restored, rebuilt) without crashing, hanging or growing without bound.
+#include "fuzz_support.h"
+#include "guests/guest_list_file.h"
+#include "platform/clock.h"
+#include "platform/scripted_ui.h"
+#include "shell/data_module.h"
+
+#include <QDir>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static ScriptedUi ui;
+    static FixedClock clock{QDateTime(QDate(2026, 6, 4), QTime(19, 30))};
+    DataModule dm(ui, clock, AppFolder(fuzzScratchFolder()));
+    dm.config.EventTypeNumber = 1;
+    dm.config.EventNumber = 0;
+    // Start clean: kept damaged copies would pile up over millions of runs.
+    QDir(dm.folder.data()).removeRecursively();
+    QDir().mkpath(dm.folder.data());
+    writeFuzzFile(QStringLiteral("data/G") + dm.fileKey(), data, size);
+    GuestList_Read(dm);
+    ui.messages.clear();
+    return 0;
+}
