@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 #include <QBuffer>
+#include <QDir>
+#include <QFile>
 #include <QtEndian>
 
 namespace {
@@ -253,4 +255,22 @@ TEST(Picture, LoadsEachFormatAndTurnsByQuarterTurns) {
                               QStringLiteral("a.svg")));
     EXPECT_EQ(pic.kind(), Picture::Kind::Metafile);
     EXPECT_EQ(pic.rotation(), 0) << "a new picture starts upright";
+}
+
+TEST(Wmf, TheFuzzSeedsAreWholePictures) {
+    // Seeds that the player refused would only ever test its first checks.
+    const QDir seeds(QStringLiteral(ORVELLA_SOURCE_DIR "/fuzz/corpus/wmf_player"));
+    const QStringList files = seeds.entryList(QDir::Files);
+    ASSERT_FALSE(files.isEmpty());
+    for (const QString& file : files) {
+        SCOPED_TRACE(file.toStdString());
+        QFile f(seeds.filePath(file));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        QString error;
+        auto pic = WmfPicture::parse(f.readAll(), &error);
+        ASSERT_TRUE(pic) << error.toStdString();
+        RecordingCanvas canvas;
+        pic->play(canvas, QRectF(0, 0, 1440, 1440));
+        EXPECT_FALSE(canvas.paths.empty());
+    }
 }
