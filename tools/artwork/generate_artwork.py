@@ -195,7 +195,7 @@ def rings(x, y, s, color=GOLD, deep=GOLD_DARK, gem=SILVER_LIGHT):
     out = circle(-13, 4, 20, stroke=color, width=4.5)
     out += circle(13, 4, 20, stroke=deep, width=4.5)
     # Weave: redraw a short piece of the first ring over the second.
-    out += path("M-3.2,-13.6 A20,20 0 0 1 5.6,-5.4", stroke=color, width=4.5, cap="butt")
+    out += path("M-4.55,-14.13 A20,20 0 0 1 3.38,-7.47", stroke=color, width=4.5, cap="butt")
     out += poly([(13, -22), (19, -17), (13, -10), (7, -17)], fill=gem, stroke=SILVER_DARK, width=0.8)
     out += path("M7,-17 L19,-17 M13,-22 L13,-10", stroke=SILVER, width=0.5)
     return g(out, x, y, s=s)
@@ -210,7 +210,7 @@ def bow(x, y, s, color=BLUSH, deep=BLUSH_DARK):
     return g(out, x, y, s=s)
 
 
-def bell(x, y, s, angle=0, color=GOLD, deep=GOLD_DARK, light=GOLD_LIGHT):
+def bell(x, y, s, angle=0, color="#DDBE7E", deep=GOLD_DARK, light="#F1E2BE"):
     out = circle(0, 31, 5, fill=deep)
     out += path("M-22,26 C-20,14 -19,0 -15,-12 C-12,-22 -6,-26 0,-26 C6,-26 12,-22 15,-12 "
                 "C19,0 20,14 22,26 C26,28 27,31 24,32 L-24,32 C-27,31 -26,28 -22,26 Z",
@@ -222,17 +222,31 @@ def bell(x, y, s, angle=0, color=GOLD, deep=GOLD_DARK, light=GOLD_LIGHT):
 
 
 def dove(x, y, s, facing=1, body=WHITE, line=SILVER_DARK, wing=SILVER_LIGHT):
-    """A dove in flight facing right (facing=1) or left (-1), about 100 wide."""
-    out = path("M4,36 C20,36 34,33 46,29 C58,25 68,22 76,16 C80,13 83,10 88,10 "
-               "C92,10 95,12 96,14 L104,15 L96,17 C94,20 90,22 86,24 C78,30 66,38 52,42 "
-               "C40,45 26,45 14,44 L2,48 L6,42 L-4,44 Z",
-               fill=body, stroke=line, width=1.6)
-    out += path("M44,30 C40,18 30,4 14,-8 C26,-6 40,-2 50,6 C52,-6 50,-16 44,-26 "
-                "C60,-16 68,-2 66,14 C62,20 54,26 44,30 Z", fill=wing, stroke=line, width=1.4)
-    out += path("M50,6 C56,10 60,14 62,18", stroke=line, width=1.0)
-    out += path("M30,6 C36,12 40,18 42,24", stroke=line, width=1.0)
-    out += circle(88, 14, 1.6, fill=NAVY)
+    """A dove in flight facing right (facing=1) or left (-1), about 110 wide; the
+    origin is at the back of the tail, the beak tip at (108, 11)."""
+    far = ("M54,10 C56,-12 52,-34 38,-56 C38,-48 35,-44 31,-40 C36,-35 36,-31 33,-26 "
+           "C38,-23 39,-19 37,-14 C42,-11 43,-7 42,-2 C47,1 48,5 47,10 Z")
+    out = path(far, fill=wing, stroke=line, width=1.2)
+    out += path("M0,18 L22,20 C34,14 48,8 62,8 C70,-2 80,-6 88,-4 C96,-2 99,4 98,8 "
+                "L108,11 L97,13 C96,20 90,26 80,30 C66,38 46,40 30,34 L22,30 L2,34 "
+                "C6,28 6,24 0,18 Z", fill=body, stroke=line, width=1.4)
+    out += path("M4,22 L22,24 M4,30 L22,28", stroke=SILVER, width=0.9)
+    near = ("M60,14 C60,-10 52,-34 28,-54 C30,-46 28,-42 24,-38 C30,-33 30,-28 26,-23 "
+            "C32,-20 34,-16 31,-10 C37,-7 39,-3 37,3 C43,5 45,9 43,15 C50,20 56,19 60,14 Z")
+    out += path(near, fill=body, stroke=line, width=1.3)
+    out += path("M52,6 C50,-10 44,-26 32,-40 M46,12 C42,0 36,-10 28,-20", stroke=SILVER, width=0.8)
+    out += circle(90, 3, 1.8, fill=NAVY)
     return g(out, x, y, sx=s * facing, sy=s)
+
+
+def dove_fit(w, h, wanted):
+    """The largest dove scale up to `wanted` whose wing and body stay in the top band."""
+    return min(wanted, (0.2 * h - 38) / 98.0)
+
+
+def dove_top(s):
+    """Where a dove's origin goes so that its raised wing clears the frame."""
+    return 36 + 56 * s
 
 
 def olive_branch(x, y, s, angle=0):
@@ -589,18 +603,27 @@ def open_box(w, h):
 
 # ---------------------------------------------------------------- designs
 
+def band(w, h):
+    """Motif scale: the top and bottom bands are lower on a landscape card."""
+    return 1.0 if w < h else 0.66
+
+
 def wed01(w, h):
-    """Classic: gold double frame, corner scrolls, interlocked rings and a small heart."""
+    """Classic: gold double frame, corner scrolls, interlocked rings between laurel sprigs, a heart at the foot."""
+    k = band(w, h)
     out = double_frame(w, h, 16, 8, GOLD)
-    out += four_corners(w, h, 30, 0.62 if w < h else 0.58, GOLD)
-    top = 0.1 * h
-    out += rings(w / 2, top, 1.05)
-    out += path(f"M{f(w/2-120)},{f(top+4)} L{f(w/2-50)},{f(top+4)} M{f(w/2+50)},{f(top+4)} L{f(w/2+120)},{f(top+4)}", stroke=GOLD, width=1.2)
-    out += circle(w / 2 - 124, top + 4, 2.4, fill=GOLD) + circle(w / 2 + 124, top + 4, 2.4, fill=GOLD)
-    bottom = 0.905 * h
-    out += heart(w / 2, bottom, 18, fill=BLUSH, stroke=BLUSH_DARK, width=1)
-    out += path(f"M{f(w/2-90)},{f(bottom)} C{f(w/2-60)},{f(bottom-8)} {f(w/2-30)},{f(bottom+8)} {f(w/2-16)},{f(bottom)}", stroke=GOLD, width=1.2)
-    out += path(f"M{f(w/2+90)},{f(bottom)} C{f(w/2+60)},{f(bottom-8)} {f(w/2+30)},{f(bottom+8)} {f(w/2+16)},{f(bottom)}", stroke=GOLD, width=1.2)
+    out += four_corners(w, h, 30, 0.85 * k, GOLD, 1.8)
+    top = 0.115 * h
+    out += rings(w / 2, top, 1.5 * k)
+    out += laurel(w / 2 - 44 * k, top + 14 * k, 0.85 * k, GOLD, GOLD_DARK, mirror=True, leaves=7)
+    out += laurel(w / 2 + 44 * k, top + 14 * k, 0.85 * k, GOLD, GOLD_DARK, leaves=7)
+    bottom = 0.9 * h
+    out += heart(w / 2, bottom, 26 * k, fill=BLUSH, stroke=BLUSH_DARK, width=1)
+    for side in (-1, 1):
+        x0 = w / 2 + side * 22 * k
+        out += path(f"M{f(x0)},{f(bottom)} C{f(x0 + side*30*k)},{f(bottom-14*k)} {f(x0 + side*60*k)},{f(bottom+12*k)} {f(x0 + side*96*k)},{f(bottom)}",
+                    stroke=GOLD, width=1.4)
+        out += circle(x0 + side * 100 * k, bottom, 3, fill=GOLD)
     return out
 
 
@@ -617,204 +640,233 @@ def rose_cluster(x, y, s, angle, mirror=False):
 
 
 def wed02(w, h):
-    """Garden roses: blush roses and sage leaves in two opposite corners."""
+    """Garden roses: blush roses, buds and sage leaves in two opposite corners."""
+    k = band(w, h)
     out = frame(w, h, 20, SAGE, 1.2, rx=6)
     out += frame(w, h, 26, SAGE_LIGHT, 0.8, rx=3)
-    s = 0.9 if w < h else 0.82
-    out += rose_cluster(34, 36, s, 20)
-    out += rose_cluster(w - 34, h - 36, s, 200)
-    out += small_flower(w - 60, 48, 6, BLUSH_LIGHT) + small_flower(w - 44, 64, 4.5, BLUSH)
-    out += small_flower(60, h - 48, 6, BLUSH_LIGHT) + small_flower(44, h - 64, 4.5, BLUSH)
+    s = 1.3 * k
+    out += rose_cluster(50, 52, s, 18)
+    out += rose_cluster(w - 50, h - 52, s, 198)
+    for (x, y, r, c) in ((w - 70, 52, 7, BLUSH_LIGHT), (w - 50, 70, 5, BLUSH), (w - 88, 40, 4, BLUSH),
+                         (70, h - 52, 7, BLUSH_LIGHT), (50, h - 70, 5, BLUSH), (88, h - 40, 4, BLUSH)):
+        out += small_flower(x, y, r, c)
     return out
 
 
 def wed03(w, h):
-    """Doves and hearts: two doves carrying a ribbon with a heart, navy dotted border."""
+    """Doves and hearts: two doves carry a ribbon with a heart; navy dotted border."""
+    k = band(w, h)
     out = dotted_frame(w, h, 18, NAVY_LIGHT, r=1.7, step=10)
     out += frame(w, h, 28, NAVY, 1.0)
-    top = 0.095 * h
-    out += dove(w / 2 - 118, top - 22, 0.62, 1)
-    out += dove(w / 2 + 118, top - 22, 0.62, -1)
-    out += path(f"M{f(w/2-56)},{f(top+4)} C{f(w/2-30)},{f(top+26)} {f(w/2+30)},{f(top+26)} {f(w/2+56)},{f(top+4)}",
-                stroke=BLUSH_DARK, width=1.6)
-    out += heart(w / 2, top + 22, 26, fill=BLUSH, stroke=BLUSH_DARK, width=1.2)
-    by = 0.92 * h
-    for i, dx in enumerate((-36, 0, 36)):
-        out += heart(w / 2 + dx, by, 13 if i != 1 else 16, fill=BLUSH_LIGHT if i != 1 else BLUSH, stroke=BLUSH_DARK, width=0.8)
+    s = dove_fit(w, h, 0.85)
+    top = dove_top(s) + 11 * s
+    gap = 96 * k
+    # The doves' beaks hold the ribbon's ends.
+    lx, rx_ = w / 2 - gap, w / 2 + gap
+    out += dove(lx - 108 * s, top - 11 * s, s, 1)
+    out += dove(rx_ + 108 * s, top - 11 * s, s, -1)
+    out += path(f"M{f(lx)},{f(top)} C{f(w/2-gap*0.5)},{f(top+40*k)} {f(w/2+gap*0.5)},{f(top+40*k)} {f(rx_)},{f(top)}",
+                stroke=BLUSH_DARK, width=1.8)
+    out += heart(w / 2, top + 36 * k, 34 * k, fill=BLUSH, stroke=BLUSH_DARK, width=1.2)
+    by = 0.915 * h
+    for i, dx in enumerate((-60, -30, 0, 30, 60)):
+        big = i == 2
+        out += heart(w / 2 + dx * k, by, (22 if big else 14 - abs(i - 2) * 2) * k,
+                     fill=BLUSH if big else BLUSH_LIGHT, stroke=BLUSH_DARK, width=0.8)
     return out
 
 
 def wed04(w, h):
-    """Wedding bells: a pair of gold bells with a bow, a laurel garland at the foot."""
+    """Wedding bells: a pair of gold bells tied with a blush bow, a laurel garland at the foot."""
+    k = band(w, h)
     out = double_frame(w, h, 16, 6, SILVER, outer=1.8, inner=0.8, rx=10)
-    top = 0.1 * h
-    out += bell(w / 2 - 22, top + 6, 0.95, angle=14)
-    out += bell(w / 2 + 22, top + 6, 0.95, angle=-14)
-    out += bow(w / 2, top - 22, 0.85, BLUSH, BLUSH_DARK)
-    by = 0.9 * h
-    out += laurel(w / 2 - 6, by + 10, 0.9, mirror=True) + laurel(w / 2 + 6, by + 10, 0.9)
-    out += circle(w / 2, by + 8, 4, fill=GOLD)
+    top = 0.12 * h
+    out += bell(w / 2 - 30 * k, top + 10 * k, 1.35 * k, angle=14)
+    out += bell(w / 2 + 30 * k, top + 10 * k, 1.35 * k, angle=-14)
+    out += bow(w / 2, top - 30 * k, 1.1 * k, BLUSH, BLUSH_DARK)
+    by = 0.905 * h
+    out += laurel(w / 2 - 8, by + 12 * k, 1.25 * k, mirror=True) + laurel(w / 2 + 8, by + 12 * k, 1.25 * k)
+    out += circle(w / 2, by + 10 * k, 5, fill=GOLD)
     return out
 
 
 def wed05(w, h):
-    """Eucalyptus: trailing sage sprigs down both sides, a gold hairline frame."""
+    """Eucalyptus: trailing sage sprigs down both sides inside a gold hairline frame."""
     out = frame(w, h, 22, GOLD, 1.0)
     L = h * 0.82 if w < h else h * 0.78
     for side in (0, 1):
-        x = 44 if side == 0 else w - 44
+        x = 46 if side == 0 else w - 46
         sway = 14 if side == 0 else -14
         for k, (dy, ln, col) in enumerate(((30, L, SAGE), (60, L * 0.7, SAGE_LIGHT))):
             p0 = (x, dy + (h - L) / 2 - 10)
             p3 = (x + sway * 0.4, p0[1] + ln)
             out += sprig(p0, (x + sway * 1.5, p0[1] + ln * 0.3), (x - sway, p0[1] + ln * 0.7), p3,
-                         leaves=int(ln / 26), leaf_len=24 if k == 0 else 18, color=col,
+                         leaves=int(ln / 26), leaf_len=26 if k == 0 else 20, color=col,
                          vein=SAGE_LIGHT if k == 0 else None, spread=60, leaf_width=0.8, stem_w=1.4)
+    for y in (0.065 * h, 0.935 * h):
+        out += path(f"M{f(w/2-50)},{f(y)} L{f(w/2-10)},{f(y)} M{f(w/2+10)},{f(y)} L{f(w/2+50)},{f(y)}", stroke=GOLD, width=1)
+        out += circle(w / 2, y, 3.5, fill=GOLD)
     return out
 
 
 def wed06(w, h):
-    """Calla lilies: a bouquet of callas tied with a ribbon below an arched navy line."""
+    """Calla lilies: a bouquet of callas tied with a navy bow below an arched double line."""
+    k = band(w, h)
     inset = 20
     r = (w - 2 * inset) / 2
-    top = inset + r * (0.45 if w < h else 0.35)
-    out = path(f"M{f(inset)},{f(h-inset)} L{f(inset)},{f(top)} "
-               f"A{f(r)},{f(r*(0.45 if w < h else 0.35))} 0 0 1 {f(w-inset)},{f(top)} L{f(w-inset)},{f(h-inset)} Z",
-               stroke=NAVY, width=1.6)
-    out += path(f"M{f(inset+7)},{f(h-inset-7)} L{f(inset+7)},{f(top)} "
-                f"A{f(r-7)},{f((r-7)*(0.45 if w < h else 0.35))} 0 0 1 {f(w-inset-7)},{f(top)} L{f(w-inset-7)},{f(h-inset-7)} Z",
-                stroke=NAVY_LIGHT, width=0.7)
-    bx, by = w / 2, h - 62
-    s = 0.62
-    out += calla(bx - 30, by, s, -26) + calla(bx + 30, by, s, 26)
-    out += calla(bx - 12, by - 4, s * 1.1, -10) + calla(bx + 12, by - 4, s * 1.1, 10)
-    out += leaf(bx - 14, by + 20, -160, 40) + leaf(bx + 14, by + 20, -20, 40)
-    out += bow(bx, by + 26, 0.55, NAVY_LIGHT, NAVY)
-    out += star(w / 2, top - r * (0.45 if w < h else 0.35) + 22, 6, fill=GOLD)
+    flat = 0.45 if w < h else 0.3
+    top = inset + r * flat
+    out = ""
+    for gap, width, col in ((0, 1.6, NAVY), (7, 0.7, NAVY_LIGHT)):
+        out += path(f"M{f(inset+gap)},{f(h-inset-gap)} L{f(inset+gap)},{f(top)} "
+                    f"A{f(r-gap)},{f((r-gap)*flat)} 0 0 1 {f(w-inset-gap)},{f(top)} L{f(w-inset-gap)},{f(h-inset-gap)} Z",
+                    stroke=col, width=width)
+    bx, by = w / 2, h - 70 * k
+    s = 0.95 * k
+    out += leaf(bx - 10, by + 24 * k, -150, 60 * k, SAGE, SAGE_LIGHT, 0.36) + leaf(bx + 10, by + 24 * k, -30, 60 * k, SAGE, SAGE_LIGHT, 0.36)
+    out += calla(bx - 40 * k, by, s, -30) + calla(bx + 40 * k, by, s, 30)
+    out += calla(bx - 16 * k, by - 6 * k, s * 1.12, -12) + calla(bx + 16 * k, by - 6 * k, s * 1.12, 12)
+    out += bow(bx, by + 34 * k, 0.75 * k, NAVY_LIGHT, NAVY)
+    out += star(w / 2, top - r * flat + 26, 7, fill=GOLD)
     return out
 
 
 def cel01(w, h):
     """Birthday balloons: a bunch of balloons in the top corner, confetti at the foot."""
     out = frame(w, h, 16, SKY_DARK, 1.2, rx=8)
-    tie = (74, 0.2 * h + 20)
-    bal = [(48, 58, BLUSH, BLUSH_DARK), (100, 44, SKY, SKY_DARK), (150, 66, BUTTER, GOLD),
-           (80, 104, MINT, "#7FB8A0"), (36, 128, LAVENDER, "#9A88B3")]
+    k = band(w, h)
+    tie = (84 * k, 0.2 * h + 24 * k)
+    bal = [(48, 58, BLUSH, BLUSH_DARK), (104, 44, SKY, SKY_DARK), (158, 70, BUTTER, GOLD),
+           (86, 108, MINT, "#7FB8A0"), (36, 132, LAVENDER, "#9A88B3")]
     for bx, by, c, d in bal:
-        out += balloon(bx, by, 0.85, c, d, string_to=((tie[0] - bx) / 0.85, (tie[1] - by) / 0.85))
-    out += bow(tie[0], tie[1], 0.35, CORAL, "#D88468")
-    out += confetti(w, h, 7, [BLUSH, SKY, BUTTER, MINT, LAVENDER, CORAL], 46,
+        bx, by = bx * k, by * k
+        out += balloon(bx, by, 0.95 * k, c, d, string_to=((tie[0] - bx) / (0.95 * k), (tie[1] - by) / (0.95 * k)))
+    out += bow(tie[0], tie[1], 0.4, CORAL, "#D88468")
+    out += confetti(w, h, 7, [BLUSH, SKY, BUTTER, MINT, LAVENDER, CORAL], 60,
                     (0, 0, w, 0.82 * h))
-    out += balloon(w - 54, h - 118, 0.6, CORAL, "#D88468", string_to=(8 / 0.6, 60 / 0.6))
+    out += confetti(w, h, 8, [BLUSH, SKY, BUTTER, MINT], 16, (0, 0.1 * h, w, h))
+    out += balloon(w - 58, h - 122, 0.7, CORAL, "#D88468", string_to=(8 / 0.7, 66 / 0.7))
     return out
 
 
 def cel02(w, h):
-    """Birthday cake with candles under a sky of little stars, dotted frame."""
+    """Birthday cake with three candles under a garland of little stars, dotted frame."""
+    k = band(w, h)
     out = dotted_frame(w, h, 18, GOLD, r=1.6, step=12)
     cx = w / 2
-    out += cake(cx, h - 76, 0.95)
+    out += cake(cx, h - 86 * k, 1.35 * k)
     rnd = random.Random(2)
-    for i in range(13):
-        x = 40 + (w - 80) * i / 12
-        y = 0.085 * h + math.sin(i * 0.9) * 16 + (8 if i % 2 else -6)
-        out += star(x, y, 7 + rnd.random() * 4, fill=[GOLD, BLUSH, SKY][i % 3], rot=rnd.uniform(-90, -60))
-    out += sparkle(cx - 84, h - 96, 8) + sparkle(cx + 86, h - 106, 10, BLUSH_DARK) + sparkle(cx + 70, h - 60, 6, SKY_DARK)
+    n = 11
+    for i in range(n):
+        x = 50 + (w - 100) * i / (n - 1)
+        y = 0.075 * h + 22 * k * math.sin(math.pi * i / (n - 1))
+        out += star(x, y, (9 + rnd.random() * 4) * k, fill=[GOLD, BLUSH, SKY][i % 3], rot=rnd.uniform(-90, -60))
+    out += path(f"M50,{f(0.075*h)} Q{f(w/2)},{f(0.075*h + 50*k)} {f(w-50)},{f(0.075*h)}", stroke=GOLD_LIGHT, width=1)
+    out += sparkle(cx - 110 * k, h - 110 * k, 10) + sparkle(cx + 112 * k, h - 124 * k, 12, BLUSH_DARK) + sparkle(cx + 96 * k, h - 66 * k, 7, SKY_DARK)
+    out += sparkle(cx - 96 * k, h - 62 * k, 6, BLUSH_DARK)
     return out
 
 
 def cel03(w, h):
-    """Anniversary toast: two champagne flutes touching, gold frame and small hearts."""
+    """Anniversary toast: two champagne flutes touching, gold frame, hearts and sparkles."""
+    k = band(w, h)
     out = double_frame(w, h, 16, 7, GOLD, rx=4)
-    top = 0.105 * h
-    out += flute(w / 2 - 16, top + 6, 0.95, -14) + flute(w / 2 + 16, top + 6, 0.95, 14)
-    out += sparkle(w / 2, top - 40, 8) + sparkle(w / 2 - 26, top - 34, 5) + sparkle(w / 2 + 27, top - 32, 5)
-    for dx in (-90, -60, 60, 90):
-        out += heart(w / 2 + dx, top + 6, 11, fill=BLUSH_LIGHT, stroke=BLUSH_DARK, width=0.6)
-    out += corner_brackets(w, h, 30, 34, GOLD, 1.4)
+    top = 0.12 * h
+    out += flute(w / 2 - 22 * k, top + 8 * k, 1.35 * k, -14) + flute(w / 2 + 22 * k, top + 8 * k, 1.35 * k, 14)
+    out += sparkle(w / 2, top - 56 * k, 11) + sparkle(w / 2 - 34 * k, top - 48 * k, 6) + sparkle(w / 2 + 36 * k, top - 46 * k, 6)
+    for dx, sz in ((-120, 12), (-84, 16), (84, 16), (120, 12)):
+        out += heart(w / 2 + dx * k, top + 2, sz * k, fill=BLUSH_LIGHT, stroke=BLUSH_DARK, width=0.6)
+    out += corner_brackets(w, h, 30, 40, GOLD, 1.4)
     by = 0.915 * h
-    out += path(f"M{f(w/2-100)},{f(by)} L{f(w/2+100)},{f(by)}", stroke=GOLD, width=1.0)
-    out += heart(w / 2, by, 16, fill=GOLD, stroke=GOLD_DARK, width=0.6)
+    out += path(f"M{f(w/2-120*k)},{f(by)} L{f(w/2-20)},{f(by)} M{f(w/2+20)},{f(by)} L{f(w/2+120*k)},{f(by)}", stroke=GOLD, width=1.0)
+    out += heart(w / 2, by, 22 * k, fill=GOLD, stroke=GOLD_DARK, width=0.6)
     return out
 
 
 def cel04(w, h):
-    """Anniversary wreath: a laurel wreath of sage and gold crowning two hearts."""
+    """Anniversary wreath: a laurel wreath with gold berries round two hearts; garland at the foot."""
+    k = band(w, h)
     out = frame(w, h, 18, SAGE, 1.3)
     out += frame(w, h, 24, GOLD, 0.8)
-    cx, cy, r = w / 2, 0.115 * h, 44
-    out += wreath_arc(cx, cy, r, 100, 280, SAGE, 14, 12, berries=GOLD)
-    out += wreath_arc(cx, cy, r, 80, -100, SAGE, 14, 12, berries=GOLD)
-    out += heart(cx - 9, cy + 2, 24, fill=BLUSH, stroke=BLUSH_DARK, width=1.0, angle=-12)
-    out += heart(cx + 9, cy + 4, 24, fill=GOLD_LIGHT, stroke=GOLD_DARK, width=1.0, angle=12)
+    cx, cy, r = w / 2, 0.12 * h, 50 * k
+    out += wreath_arc(cx, cy, r, 100, 280, SAGE, 17 * k, 13, berries=GOLD)
+    out += wreath_arc(cx, cy, r, 80, -100, SAGE, 17 * k, 13, berries=GOLD)
+    out += heart(cx - 11 * k, cy + 2, 32 * k, fill=BLUSH, stroke=BLUSH_DARK, width=1.0, angle=-12)
+    out += heart(cx + 11 * k, cy + 5, 32 * k, fill=GOLD_LIGHT, stroke=GOLD_DARK, width=1.0, angle=12)
+    out += bow(cx, cy + r + 4, 0.55 * k, GOLD_LIGHT, GOLD_DARK)
     by = 0.925 * h
-    out += wreath_arc(cx, by - 400, 400, 100, 118, SAGE, 12, 8)
-    out += wreath_arc(cx, by - 400, 400, 80, 62, SAGE, 12, 8)
-    out += circle(cx, by, 3.5, fill=GOLD)
+    out += wreath_arc(cx, by - 400, 400, 100, 120, SAGE, 15 * k, 9, berries=GOLD)
+    out += wreath_arc(cx, by - 400, 400, 80, 60, SAGE, 15 * k, 9, berries=GOLD)
+    out += circle(cx, by, 4, fill=GOLD)
     return out
 
 
 def cel05(w, h):
-    """Graduation: a cap with its tassel and a diploma, laurel sprigs, navy frame."""
+    """Graduation: a cap with its tassel between laurel sprigs, a diploma at the foot, navy frame."""
+    k = band(w, h)
     out = frame(w, h, 16, NAVY, 2.0)
     out += frame(w, h, 23, GOLD, 0.9)
-    top = 0.1 * h
-    out += mortarboard(w / 2, top, 0.95)
-    out += laurel(w / 2 - 66, top + 26, 0.62, mirror=True, leaves=7) + laurel(w / 2 + 66, top + 26, 0.62, leaves=7)
+    top = 0.11 * h
+    out += laurel(w / 2 - 80 * k, top + 36 * k, 0.85 * k, mirror=True, leaves=8) + laurel(w / 2 + 80 * k, top + 36 * k, 0.85 * k, leaves=8)
+    out += mortarboard(w / 2, top, 1.3 * k)
     by = 0.9 * h
-    out += diploma(w / 2, by, 1.0, -8)
-    out += star(w / 2 - 86, by, 6, fill=GOLD) + star(w / 2 + 86, by, 6, fill=GOLD)
-    out += star(w / 2 - 110, by + 6, 4, fill=NAVY_LIGHT) + star(w / 2 + 110, by + 6, 4, fill=NAVY_LIGHT)
+    out += diploma(w / 2, by, 1.35 * k, -8)
+    for dx, r, c in ((-100, 8, GOLD), (100, 8, GOLD), (-130, 5, NAVY_LIGHT), (130, 5, NAVY_LIGHT)):
+        out += star(w / 2 + dx * k, by + (6 if abs(dx) > 110 else 0), r * k, fill=c)
     return out
 
 
 def cel06(w, h):
     """Retirement: a sailboat on easy waves under a low sun, gulls overhead."""
+    k = band(w, h)
     out = frame(w, h, 16, SKY_DARK, 1.4, rx=12)
     base = h - 40
-    out += path(f"M{f(w-150)},{f(base-40)} A46,46 0 0 1 {f(w-58)},{f(base-40)} Z", fill="#F7D9A8")
-    for i in range(4):
-        out += waves(28, w - 28, base - 30 + i * 9, amp=3.5, wl=36 + i * 4, color=[SKY_DARK, SKY, SKY_DARK, SKY][i], width=1.6)
-    out += sailboat(120 if w < h else 150, base - 44, 0.95)
-    out += gull(w / 2 + 30, 0.09 * h, 1.2) + gull(w / 2 + 64, 0.07 * h, 0.9) + gull(w / 2 + 4, 0.11 * h, 0.8)
-    out += gull(70, 0.08 * h, 0.9)
+    out += path(f"M{f(w-170)},{f(base-40)} A56,56 0 0 1 {f(w-58)},{f(base-40)} Z", fill="#F7D9A8")
+    for i in range(5):
+        out += waves(28, w - 28, base - 34 + i * 8, amp=3.5, wl=36 + i * 4, color=[SKY_DARK, SKY, SKY_DARK, SKY, SKY_DARK][i], width=1.6)
+    out += sailboat(130 if w < h else 160, base - 50, 1.3 * k)
+    out += gull(w / 2 + 40, 0.09 * h, 1.6) + gull(w / 2 + 84, 0.065 * h, 1.2) + gull(w / 2 + 6, 0.12 * h, 1.0)
+    out += gull(80, 0.08 * h, 1.2) + gull(112, 0.06 * h, 0.9)
     return out
 
 
 def fam01(w, h):
-    """Christening: a dove with a sprig over soft blue scallops, small stars."""
+    """Christening: a dove with an olive sprig over soft blue scallops, small stars, drops at the foot."""
+    k = band(w, h)
     out = scallop_frame(w, h, 22, SKY_DARK, bump=9, width=1.3)
     out += frame(w, h, 32, SKY, 0.8, rx=4)
-    top = 0.1 * h
-    out += dove(w / 2 - 46, top - 30, 0.9, 1)
-    out += g(sprig((0, 0), (10, 4), (22, 4), (36, 0), leaves=4, leaf_len=12, spread=40, stem_w=1.2), w / 2 + 42, top - 16, r=10)
-    for dx, dy, r in ((-110, 0, 5), (-84, 14, 3.5), (100, 6, 5), (124, -6, 3.5)):
-        out += star(w / 2 + dx, top + dy, r, fill=GOLD_LIGHT, stroke=GOLD, width=0.6)
+    s = dove_fit(w, h, 1.05)
+    top = dove_top(s) + 10 * s
+    out += dove(w / 2 - 56 * s, top - 10 * s, s, 1)
+    out += g(sprig((0, 0), (12, 4), (26, 4), (42, 0), leaves=5, leaf_len=14, spread=40, stem_w=1.2), w / 2 + 52 * s, top + 1 * s, s=s, r=14)
+    for dx, dy, r in ((-130, -10, 6), (-104, 10, 4), (130, 0, 6), (150, -18, 4), (-150, 16, 3.5)):
+        out += star(w / 2 + dx * k, top + dy * k, r * k, fill=GOLD_LIGHT, stroke=GOLD, width=0.6)
     by = 0.915 * h
-    for i in range(5):
-        out += drop(w / 2 + (i - 2) * 22, by + (6 if i % 2 else 0), 0.9, SKY)
+    for i in range(7):
+        out += drop(w / 2 + (i - 3) * 24 * k, by + (6 if i % 2 else 0), 1.2 * k, SKY if i % 2 else SKY_DARK)
     return out
 
 
 def fam02(w, h):
-    """Baby: a crescent moon with stars and little clouds in pastels."""
+    """Baby: a sleepy crescent moon with stars above and little clouds below, in pastels."""
+    k = band(w, h)
     out = frame(w, h, 18, LAVENDER, 1.6, rx=16)
-    out += moon(w * 0.78, 0.1 * h, 34)
+    out += moon(w * 0.76, 0.11 * h, 46 * k)
     rnd = random.Random(5)
-    for i in range(9):
-        x = 50 + rnd.uniform(0, w * 0.55)
-        y = 36 + rnd.uniform(0, 0.12 * h)
-        out += star(x, y, rnd.uniform(4, 8), fill=[BUTTER, SKY, BLUSH_LIGHT][i % 3], stroke=GOLD if i % 3 == 0 else None, width=0.5)
-    by = h - 56
-    out += cloud(70, by, 1.0) + cloud(w - 80, by + 6, 1.2) + cloud(w / 2, by + 12, 0.8)
-    out += small_flower(w / 2 - 70, by + 18, 6, BLUSH) + small_flower(w / 2 + 68, by + 16, 6, MINT)
+    for i in range(11):
+        x = 50 + rnd.uniform(0, w * 0.52)
+        y = 40 + rnd.uniform(0, 0.12 * h)
+        out += star(x, y, rnd.uniform(5, 10) * k, fill=[BUTTER, SKY, BLUSH_LIGHT][i % 3], stroke=GOLD if i % 3 == 0 else None, width=0.5)
+    by = h - 62 * k
+    out += cloud(84, by, 1.45 * k) + cloud(w - 92, by + 8, 1.6 * k) + cloud(w / 2, by + 14 * k, 1.1 * k)
+    out += small_flower(w / 2 - 84 * k, by + 22 * k, 7, BLUSH) + small_flower(w / 2 + 82 * k, by + 20 * k, 7, MINT)
     return out
 
 
 def fam03(w, h):
-    """A six-pointed star in navy and gold over a key-pattern border."""
+    """A six-pointed star in navy and gold over a key-pattern band at top and foot."""
+    k = band(w, h)
     out = frame(w, h, 14, NAVY, 2.2)
-    # A simple key band along top and bottom.
     for y, flip in ((30, 1), (h - 30, -1)):
         x = 40
         d = ""
@@ -824,65 +876,67 @@ def fam03(w, h):
             x += 24
         out += path(d, stroke=GOLD, width=1.4, cap="square", join="miter")
     out += frame(w, h, 46, NAVY_LIGHT, 0.8)
-    cy = 0.13 * h if w < h else 0.115 * h
-    out += circle(w / 2, cy, 34, fill="#EEF1F6")
-    out += hexagram(w / 2, cy, 26, NAVY, 3.2)
-    out += hexagram(w / 2, cy, 26, GOLD_LIGHT, 1.0)
-    for dx in (-70, 70):
-        out += circle(w / 2 + dx, cy, 3, fill=GOLD)
-        out += path(f"M{f(w/2 + dx*0.62)},{f(cy)} L{f(w/2 + dx*1.7)},{f(cy)}", stroke=GOLD, width=1)
-    out += hexagram(w / 2, h - 64, 9, GOLD, 1.6)
+    cy = 0.135 * h if w < h else 0.19 * h
+    rr = 40 * k
+    out += circle(w / 2, cy, rr, fill="#EEF1F6", stroke=GOLD_LIGHT, width=1)
+    out += hexagram(w / 2, cy, rr * 0.78, NAVY, 3.4)
+    out += hexagram(w / 2, cy, rr * 0.78, GOLD_LIGHT, 1.0)
+    for dx in (-1, 1):
+        out += path(f"M{f(w/2 + dx*(rr+8))},{f(cy)} L{f(w/2 + dx*(rr+90*k))},{f(cy)}", stroke=GOLD, width=1.2)
+        out += poly([(w / 2 + dx * (rr + 94 * k), cy - 5), (w / 2 + dx * (rr + 99 * k), cy), (w / 2 + dx * (rr + 94 * k), cy + 5), (w / 2 + dx * (rr + 89 * k), cy)], fill=GOLD)
+    out += hexagram(w / 2, h - 72 * k, 12, GOLD, 1.8)
     return out
 
 
 def fam04(w, h):
-    """Engagement: a solitaire ring with sparkles, blush hearts in the corners."""
+    """Engagement: a solitaire ring with sparkles, clusters of blush hearts in the corners."""
+    k = band(w, h)
     out = frame(w, h, 18, BLUSH_DARK, 1.2, rx=6)
     out += frame(w, h, 24, BLUSH, 0.7, rx=3)
-    top = 0.115 * h
-    out += diamond_ring(w / 2, top, 1.05)
-    out += sparkle(w / 2 - 34, top - 26, 7) + sparkle(w / 2 + 36, top - 30, 9) + sparkle(w / 2 + 24, top - 46, 4, SILVER)
-    for (x, y, a) in ((48, 48, -20), (w - 48, 48, 20), (48, h - 48, -160), (w - 48, h - 48, 160)):
-        out += heart(x, y, 24, fill=BLUSH, stroke=BLUSH_DARK, width=0.8, angle=a)
-        ox = 22 if x < w / 2 else -22
-        oy = 20 if y < h / 2 else -20
-        out += heart(x + ox, y + oy * 0.2, 12, fill=BLUSH_LIGHT, stroke=BLUSH_DARK, width=0.6, angle=a)
-        out += heart(x + ox * 0.2, y + oy, 12, fill=BLUSH_LIGHT, stroke=BLUSH_DARK, width=0.6, angle=a)
-    out += path(f"M{f(w/2-60)},{f(h-40)} C{f(w/2-30)},{f(h-50)} {f(w/2+30)},{f(h-30)} {f(w/2+60)},{f(h-40)}", stroke=BLUSH_DARK, width=1.2)
+    top = 0.125 * h
+    out += diamond_ring(w / 2, top, 1.55 * k)
+    out += sparkle(w / 2 - 48 * k, top - 38 * k, 9) + sparkle(w / 2 + 50 * k, top - 44 * k, 12) + sparkle(w / 2 + 34 * k, top - 66 * k, 5, SILVER)
+    for (x, y, a) in ((54, 54, -20), (w - 54, 54, 20), (54, h - 54, -160), (w - 54, h - 54, 160)):
+        out += heart(x, y, 34 * k, fill=BLUSH, stroke=BLUSH_DARK, width=0.8, angle=a)
+        ox = 30 if x < w / 2 else -30
+        oy = 28 if y < h / 2 else -28
+        out += heart(x + ox * k, y + oy * 0.25 * k, 16 * k, fill=BLUSH_LIGHT, stroke=BLUSH_DARK, width=0.6, angle=a)
+        out += heart(x + ox * 0.25 * k, y + oy * k, 16 * k, fill=BLUSH_LIGHT, stroke=BLUSH_DARK, width=0.6, angle=a)
+    by = h - 44
+    out += path(f"M{f(w/2-80*k)},{f(by)} C{f(w/2-40*k)},{f(by-14)} {f(w/2+40*k)},{f(by+14)} {f(w/2+80*k)},{f(by)}", stroke=BLUSH_DARK, width=1.2)
     return out
 
 
 def fam05(w, h):
-    """Shower: an umbrella with hearts and rain drops falling on both sides."""
+    """Shower: an umbrella with hearts and rain drops falling on both sides, a row of hearts below."""
+    k = band(w, h)
     out = frame(w, h, 18, SKY_DARK, 1.2)
     out += dotted_frame(w, h, 26, SKY, 1.2, 9)
     top = 0.11 * h
-    out += umbrella(w / 2, top + 12, 0.85)
+    out += umbrella(w / 2, top + 16 * k, 1.2 * k)
     rnd = random.Random(11)
-    for i in range(12):
+    for i in range(14):
         side = -1 if i % 2 else 1
-        x = w / 2 + side * rnd.uniform(70, w * 0.4)
-        y = 40 + rnd.uniform(0, 0.14 * h)
+        x = w / 2 + side * rnd.uniform(80 * k, w * 0.42)
+        y = 44 + rnd.uniform(0, 0.13 * h)
         if i % 3 == 0:
-            out += heart(x, y, 10, fill=BLUSH)
+            out += heart(x, y, 13 * k, fill=BLUSH)
         else:
-            out += drop(x, y, 0.8, SKY)
-    by = h - 50
-    for i in range(7):
-        out += heart(w / 2 + (i - 3) * 24, by + (4 if i % 2 else -4), 11 if i % 2 else 14,
+            out += drop(x, y, 1.1 * k, SKY)
+    by = h - 54 * k
+    for i in range(9):
+        out += heart(w / 2 + (i - 4) * 30 * k, by + (5 if i % 2 else -5) * k, (14 if i % 2 else 18) * k,
                      fill=[BLUSH, SKY, BLUSH_LIGHT][i % 3])
     return out
 
 
 def fam06(w, h):
-    """A daisy chain round the card with a ribbon bow at the top."""
-    out = ""
+    """A daisy chain round the card with a butter-yellow ribbon bow at the top."""
     inset = 34
-    # Daisies along the edge, with little leaves between them.
-    pts = []
     x0, y0, x1, y1 = inset, inset, w - inset, h - inset
     perimeter = 2 * (x1 - x0) + 2 * (y1 - y0)
-    n = int(perimeter / 38)
+    n = int(perimeter / 34)
+    pts = []
     for i in range(n):
         d = perimeter * i / n
         if d < x1 - x0:
@@ -894,101 +948,111 @@ def fam06(w, h):
         else:
             p = (x0, y1 - (d - 2 * (x1 - x0) - (y1 - y0)))
         pts.append(p)
-    out += rect(x0, y0, x1 - x0, y1 - y0, stroke=SAGE, width=1.4)
+    out = rect(x0, y0, x1 - x0, y1 - y0, stroke=SAGE, width=1.4)
     for i, (x, y) in enumerate(pts):
-        if i % 2 == 0:
-            out += leaf(x, y, 45 + i * 37, 12, SAGE, None)
+        out += leaf(x, y, 45 + i * 67, 15, SAGE, None)
     for i, (x, y) in enumerate(pts):
-        if abs(x - w / 2) < 40 and y < h / 2:
+        if abs(x - w / 2) < 44 and y < h / 2:
             continue
         if i % 2 == 0:
-            out += daisy(x, y, 11 if i % 4 == 0 else 8)
+            out += daisy(x, y, 13 if i % 4 == 0 else 10)
         else:
-            out += small_flower(x, y, 5.5, BLUSH_LIGHT if i % 3 else SKY)
-    out += bow(w / 2, inset, 0.8, BUTTER, GOLD)
+            out += small_flower(x, y, 6, BLUSH_LIGHT if i % 3 else SKY)
+    out += bow(w / 2, inset, 1.0, BUTTER, GOLD)
     return out
 
 
 def rem01(w, h):
-    """Dove of peace carrying an olive branch, silver grey frame."""
+    """Dove of peace carrying an olive branch; silver grey double frame."""
+    k = band(w, h)
     out = double_frame(w, h, 18, 6, SILVER, outer=1.6, inner=0.7)
-    top = 0.11 * h
-    out += dove(w / 2 - 56, top - 40, 1.05, 1)
-    out += olive_branch(w / 2 + 48, top - 24, 0.72, 18)
+    s = dove_fit(w, h, 1.05)
+    top = dove_top(s) + 10 * s
+    out += dove(w / 2 - 60 * s, top - 10 * s, s, 1)
+    out += olive_branch(w / 2 + 44 * s, top + 2 * s, 0.8 * s, 22)
     by = 0.92 * h
-    out += path(f"M{f(w/2-80)},{f(by)} L{f(w/2-12)},{f(by)} M{f(w/2+12)},{f(by)} L{f(w/2+80)},{f(by)}", stroke=SILVER, width=1)
-    out += poly([(w / 2, by - 5), (w / 2 + 5, by), (w / 2, by + 5), (w / 2 - 5, by)], fill=SILVER_DARK)
+    out += path(f"M{f(w/2-90)},{f(by)} L{f(w/2-14)},{f(by)} M{f(w/2+14)},{f(by)} L{f(w/2+90)},{f(by)}", stroke=SILVER, width=1)
+    out += poly([(w / 2, by - 6), (w / 2 + 6, by), (w / 2, by + 6), (w / 2 - 6, by)], fill=SILVER_DARK)
     return out
 
 
 def rem02(w, h):
-    """White lilies rising from the lower corner, a thin navy frame."""
+    """White lilies rising from the lower corner, one more in the upper corner; thin navy frame."""
+    k = band(w, h)
     out = frame(w, h, 20, NAVY, 1.2)
-    x, y = 60, h - 44
-    out += sprig((x, y + 20), (x + 10, y - 40), (x + 30, y - 90), (x + 40, y - 150 if w < h else y - 120),
-                 leaves=4, leaf_len=34, spread=30, leaf_width=0.3, stem_w=2.2)
-    out += leaf(x + 4, y + 6, -60, 50, SAGE, SAGE_LIGHT, 0.28) + leaf(x + 8, y + 6, -20, 56, SAGE_LIGHT, SAGE, 0.26)
-    out += lily(x + 44, y - 40, 0.72, 10)
-    out += lily(x + 112, y + 2, 0.55, -15)
-    out += bud(x + 40, y - (150 if w < h else 120), 9, 10, WHITE, SILVER_DARK)
-    out += lily(w - 62, 70, 0.42, 30) + leaf(w - 62, 70, 120, 34, SAGE, SAGE_LIGHT, 0.28) + leaf(w - 62, 70, -150, 30, SAGE_LIGHT, SAGE, 0.28)
+    x, y = 62, h - 46
+    tip = y - (190 if w < h else 140)
+    out += sprig((x, y + 20), (x + 10, y - 50), (x + 34, (y + tip) / 2), (x + 46, tip),
+                 leaves=4, leaf_len=38, spread=30, leaf_width=0.3, stem_w=2.4)
+    out += leaf(x + 4, y + 6, -60, 62, SAGE, SAGE_LIGHT, 0.26) + leaf(x + 8, y + 6, -20, 70, SAGE_LIGHT, SAGE, 0.24)
+    out += lily(x + 50, y - 50 * k, 1.0 * k, 10)
+    out += lily(x + 140 * k, y + 2, 0.72 * k, -15)
+    out += bud(x + 46, tip, 12, 10, WHITE, SILVER_DARK)
+    out += leaf(w - 70, 74, 120, 44, SAGE, SAGE_LIGHT, 0.28) + leaf(w - 70, 74, -150, 40, SAGE_LIGHT, SAGE, 0.28)
+    out += lily(w - 70, 74, 0.6 * k, 30)
     return out
 
 
 def rem03(w, h):
-    """A single lit candle among sprigs of olive, grey double frame."""
+    """A single lit candle between sprigs of olive; grey double frame with corner marks."""
+    k = band(w, h)
     out = double_frame(w, h, 16, 6, SILVER_DARK, outer=1.4, inner=0.6, rx=6)
-    cx, cy = w / 2, h - 90
-    out += candle(cx, cy, 0.95)
-    out += olive_branch(cx - 28, cy + 42, 0.72, 192) + olive_branch(cx + 28, cy + 42, 0.72, -12)
-    out += corner_brackets(w, h, 30, 26, SILVER, 1.2)
-    out += path(f"M{f(w/2-40)},{f(0.08*h)} L{f(w/2+40)},{f(0.08*h)}", stroke=SILVER, width=1)
-    out += circle(w / 2, 0.08 * h, 3, fill=SILVER_DARK)
+    s = 1.05 * k
+    cx, cy = w / 2, h - 44 - 46 * s
+    out += olive_branch(cx - 30 * s, cy + 42 * s, 0.9 * s, 188) + olive_branch(cx + 30 * s, cy + 42 * s, 0.9 * s, -8)
+    out += candle(cx, cy, s)
+    out += corner_brackets(w, h, 30, 30, SILVER, 1.2)
+    out += path(f"M{f(w/2-60)},{f(0.08*h)} L{f(w/2-10)},{f(0.08*h)} M{f(w/2+10)},{f(0.08*h)} L{f(w/2+60)},{f(0.08*h)}", stroke=SILVER, width=1)
+    out += circle(w / 2, 0.08 * h, 3.5, fill=SILVER_DARK)
     return out
 
 
 def rem04(w, h):
-    """Olive branches curving along the top and the foot, in soft sage."""
+    """Olive branches meeting at the top and the foot, in soft sage."""
+    k = band(w, h)
     out = frame(w, h, 18, SAGE_DARK, 1.0)
-    top = 0.085 * h
-    out += olive_branch(w / 2 - 4, top + 4, 1.15, 188)
-    out += olive_branch(w / 2 + 4, top + 4, 1.15, -8)
-    by = h - 0.085 * h
-    out += olive_branch(w / 2 - 4, by, 0.9, 172)
-    out += olive_branch(w / 2 + 4, by, 0.9, 8)
-    out += circle(w / 2, top + 4, 3.2, fill=SAGE_DARK) + circle(w / 2, by, 3, fill=SAGE_DARK)
+    top = 0.09 * h
+    out += olive_branch(w / 2 - 4, top + 4, 1.55 * k, 186)
+    out += olive_branch(w / 2 + 4, top + 4, 1.55 * k, -6)
+    by = h - 0.09 * h
+    out += olive_branch(w / 2 - 4, by, 1.25 * k, 174)
+    out += olive_branch(w / 2 + 4, by, 1.25 * k, 6)
+    out += circle(w / 2, top + 4, 4, fill=SAGE_DARK) + circle(w / 2, by, 3.5, fill=SAGE_DARK)
     return out
 
 
 def rem05(w, h):
     """Forget-me-nots with small leaves in all four corners."""
+    k = band(w, h)
     out = frame(w, h, 20, SKY_DARK, 1.0, rx=4)
     for (cx, cy, sx, sy) in ((30, 30, 1, 1), (w - 30, 30, -1, 1), (30, h - 30, 1, -1), (w - 30, h - 30, -1, -1)):
         c = ""
-        c += sprig((0, 0), (30, 6), (60, 10), (92, 6), leaves=4, leaf_len=16, spread=45, stem_w=1.2, tip=False)
-        c += sprig((0, 0), (6, 30), (10, 60), (6, 92), leaves=4, leaf_len=16, spread=45, stem_w=1.2, tip=False)
-        for (fx, fy, r) in ((12, 12, 11), (34, 10, 8.5), (10, 34, 8.5), (30, 30, 7), (56, 12, 6), (12, 56, 6), (78, 8, 5), (8, 78, 5)):
+        c += sprig((0, 0), (30, 6), (60, 10), (100, 6), leaves=5, leaf_len=18, spread=45, stem_w=1.2, tip=False)
+        c += sprig((0, 0), (6, 30), (10, 60), (6, 100), leaves=5, leaf_len=18, spread=45, stem_w=1.2, tip=False)
+        for (fx, fy, r) in ((12, 12, 12), (36, 10, 9.5), (10, 36, 9.5), (32, 32, 8), (58, 12, 7), (12, 58, 7),
+                            (82, 8, 5.5), (8, 82, 5.5), (54, 34, 5), (34, 54, 5)):
             c += forget_me_not(fx, fy, r)
-        out += g(c, cx, cy, sx=sx, sy=sy)
+        out += g(c, cx, cy, sx=sx * 1.15 * k, sy=sy * 1.15 * k)
     return out
 
 
 def rem06(w, h):
-    """A weeping willow branch from the top corner, a few leaves drifting down."""
+    """A weeping willow branch from the top corner, a few leaves drifting, a quiet butterfly."""
     out = frame(w, h, 18, SILVER, 1.2)
     bx, by = w - 24, 24
-    out += path(f"M{f(bx)},{f(by)} C{f(bx-60)},{f(by+6)} {f(bx-140)},{f(by+4)} {f(bx-220)},{f(by+26)}", stroke=SILVER_DARK, width=2.4)
-    for i in range(9):
-        t = 0.08 + i * 0.1
-        px, py = bezier((bx, by), (bx - 60, by + 6), (bx - 140, by + 4), (bx - 220, by + 26), t)
-        ln = (0.16 * h) * (1.0 - 0.4 * abs(t - 0.35))
+    curve = ((bx, by), (bx - 80, by + 6), (bx - 180, by + 4), (bx - 280, by + 30))
+    out += path(f"M{f(bx)},{f(by)} C{f(curve[1][0])},{f(curve[1][1])} {f(curve[2][0])},{f(curve[2][1])} {f(curve[3][0])},{f(curve[3][1])}", stroke=SILVER_DARK, width=2.6)
+    for i in range(12):
+        t = 0.06 + i * 0.08
+        px, py = bezier(*curve, t)
+        ln = (0.17 * h) * (1.0 - 0.45 * abs(t - 0.35))
         out += willow_strand(px, py, ln, -8 if i % 2 else 6, SAGE if i % 2 else SAGE_LIGHT)
     rnd = random.Random(3)
-    for i in range(5):
-        x = 50 + rnd.uniform(0, w * 0.25)
+    for i in range(6):
+        x = 50 + rnd.uniform(0, w * 0.28)
         y = h - 40 - rnd.uniform(0, 0.12 * h)
-        out += leaf(x, y, rnd.uniform(0, 360), 14, SAGE_LIGHT if i % 2 else SAGE, None, 0.28)
-    out += butterfly(w - 70, h - 60, 0.55, SILVER_LIGHT, SILVER_DARK, -10)
+        out += leaf(x, y, rnd.uniform(0, 360), 16, SAGE_LIGHT if i % 2 else SAGE, None, 0.28)
+    out += butterfly(w - 80, h - 64, 0.8, SILVER_LIGHT, SILVER_DARK, -10)
     return out
 
 
