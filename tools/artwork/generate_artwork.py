@@ -272,7 +272,7 @@ def lily(x, y, s, angle=0, petal=WHITE, line=SILVER_DARK, throat=BLUSH_LIGHT, an
     out = ""
     for i in range(6):
         a = i * 60 + (30 if i % 2 else 0)
-        pet = path("M0,0 C10,-10 12,-30 2,-46 C0,-48 -1,-48 -2,-46 C-12,-30 -10,-10 0,0 Z",
+        pet = path("M0,0 C15,-10 17,-30 3,-46 C1,-49 -1,-49 -3,-46 C-17,-30 -15,-10 0,0 Z",
                    fill=petal, stroke=line, width=1.1)
         pet += path("M0,-6 L0,-38", stroke=throat, width=3)
         pet += path("M0,-8 L0,-34", stroke=line, width=0.6)
@@ -480,11 +480,11 @@ def drop(x, y, s, color=SKY):
 
 
 def moon(x, y, r, color=BUTTER, deep=GOLD):
-    d = (f"M0,{f(-r)} A{f(r)},{f(r)} 0 1 0 0,{f(r)} A{f(r*0.78)},{f(r*0.78)} 0 1 1 0,{f(-r)} Z")
+    d = (f"M0,{f(-r)} A{f(r)},{f(r)} 0 1 0 0,{f(r)} A{f(r*1.3)},{f(r*1.3)} 0 0 1 0,{f(-r)} Z")
     return g(path(d, fill=color, stroke=deep, width=1.2), x, y, r=-25)
 
 
-def cloud(x, y, s, color=WHITE, line=SKY_DARK):
+def cloud(x, y, s, color="#EEF4F9", line=SKY_DARK):
     d = ("M-30,10 C-40,10 -40,-4 -30,-4 C-30,-16 -14,-18 -10,-8 C-6,-22 16,-22 16,-6 "
          "C26,-10 34,0 28,10 Z")
     return g(path(d, fill=color, stroke=line, width=1.4), x, y, s=s)
@@ -895,7 +895,7 @@ def fam04(w, h):
     out += frame(w, h, 24, BLUSH, 0.7, rx=3)
     top = 0.125 * h
     out += diamond_ring(w / 2, top, 1.55 * k)
-    out += sparkle(w / 2 - 48 * k, top - 38 * k, 9) + sparkle(w / 2 + 50 * k, top - 44 * k, 12) + sparkle(w / 2 + 34 * k, top - 66 * k, 5, SILVER)
+    out += sparkle(w / 2 - 48 * k, top - 30 * k, 9) + sparkle(w / 2 + 50 * k, top - 34 * k, 12) + sparkle(w / 2 + 62 * k, top - 4 * k, 5, SILVER)
     for (x, y, a) in ((54, 54, -20), (w - 54, 54, 20), (54, h - 54, -160), (w - 54, h - 54, 160)):
         out += heart(x, y, 34 * k, fill=BLUSH, stroke=BLUSH_DARK, width=0.8, angle=a)
         ox = 30 if x < w / 2 else -30
@@ -977,19 +977,24 @@ def rem01(w, h):
 
 
 def rem02(w, h):
-    """White lilies rising from the lower corner, one more in the upper corner; thin navy frame."""
+    """White lilies on a tall stem rising from the lower corner, a spray in the upper corner; thin navy frame."""
     k = band(w, h)
     out = frame(w, h, 20, NAVY, 1.2)
-    x, y = 62, h - 46
-    tip = y - (190 if w < h else 140)
-    out += sprig((x, y + 20), (x + 10, y - 50), (x + 34, (y + tip) / 2), (x + 46, tip),
-                 leaves=4, leaf_len=38, spread=30, leaf_width=0.3, stem_w=2.4)
-    out += leaf(x + 4, y + 6, -60, 62, SAGE, SAGE_LIGHT, 0.26) + leaf(x + 8, y + 6, -20, 70, SAGE_LIGHT, SAGE, 0.24)
-    out += lily(x + 50, y - 50 * k, 1.0 * k, 10)
-    out += lily(x + 140 * k, y + 2, 0.72 * k, -15)
-    out += bud(x + 46, tip, 12, 10, WHITE, SILVER_DARK)
-    out += leaf(w - 70, 74, 120, 44, SAGE, SAGE_LIGHT, 0.28) + leaf(w - 70, 74, -150, 40, SAGE_LIGHT, SAGE, 0.28)
-    out += lily(w - 70, 74, 0.6 * k, 30)
+    out += frame(w, h, 26, SILVER_LIGHT, 0.6)
+    x, y = 58, h - 40
+    tip = y - (200 if w < h else 150)
+    out += sprig((x, y + 16), (x + 8, y - 60), (x + 30, (y + tip) / 2), (x + 40, tip),
+                 leaves=5, leaf_len=40, spread=28, leaf_width=0.28, stem_w=2.4)
+    out += leaf(x + 2, y + 4, -64, 70 * k, SAGE, SAGE_LIGHT, 0.24) + leaf(x + 6, y + 4, -24, 80 * k, SAGE_LIGHT, SAGE, 0.22)
+    out += leaf(x + 6, y + 4, -8, 60 * k, SAGE, SAGE_LIGHT, 0.22)
+    out += bud(x + 40, tip, 12 * k, 8, WHITE, SILVER_DARK)
+    out += lily(x + 36, (y + tip) / 2 + 4, 0.95 * k, 20)
+    out += lily(x + 36, y - 40 * k, 1.2 * k, -5)
+    out += lily(x + 130 * k, y - 6, 0.8 * k, 25)
+    tx, ty = w - 64, 66
+    out += leaf(tx, ty, 130, 54 * k, SAGE, SAGE_LIGHT, 0.24) + leaf(tx, ty, -160, 48 * k, SAGE_LIGHT, SAGE, 0.24)
+    out += bud(tx - 40 * k, ty + 34 * k, 9 * k, -130, WHITE, SILVER_DARK)
+    out += lily(tx, ty, 0.75 * k, 30)
     return out
 
 
