@@ -573,7 +573,7 @@ def four_corners(w, h, inset, s, color, width=2.0):
             + flourish(inset, h - inset, s, color, 1, -1, width) + flourish(w - inset, h - inset, s, color, -1, -1, width))
 
 
-def confetti(w, h, seed, colors, count, keep_out):
+def confetti(w, h, seed, colors, count, keep_out, avoid=()):
     rnd = random.Random(seed)
     out = ""
     placed = 0
@@ -581,8 +581,10 @@ def confetti(w, h, seed, colors, count, keep_out):
     x0, y0, x1, y1 = keep_out
     while placed < count and tries < count * 50:
         tries += 1
-        x, y = rnd.uniform(18, w - 18), rnd.uniform(18, h - 18)
+        x, y = rnd.uniform(28, w - 28), rnd.uniform(28, h - 28)
         if x0 < x < x1 and y0 < y < y1:
+            continue
+        if any(ax0 < x < ax1 and ay0 < y < ay1 for ax0, ay0, ax1, ay1 in avoid):
             continue
         c = rnd.choice(colors)
         kind = rnd.random()
@@ -735,16 +737,17 @@ def cel01(w, h):
     """Birthday balloons: a bunch of balloons in the top corner, confetti at the foot."""
     out = frame(w, h, 16, SKY_DARK, 1.2, rx=8)
     k = band(w, h)
-    tie = (84 * k, 0.2 * h + 24 * k)
-    bal = [(48, 58, BLUSH, BLUSH_DARK), (104, 44, SKY, SKY_DARK), (158, 70, BUTTER, GOLD),
-           (86, 108, MINT, "#7FB8A0"), (36, 132, LAVENDER, "#9A88B3")]
+    tie = (96 * k, 0.2 * h + 30 * k)
+    bal = [(60, 72, BLUSH, BLUSH_DARK), (116, 58, SKY, SKY_DARK), (170, 84, BUTTER, GOLD),
+           (98, 122, MINT, "#7FB8A0"), (50, 146, LAVENDER, "#9A88B3")]
     for bx, by, c, d in bal:
-        bx, by = bx * k, by * k
+        bx, by = 18 + (bx - 18) * k, 18 + (by - 18) * k
         out += balloon(bx, by, 0.95 * k, c, d, string_to=((tie[0] - bx) / (0.95 * k), (tie[1] - by) / (0.95 * k)))
     out += bow(tie[0], tie[1], 0.4, CORAL, "#D88468")
     out += confetti(w, h, 7, [BLUSH, SKY, BUTTER, MINT, LAVENDER, CORAL], 60,
-                    (0, 0, w, 0.82 * h))
-    out += confetti(w, h, 8, [BLUSH, SKY, BUTTER, MINT], 16, (0, 0.1 * h, w, h))
+                    (0, 0, w, 0.82 * h), avoid=((w - 92, h - 156, w, h - 96),))
+    out += confetti(w, h, 8, [BLUSH, SKY, BUTTER, MINT], 16, (0, 0.1 * h, w, h),
+                    avoid=((0, 0, 220 * k, 0.2 * h + 50 * k),))
     out += balloon(w - 58, h - 122, 0.7, CORAL, "#D88468", string_to=(8 / 0.7, 66 / 0.7))
     return out
 
