@@ -838,10 +838,14 @@ def fam01(w, h):
     k = band(w, h)
     out = scallop_frame(w, h, 22, SKY_DARK, bump=9, width=1.3)
     out += frame(w, h, 32, SKY, 0.8, rx=4)
-    s = dove_fit(w, h, 1.05)
+    if w < h:
+        s = dove_fit(w, h, 1.05)
+        x0 = w / 2 - 56 * s
+    else:
+        s, x0 = 0.9, 44
     top = dove_top(s) + 10 * s
-    out += dove(w / 2 - 56 * s, top - 10 * s, s, 1)
-    out += g(sprig((0, 0), (12, 4), (26, 4), (42, 0), leaves=5, leaf_len=14, spread=40, stem_w=1.2), w / 2 + 52 * s, top + 1 * s, s=s, r=14)
+    out += dove(x0, top - 10 * s, s, 1)
+    out += g(sprig((0, 0), (12, 4), (26, 4), (42, 0), leaves=5, leaf_len=14, spread=40, stem_w=1.2), x0 + 108 * s, top + 1 * s, s=s, r=14)
     for dx, dy, r in ((-130, -10, 6), (-104, 10, 4), (130, 0, 6), (150, -18, 4), (-150, 16, 3.5)):
         out += star(w / 2 + dx * k, top + dy * k, r * k, fill=GOLD_LIGHT, stroke=GOLD, width=0.6)
     by = 0.915 * h
@@ -969,10 +973,15 @@ def rem01(w, h):
     """Dove of peace carrying an olive branch; silver grey double frame."""
     k = band(w, h)
     out = double_frame(w, h, 18, 6, SILVER, outer=1.6, inner=0.7)
-    s = dove_fit(w, h, 1.05)
+    if w < h:
+        s = dove_fit(w, h, 1.05)
+        x0 = w / 2 - 60 * s
+    else:
+        # A landscape card has room for a larger dove in its top corner.
+        s, x0 = 0.9, 40
     top = dove_top(s) + 10 * s
-    out += dove(w / 2 - 60 * s, top - 10 * s, s, 1)
-    out += olive_branch(w / 2 + 44 * s, top + 2 * s, 0.8 * s, 22)
+    out += dove(x0, top - 10 * s, s, 1)
+    out += olive_branch(x0 + 104 * s, top + 2 * s, 0.8 * s, 22)
     by = 0.92 * h
     out += path(f"M{f(w/2-90)},{f(by)} L{f(w/2-14)},{f(by)} M{f(w/2+14)},{f(by)} L{f(w/2+90)},{f(by)}", stroke=SILVER, width=1)
     out += poly([(w / 2, by - 6), (w / 2 + 6, by), (w / 2, by + 6), (w / 2 - 6, by)], fill=SILVER_DARK)
@@ -1045,22 +1054,34 @@ def rem05(w, h):
 
 
 def rem06(w, h):
-    """A weeping willow branch from the top corner, a few leaves drifting, a quiet butterfly."""
+    """A weeping willow branch from the top corner, its longest strands down the side; a few leaves drifting and a quiet butterfly."""
     out = frame(w, h, 18, SILVER, 1.2)
-    bx, by = w - 24, 24
-    curve = ((bx, by), (bx - 80, by + 6), (bx - 180, by + 4), (bx - 280, by + 30))
-    out += path(f"M{f(bx)},{f(by)} C{f(curve[1][0])},{f(curve[1][1])} {f(curve[2][0])},{f(curve[2][1])} {f(curve[3][0])},{f(curve[3][1])}", stroke=SILVER_DARK, width=2.6)
-    for i in range(12):
-        t = 0.06 + i * 0.08
-        px, py = bezier(*curve, t)
-        ln = (0.17 * h) * (1.0 - 0.45 * abs(t - 0.35))
-        out += willow_strand(px, py, ln, -8 if i % 2 else 6, SAGE if i % 2 else SAGE_LIGHT)
-    rnd = random.Random(3)
-    for i in range(6):
-        x = 50 + rnd.uniform(0, w * 0.28)
-        y = h - 40 - rnd.uniform(0, 0.12 * h)
+    bx, by = w - 22, 26
+    curve = ((bx, by), (bx - 70, by + 34), (bx - 180, by + 14), (bx - 290, by + 56))
+    out += path(f"M{f(bx)},{f(by)} C{f(curve[1][0])},{f(curve[1][1])} {f(curve[2][0])},{f(curve[2][1])} {f(curve[3][0])},{f(curve[3][1])}",
+                stroke=SILVER_DARK, width=2.8)
+    twig = ((bx - 110, by + 26), (bx - 140, by + 50), (bx - 170, by + 60), (bx - 200, by + 66))
+    out += path(f"M{f(twig[0][0])},{f(twig[0][1])} C{f(twig[1][0])},{f(twig[1][1])} {f(twig[2][0])},{f(twig[2][1])} {f(twig[3][0])},{f(twig[3][1])}",
+                stroke=SILVER_DARK, width=1.6)
+    rnd = random.Random(9)
+    strands = []
+    for i in range(15):
+        t = 0.04 + i * 0.064
+        strands.append(bezier(*curve, t))
+    for i in range(4):
+        strands.append(bezier(*twig, 0.25 + i * 0.25))
+    for i, (px, py) in enumerate(strands):
+        # Only the strands over the side band may hang low; the others stop above the wording.
+        deepest = 0.62 * h if px > 0.8 * w + 6 else 0.2 * h - 6
+        ln = min(deepest - py, rnd.uniform(0.5, 1.0) * (0.5 * h if px > 0.8 * w + 6 else 0.2 * h))
+        if ln > 20:
+            out += willow_strand(px, py, ln, rnd.uniform(-10, 8), SAGE if i % 2 else SAGE_LIGHT)
+    for i in range(7):
+        t = i / 6
+        x = 50 + t * w * 0.3 + rnd.uniform(-8, 8)
+        y = h - 50 - math.sin(t * math.pi) * 0.08 * h + rnd.uniform(-6, 6)
         out += leaf(x, y, rnd.uniform(0, 360), 16, SAGE_LIGHT if i % 2 else SAGE, None, 0.28)
-    out += butterfly(w - 80, h - 64, 0.8, SILVER_LIGHT, SILVER_DARK, -10)
+    out += butterfly(w - 84, h - 66, 0.8, SILVER_LIGHT, SILVER_DARK, -10)
     return out
 
 
