@@ -249,10 +249,11 @@ def dove_top(s):
     return 36 + 56 * s
 
 
-def olive_branch(x, y, s, angle=0):
+def olive_branch(x, y, s, angle=0, mirror=False, flip=False):
     p0, p1, p2, p3 = (0, 0), (30, -6), (60, -4), (92, -16)
     return g(sprig(p0, p1, p2, p3, leaves=8, leaf_len=20, color="#95A68A", stem="#6F7F62",
-                   spread=35, berries="#5F6E55", vein="#C3CEB9", leaf_width=0.3, stem_w=1.6), x, y, s=s, r=angle)
+                   spread=35, berries="#5F6E55", vein="#C3CEB9", leaf_width=0.3, stem_w=1.6), x, y,
+             r=angle, sx=-s if mirror else s, sy=-s if flip else s)
 
 
 def balloon(x, y, s, color=BLUSH, deep=BLUSH_DARK, string_to=None):
@@ -1016,7 +1017,7 @@ def rem03(w, h):
     out = double_frame(w, h, 16, 6, SILVER_DARK, outer=1.4, inner=0.6, rx=6)
     s = 1.05 * k
     cx, cy = w / 2, h - 44 - 46 * s
-    out += olive_branch(cx - 30 * s, cy + 42 * s, 0.9 * s, 188) + olive_branch(cx + 30 * s, cy + 42 * s, 0.9 * s, -8)
+    out += olive_branch(cx - 30 * s, cy + 42 * s, 0.9 * s, 8, mirror=True) + olive_branch(cx + 30 * s, cy + 42 * s, 0.9 * s, -8)
     out += candle(cx, cy, s)
     out += corner_brackets(w, h, 30, 30, SILVER, 1.2)
     out += path(f"M{f(w/2-60)},{f(0.08*h)} L{f(w/2-10)},{f(0.08*h)} M{f(w/2+10)},{f(0.08*h)} L{f(w/2+60)},{f(0.08*h)}", stroke=SILVER, width=1)
@@ -1029,11 +1030,11 @@ def rem04(w, h):
     k = band(w, h)
     out = frame(w, h, 18, SAGE_DARK, 1.0)
     top = 0.09 * h
-    out += olive_branch(w / 2 - 4, top + 4, 1.55 * k, 186)
-    out += olive_branch(w / 2 + 4, top + 4, 1.55 * k, -6)
+    out += olive_branch(w / 2 - 4, top + 4, 1.55 * k, 4, mirror=True)
+    out += olive_branch(w / 2 + 4, top + 4, 1.55 * k, -4)
     by = h - 0.09 * h
-    out += olive_branch(w / 2 - 4, by, 1.25 * k, 174)
-    out += olive_branch(w / 2 + 4, by, 1.25 * k, 6)
+    out += olive_branch(w / 2 - 4, by, 1.25 * k, -4, mirror=True, flip=True)
+    out += olive_branch(w / 2 + 4, by, 1.25 * k, 4, flip=True)
     out += circle(w / 2, top + 4, 4, fill=SAGE_DARK) + circle(w / 2, by, 3.5, fill=SAGE_DARK)
     return out
 
