@@ -724,8 +724,9 @@ def wed06(w, h):
         out += path(f"M{f(inset+gap)},{f(h-inset-gap)} L{f(inset+gap)},{f(top)} "
                     f"A{f(r-gap)},{f((r-gap)*flat)} 0 0 1 {f(w-inset-gap)},{f(top)} L{f(w-inset-gap)},{f(h-inset-gap)} Z",
                     stroke=col, width=width)
-    bx, by = w / 2, h - 70 * k
-    s = 0.95 * k
+    knot = h - 44 * k - 12
+    bx, by = w / 2, knot - 34 * k
+    s = 0.85 * k
     out += leaf(bx - 10, by + 24 * k, -150, 60 * k, SAGE, SAGE_LIGHT, 0.36) + leaf(bx + 10, by + 24 * k, -30, 60 * k, SAGE, SAGE_LIGHT, 0.36)
     out += calla(bx - 40 * k, by, s, -30) + calla(bx + 40 * k, by, s, 30)
     out += calla(bx - 16 * k, by - 6 * k, s * 1.12, -12) + calla(bx + 16 * k, by - 6 * k, s * 1.12, 12)
