@@ -922,12 +922,19 @@ def fam05(w, h):
     out = frame(w, h, 18, SKY_DARK, 1.2)
     out += dotted_frame(w, h, 26, SKY, 1.2, 9)
     top = 0.11 * h
-    out += umbrella(w / 2, top + 16 * k, 1.2 * k)
+    out += umbrella(w / 2, top + 26 * k, 1.2 * k)
     rnd = random.Random(11)
-    for i in range(14):
-        side = -1 if i % 2 else 1
-        x = w / 2 + side * rnd.uniform(80 * k, w * 0.42)
-        y = 44 + rnd.uniform(0, 0.13 * h)
+    placed = []
+    reach = 64 * k
+    while len(placed) < 16:
+        x = rnd.uniform(44, w - 44)
+        y = rnd.uniform(42, 0.2 * h - 12)
+        if abs(x - w / 2) < reach + 12 and y > top - 50 * k:
+            continue  # under or against the umbrella
+        if any(math.hypot(x - px, y - py) < 30 for px, py in placed):
+            continue
+        placed.append((x, y))
+    for i, (x, y) in enumerate(placed):
         if i % 3 == 0:
             out += heart(x, y, 13 * k, fill=BLUSH)
         else:
