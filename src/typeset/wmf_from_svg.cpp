@@ -89,10 +89,9 @@ public:
     }
 
     void drawPolygon(const QPointF* points, int count, PolygonDrawMode mode) override {
-        QPainterPath path;
         if (count <= 0)
             return;
-        path.moveTo(points[0]);
+        QPainterPath path(points[0]);
         for (int i = 1; i < count; ++i)
             path.lineTo(points[i]);
         if (mode != PolylineMode)
@@ -122,14 +121,14 @@ private:
     }
 
     void usePen(const PenKey& key) {
-        if (havePen_ && key == pen_key_)
+        if (havePen_ && key == penKey_)
             return;
         const int h = out_.createPen(key.style, key.width, QColor(key.color));
         out_.selectObject(h);
         if (havePen_)
             out_.deleteObject(penHandle_);
         penHandle_ = h;
-        pen_key_ = key;
+        penKey_ = key;
         havePen_ = true;
     }
 
@@ -217,7 +216,7 @@ private:
     bool haveBrush_ = false;
     int penHandle_ = 0;
     int brushHandle_ = 0;
-    PenKey pen_key_;
+    PenKey penKey_;
     BrushKey brushKey_;
     wmf::PolyFillMode fillMode_ = wmf::Alternate;
 };

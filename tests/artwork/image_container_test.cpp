@@ -54,6 +54,21 @@ TEST(ImageContainer, TheArtworkNameSetsAtMostOneFlag) {
     }
 }
 
+TEST(ImageContainer, NoArtworkPreparesNothing) {
+    PicsApp app;
+    const LayoutArtwork art; // "NO"
+    EXPECT_FALSE(SetArtworkFlags(app.dm->images, art.file));
+    // Even when called regardless, nothing is extracted, loaded or reported.
+    Load_Pics(*app.dm, art);
+    EXPECT_TRUE(app.ui.messages.empty());
+    EXPECT_FALSE(QFile::exists(app.path(QStringLiteral("~temp.wmf"))));
+    EXPECT_TRUE(app.dm->images.Pic_Twips.isNull());
+    EXPECT_TRUE(app.dm->images.Pic_Artwork.isNull());
+    RecordingCanvas canvas;
+    PaintPreparedArtwork(app.dm->images, canvas, QPoint(0, 0));
+    EXPECT_TRUE(canvas.ops.empty());
+}
+
 TEST(ImageContainer, AnArchiveArtworkIsPreparedAndPaintedInItsBox) {
     PicsApp app;
     const LayoutArtwork art{QStringLiteral("PYOWED01P.wmf"), QRectF(0.25, 0.5, 2.0, 1.0)};
