@@ -793,16 +793,19 @@ def cel04(w, h):
     k = band(w, h)
     out = frame(w, h, 18, SAGE, 1.3)
     out += frame(w, h, 24, GOLD, 0.8)
-    cx, cy, r = w / 2, 0.12 * h, 50 * k
+    r = 50 * k
+    cx, cy = w / 2, max(0.12 * h, 34 + r + 12 * k)
     out += wreath_arc(cx, cy, r, 100, 280, SAGE, 17 * k, 13, berries=GOLD)
     out += wreath_arc(cx, cy, r, 80, -100, SAGE, 17 * k, 13, berries=GOLD)
     out += heart(cx - 11 * k, cy + 2, 32 * k, fill=BLUSH, stroke=BLUSH_DARK, width=1.0, angle=-12)
     out += heart(cx + 11 * k, cy + 5, 32 * k, fill=GOLD_LIGHT, stroke=GOLD_DARK, width=1.0, angle=12)
     out += bow(cx, cy + r + 4, 0.55 * k, GOLD_LIGHT, GOLD_DARK)
-    by = 0.925 * h
-    out += wreath_arc(cx, by - 400, 400, 100, 120, SAGE, 15 * k, 9, berries=GOLD)
-    out += wreath_arc(cx, by - 400, 400, 80, 60, SAGE, 15 * k, 9, berries=GOLD)
-    out += circle(cx, by, 4, fill=GOLD)
+    by = h - 44 * k - 8
+    for side in (-1, 1):
+        out += sprig((cx + side * 10, by), (cx + side * 50 * k, by + 8 * k), (cx + side * 100 * k, by + 2 * k),
+                     (cx + side * 140 * k, by - 22 * k), leaves=10, leaf_len=16 * k, spread=40,
+                     berries=GOLD, vein=None, leaf_width=0.4, stem_w=1.4)
+    out += heart(cx, by, 18 * k, fill=GOLD_LIGHT, stroke=GOLD_DARK, width=0.8)
     return out
 
 
@@ -911,8 +914,15 @@ def fam04(w, h):
         oy = 28 if y < h / 2 else -28
         out += heart(x + ox * k, y + oy * 0.25 * k, 16 * k, fill=BLUSH_LIGHT, stroke=BLUSH_DARK, width=0.6, angle=a)
         out += heart(x + ox * 0.25 * k, y + oy * k, 16 * k, fill=BLUSH_LIGHT, stroke=BLUSH_DARK, width=0.6, angle=a)
-    by = h - 44
-    out += path(f"M{f(w/2-80*k)},{f(by)} C{f(w/2-40*k)},{f(by-14)} {f(w/2+40*k)},{f(by+14)} {f(w/2+80*k)},{f(by)}", stroke=BLUSH_DARK, width=1.2)
+    by = h - 46
+    for i in range(-4, 5):
+        x = w / 2 + i * 22 * k
+        if i == 0:
+            out += sparkle(x, by, 9 * k, GOLD)
+        elif i % 2:
+            out += circle(x, by, 2.6, fill=BLUSH_DARK)
+        else:
+            out += sparkle(x, by, 6 * k, BLUSH_DARK if abs(i) == 2 else GOLD)
     return out
 
 
