@@ -277,8 +277,10 @@ std::optional<SvgConversion> convertSvgToWmf(const QByteArray& svg, QString* err
         view = QRectF(QPointF(0, 0), QSizeF(renderer.defaultSize()));
     if (view.isEmpty())
         return fail(QStringLiteral("the SVG has no size"));
-    // Logical units must stay within 16 bits with room to spare.
-    scale = std::min(scale, 30000.0 / std::max(view.width(), view.height()));
+    // Whole logical units must be fine enough for print however small the SVG's own
+    // units are, and must stay within 16 bits with room to spare.
+    const double longest = std::max(view.width(), view.height());
+    scale = std::clamp(scale, 5000.0 / longest, 30000.0 / longest);
     const QSize size(int(std::lround(view.width() * scale)),
                      int(std::lround(view.height() * scale)));
     if (size.width() < 1 || size.height() < 1)

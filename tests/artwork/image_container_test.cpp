@@ -103,6 +103,24 @@ TEST(ImageContainer, AFileArtworkIsLoadedAndKeptAsABitmap) {
     EXPECT_EQ(kept.size(), QSize(40, 30));
 }
 
+TEST(ImageContainer, AVectorFileArtworkIsKeptAsABitmapOfItsOwnSize) {
+    PicsApp app;
+    QFile svg(QDir(app.dm->folder.artwork()).filePath(QStringLiteral("vine.svg")));
+    ASSERT_TRUE(svg.open(QIODevice::WriteOnly));
+    // 96 by 48 units at 96 to the inch: one inch by half an inch.
+    svg.write("<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 96 48'>"
+              "<rect width='96' height='48' fill='#8FA888'/></svg>");
+    svg.close();
+    const LayoutArtwork art{QStringLiteral("vine.svg"), QRectF(0, 0, 1, 0.5)};
+    ASSERT_TRUE(SetArtworkFlags(app.dm->images, art.file));
+    Load_Pics(*app.dm, art);
+    EXPECT_TRUE(app.ui.messages.empty());
+    EXPECT_EQ(app.dm->images.Pic_Artwork.kind(), Picture::Kind::Metafile);
+    const QImage kept(app.path(QString::fromLatin1(kArtworkBitmapName)));
+    EXPECT_EQ(kept.size(), QSize(200, 100)); // drawn at 200 dots per inch
+    EXPECT_EQ(kept.pixel(100, 50), qRgb(0x8F, 0xA8, 0x88));
+}
+
 TEST(ImageContainer, EachFailingStepIsReportedUnderLoadPics) {
     const struct {
         const char* file;

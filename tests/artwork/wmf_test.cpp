@@ -205,7 +205,8 @@ TEST(Wmf, SvgBecomesAMetafileWithItsColoursOnWhite) {
     EXPECT_EQ(conv->viewBox, QRectF(0, 0, 100, 50));
     auto pic = WmfPicture::parse(conv->wmf, &error);
     ASSERT_TRUE(pic) << error.toStdString();
-    EXPECT_EQ(pic->header().bounds, QRect(0, 0, 1000, 500)); // ten units per SVG unit
+    // A small viewBox is drawn in finer units: 5000 across its longer side.
+    EXPECT_EQ(pic->header().bounds, QRect(0, 0, 5000, 2500));
 
     RecordingCanvas c;
     pic->play(c, QRectF(0, 0, 1000, 500));
