@@ -241,12 +241,12 @@ def dove(x, y, s, facing=1, body=WHITE, line=SILVER_DARK, wing=SILVER_LIGHT):
 
 def dove_fit(w, h, wanted):
     """The largest dove scale up to `wanted` whose wing and body stay in the top band."""
-    return min(wanted, (0.2 * h - 38) / 98.0)
+    return min(wanted, (0.2 * h - 44) / 98.0)
 
 
 def dove_top(s):
     """Where a dove's origin goes so that its raised wing clears the frame."""
-    return 36 + 56 * s
+    return 42 + 56 * s
 
 
 def olive_branch(x, y, s, angle=0, mirror=False, flip=False):
@@ -851,8 +851,13 @@ def fam01(w, h):
     top = dove_top(s) + 10 * s
     out += dove(x0, top - 10 * s, s, 1)
     out += g(sprig((0, 0), (12, 4), (26, 4), (42, 0), leaves=5, leaf_len=14, spread=40, stem_w=1.2), x0 + 108 * s, top + 1 * s, s=s, r=14)
-    for dx, dy, r in ((-130, -10, 6), (-104, 10, 4), (130, 0, 6), (150, -18, 4), (-150, 16, 3.5)):
-        out += star(w / 2 + dx * k, top + dy * k, r * k, fill=GOLD_LIGHT, stroke=GOLD, width=0.6)
+    centre = x0 + 54 * s
+    stars = ((-130, -10, 6), (-104, 10, 4), (130, 0, 6), (150, -18, 4), (-150, 16, 3.5))
+    if w > h:
+        # Beside a corner dove the stars trail off towards the middle.
+        stars = ((150, -30, 6), (176, -10, 4), (204, -26, 5), (226, -6, 3.5), (120, -44, 4))
+    for dx, dy, r in stars:
+        out += star(centre + dx * (k if w < h else 1), top + dy * k, r * (k if w < h else 1.2), fill=GOLD_LIGHT, stroke=GOLD, width=0.6)
     by = 0.915 * h
     for i in range(7):
         out += drop(w / 2 + (i - 3) * 24 * k, by + (6 if i % 2 else 0), 1.2 * k, SKY if i % 2 else SKY_DARK)
