@@ -44,7 +44,11 @@ Ink measure(const QImage& img) {
 
 TEST(ArtworkRender, EveryDesignPictureDrawsArtAroundAnOpenMiddle) {
     const QString archive = QDir(builtAppDir()).filePath(QString::fromLatin1(kPictureArchiveName));
-    const std::vector<QString> names = listPictureArchive(archive);
+    std::vector<QString> names = listPictureArchive(archive);
+    // The blank sample picture of custom papers is white by design.
+    const auto blank = std::find(names.begin(), names.end(), QStringLiteral("BLANK"));
+    ASSERT_NE(blank, names.end());
+    names.erase(blank);
     ASSERT_EQ(names.size(), 48u) << "four families of six designs, each portrait and landscape";
     const QString pngDir = qEnvironmentVariable("ORVELLA_ARTWORK_PNG");
     QTemporaryDir tmp;

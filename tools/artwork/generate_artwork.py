@@ -1120,6 +1120,10 @@ DESIGNS = {
 def main():
     os.makedirs(OUT, exist_ok=True)
     only = set(sys.argv[1:])
+    # Custom paper sets name "BLANK.WMF" as their sample picture: plain white paper.
+    with open(os.path.join(OUT, "BLANK.svg"), "w", encoding="utf-8") as out:
+        out.write(svg(500, 700, rect(0, 0, 500, 700, fill=WHITE),
+                      "The sample picture of a custom paper: plain white paper."))
     for code, fn in DESIGNS.items():
         if only and code not in only:
             continue
