@@ -63,6 +63,6 @@ private:
     bool finished_ = false;
 };
 
-// The 16-bit colour reference of a metafile: 0x00BBGGRR.
+// A metafile colour reference: 0x00BBGGRR.
 quint32 wmfColorRef(const QColor& c);
 QColor wmfColor(quint32 ref);

@@ -26,17 +26,14 @@ public:
     void drawText(QPoint, const QString&, int, TextAlign) override { ++shapes; }
     void drawRect(const QRect&, const PenSpec&, std::optional<QColor>) override { ++shapes; }
     void drawLine(QPoint, QPoint, const PenSpec&) override { ++shapes; }
-    void drawPath(const QPainterPath& path, std::optional<PenSpec>,
-                  std::optional<QColor>) override {
+    void drawPath(const QPainterPath&, std::optional<PenSpec>, std::optional<QColor>) override {
         ++shapes;
-        bounds = bounds.united(path.boundingRect());
     }
     void drawImage(const QImage&, const QRect&) override { ++shapes; }
     void setTextTransparent(bool) override {}
     void newPage() override {}
 
     int shapes = 0;
-    QRectF bounds;
 
 private:
     FontSpec font_;
