@@ -599,11 +599,6 @@ def confetti(w, h, seed, colors, count, keep_out, avoid=()):
     return out
 
 
-def open_box(w, h):
-    """The area that stays free for the wording: the middle 60% each way."""
-    return (0.2 * w, 0.2 * h, 0.8 * w, 0.8 * h)
-
-
 # ---------------------------------------------------------------- designs
 
 def band(w, h):
