@@ -8,6 +8,7 @@
 #include "shell/app_folder.h"
 #include "shell/config.h"
 #include "shell/shell_state.h"
+#include "typeset/image_container.h"
 
 #include <functional>
 
@@ -35,6 +36,7 @@ public:
     PaperDesign paper;
     EnsembleConfig ensemble;
     CatalogueHeader catalogue;
+    ImageContainer images;
 
     // The main screen listens here: called whenever its buttons' state changed.
     std::function<void()> mainButtonsChanged;

@@ -27,4 +27,5 @@ void writeOutput(const BuildContext& ctx, const QString& name, const QByteArray&
 void buildEventTypes(const BuildContext& ctx);
 void buildNewConfig(const BuildContext& ctx);
 void buildHelp(const BuildContext& ctx);
+void buildArtwork(const BuildContext& ctx);
 void buildPaper(const BuildContext& ctx);

@@ -34,6 +34,7 @@ int main(int argc, char** argv) {
         {"event-type list", buildEventTypes},
         {"new configuration", buildNewConfig},
         {"help document", buildHelp},
+        {"picture archive", buildArtwork},
         {"paper catalogue", buildPaper},
     };
     for (const auto& step : steps) {
