@@ -34,6 +34,7 @@ int main(int argc, char** argv) {
         {"event-type list", buildEventTypes},
         {"new configuration", buildNewConfig},
         {"help document", buildHelp},
+        {"wording libraries", buildWordings},
     };
     for (const auto& step : steps) {
         if (!only.isEmpty() && only != QLatin1String(step.name))
