@@ -6,6 +6,7 @@
 #include "shell/app_folder.h"
 #include "shell/config.h"
 #include "shell/shell_state.h"
+#include "wording/wording_session.h"
 
 #include <functional>
 
@@ -30,6 +31,7 @@ public:
     EventType eventType;
     EventRecord event;
     GuestList guests;
+    WordingState wording;
 
     // The main screen listens here: called whenever its buttons' state changed.
     std::function<void()> mainButtonsChanged;
