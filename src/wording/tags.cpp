@@ -189,10 +189,11 @@ QString Tag_Value(const QString& code, int guestNumber, const TagSources& source
         QString value;
         if (sources.guests && guestNumber >= 1 && guestNumber <= sources.guests->guest_count()) {
             const GuestRecord& g = sources.guests->guest(guestNumber);
-            value = name ? g.full_name : g.table_nr;
+            // The blank between the name parts would shift a centred name when the
+            // name line is empty.
+            value = name ? g.full_name.trimmed() : g.table_nr;
         }
-        // A record's full name is never quite empty: it holds the blank between its parts.
-        if (guestNumber == 1 && value.trimmed().isEmpty())
+        if (guestNumber == 1 && value.isEmpty())
             return name ? kGuestNamePlaceholder : kTablePlaceholder;
         return value;
     }
