@@ -1,4 +1,5 @@
 #include "platform/text_files.h"
+#include "shell/startup.h"
 #include "test_support.h"
 #include "wording/old_wordings.h"
 #include "wording/wording_session.h"
@@ -179,4 +180,23 @@ TEST(OldWordingsConvert, ADamagedOldFileIsKept) {
     EXPECT_EQ(OldWordings_Convert(app.dm->folder, app.ui), 0);
     EXPECT_TRUE(QFile::exists(app.path(QStringLiteral("data/P02.000"))));
     EXPECT_FALSE(QFile::exists(app.path(QStringLiteral("data/W02.000"))));
+}
+
+TEST(OldWordingsConvert, RunsOnceAtTheFirstStart) {
+    TestApp app;
+    app.dm->config.FirstUseDate.clear();
+    QString old;
+    for (int item = 0; item < kWordingItemCount; ++item)
+        old += QStringLiteral("%1\r\n1\r\nOld %1\r\n0\r\n0\r\n").arg(item);
+    app.write(QStringLiteral("data/P03.000"), old.toUtf8());
+    ASSERT_TRUE(Activation_FirstStart(*app.dm));
+    EXPECT_EQ(app.ui.countTitled(QStringLiteral("OLD version")), 2);
+    EXPECT_TRUE(QFile::exists(app.path(QStringLiteral("data/W03.000"))));
+
+    // A later start leaves a newly appeared old file alone.
+    app.ui.clear();
+    app.write(QStringLiteral("data/P04.000"), old.toUtf8());
+    EXPECT_FALSE(Activation_FirstStart(*app.dm));
+    EXPECT_TRUE(app.ui.messages.empty());
+    EXPECT_TRUE(QFile::exists(app.path(QStringLiteral("data/P04.000"))));
 }
