@@ -192,6 +192,19 @@ void Footnote_Select(DataModule& dm, int side, int number) {
     (side == 0 ? st.leftFootnote : st.rightFootnote) = std::clamp(number, -1, st.footnoteCount);
 }
 
+const WordingLines& Wording_Substitute(DataModule& dm, int guestNumber) {
+    ShownWording& shown = dm.wording.shown;
+    shown.lineSlots = int(shown.lines.size());
+    shown.out = Wording_Substitute(shown.lines, guestNumber, tagSources(dm), dm.ui);
+    return shown.out;
+}
+
+const QStringList& Footnote_Substitute(DataModule& dm, int side) {
+    QStringList& lines = side == 0 ? dm.wording.shown.left : dm.wording.shown.right;
+    lines = Footnote_Substitute(lines, tagSources(dm), dm.ui);
+    return lines;
+}
+
 const ShownWording& Set_Wording(DataModule& dm) {
     WordingState& st = dm.wording;
     QStringList texts;

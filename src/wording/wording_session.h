@@ -117,6 +117,12 @@ void Wording_Select(DataModule& dm, int number);
 void AddIn_Select(DataModule& dm, int number);
 void Footnote_Select(DataModule& dm, int side, int number);
 
+// The shown wording substituted for guest n (the print job calls it per print position,
+// after setting the individual names and the position): also kept as shown.out.
+const WordingLines& Wording_Substitute(DataModule& dm, int guestNumber);
+// Substitutes the left (0) or right (1) shown footnote in place; its tags are gone after.
+const QStringList& Footnote_Substitute(DataModule& dm, int side);
+
 // Composes the shown wording: the selected or edited lines, the add-in after a "-" line,
 // the footnotes; runs the tag checks and, unless in edit mode, the substitution.
 const ShownWording& Set_Wording(DataModule& dm);

@@ -200,3 +200,49 @@ TEST(OldWordingsConvert, RunsOnceAtTheFirstStart) {
     EXPECT_TRUE(app.ui.messages.empty());
     EXPECT_TRUE(QFile::exists(app.path(QStringLiteral("data/P04.000"))));
 }
+
+TEST(SetWording, PrintingSubstitutesEachGuestAndIndividualName) {
+    Session s;
+    for (const char* last : {"Castellano", "Brandt"}) {
+        GuestRecord g;
+        g.name_line = QStringLiteral("Mr. and Mrs. Henry");
+        g.last_name = QString::fromLatin1(last);
+        g.table_nr = QStringLiteral("7");
+        g.rebuildFullName();
+        s.dm->guests.records.push_back(g);
+    }
+    s.dm->wording.selections.wordingNumber[6] = 1;
+    ASSERT_TRUE(WordingSession_Open(*s.dm, 6));
+    Set_Wording(*s.dm);
+    EXPECT_EQ(wordingTexts(Wording_Substitute(*s.dm, 2)), QStringList{"Mr. and Mrs. Henry Brandt"});
+    EXPECT_EQ(wordingTexts(s.dm->wording.shown.lines), QStringList{"[GRN]"}) << "input kept";
+
+    Wording_Select(*s.dm, 2);
+    Set_Wording(*s.dm);
+    EXPECT_EQ(s.dm->wording.shown.out[0].text, QStringLiteral("Individual Name (List)"));
+    s.dm->wording.individualNames = {"Henry Castellano", "Rosa Castellano"};
+    s.dm->wording.individualPosition = 1;
+    EXPECT_EQ(Wording_Substitute(*s.dm, 1)[0].text, QStringLiteral("Rosa Castellano"));
+}
+
+TEST(SetWording, SavedChoicesTheLibraryNoLongerHasFallBack) {
+    Session s;
+    s.dm->wording.selections.wordingNumber[0] = 9;
+    s.dm->wording.selections.addInNumber = 5;
+    s.dm->wording.selections.leftFootnote[0] = 3;
+    ASSERT_TRUE(WordingSession_Open(*s.dm, 0));
+    EXPECT_EQ(s.dm->wording.wordingNumber, 1);
+    EXPECT_EQ(s.dm->wording.addInNumber, -1);
+    EXPECT_EQ(s.dm->wording.leftFootnote, -1);
+}
+
+TEST(SetWording, FootnotesAreSubstitutedInPlace) {
+    Session s;
+    s.dm->wording.selections.leftFootnote[1] = 1;
+    ASSERT_TRUE(WordingSession_Open(*s.dm, 1));
+    s.dm->wording.editMode = true;
+    Set_Wording(*s.dm);
+    EXPECT_EQ(s.dm->wording.shown.left, QStringList{"Kindly reply by [RDT]"});
+    EXPECT_EQ(Footnote_Substitute(*s.dm, 0), QStringList{"Kindly reply by May 21, 2027"});
+    EXPECT_EQ(s.dm->wording.shown.left, QStringList{"Kindly reply by May 21, 2027"});
+}
