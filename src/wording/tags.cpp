@@ -60,6 +60,8 @@ QString substituteLine(QString text, int guestNumber, const TagSources& sources,
         qsizetype end;
     };
     QVector<Open> open;
+    if (text.size() > kMaxSubstitutedLineLength)
+        text.truncate(kMaxSubstitutedLineLength);
     int rescanned = 0;
     qsizetype from = 0;
     for (;;) {
@@ -70,7 +72,7 @@ QString substituteLine(QString text, int guestNumber, const TagSources& sources,
             open.removeLast();
         const QString code = codeAt(text, p);
         lastCode = code;
-        const QString value = Tag_Value(code, guestNumber, sources, ui);
+        QString value = Tag_Value(code, guestNumber, sources, ui);
         const qsizetype tagEnd = std::min<qsizetype>(p + kTagLength, text.size());
         qsizetype removedFrom = p;
         qsizetype removedTo = tagEnd;
@@ -80,6 +82,10 @@ QString substituteLine(QString text, int guestNumber, const TagSources& sources,
             else
                 removedTo = std::min<qsizetype>(tagEnd + 1, text.size());
         }
+        const qsizetype room =
+            kMaxSubstitutedLineLength - (text.size() - (removedTo - removedFrom));
+        if (value.size() > room)
+            value.truncate(std::max<qsizetype>(0, room));
         text = text.left(removedFrom) + value + text.mid(removedTo);
         const qsizetype delta = value.size() - (removedTo - removedFrom);
         for (Open& o : open)

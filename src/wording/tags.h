@@ -61,3 +61,6 @@ QStringList Footnote_Substitute(const QStringList& lines, const TagSources& sour
 // again; later values are inserted as they are. Keeps a field whose text holds tags
 // (its own tag, or a chain that doubles at every step) from growing without end.
 inline constexpr int kMaxRescannedValuesPerLine = 64;
+// No card prints a line anywhere near this long; values that would grow a line past it
+// (field values come from a file) are cut to the room that is left.
+inline constexpr int kMaxSubstitutedLineLength = 4096;

@@ -173,6 +173,18 @@ TEST(TagSubstitution, ChainsThatDoubleAtEveryStepStayBounded) {
     EXPECT_TRUE(f.ui.messages.empty());
 }
 
+TEST(TagSubstitution, LongFieldValuesCannotGrowALineWithoutBound) {
+    // A field holding thousands of tags of a long field would make gigabytes otherwise.
+    Fixture f;
+    f.event[EventField::BGN] = QStringLiteral("[BMN]").repeated(20000);
+    f.event[EventField::BMN] = QString(500, QLatin1Char('x'));
+    const WordingLines out =
+        Wording_Substitute({line("Dear [BGN] and [GGN]")}, 1, f.sources(), f.ui);
+    ASSERT_EQ(out.size(), 1);
+    EXPECT_LE(out[0].text.size(), kMaxSubstitutedLineLength);
+    EXPECT_TRUE(out[0].text.startsWith(QStringLiteral("Dear xxx")));
+}
+
 TEST(TagSubstitution, FootnotesRemoveOnlyTheEmptyTag) {
     Fixture f;
     f.event[EventField::RDT] = QStringLiteral("May 21, 2027");
