@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/usage_log.h"
 #include "wording/tags.h"
 #include "wording/wording_file.h"
 #include "wording/wording_library.h"
@@ -87,6 +88,9 @@ struct WordingState {
     std::function<void()> selectionsChanged;
 
     ShownWording shown;
+    // This visit of the wording screen, begun when the wording file is read; the screen
+    // ends it when it returns or prints.
+    UsageLogVisit visit;
     // Individual names of place-card printing, for [GIN]; empty in the wording screen.
     QStringList individualNames;
     int individualPosition = 0;

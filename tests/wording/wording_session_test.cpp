@@ -56,6 +56,7 @@ TEST(SetWording, InvitationWithAnAddInAndFootnotes) {
     s.dm->wording.selections.rightFootnote[0] = 0;
     ASSERT_TRUE(WordingSession_Open(*s.dm, 0));
     EXPECT_EQ(s.dm->wording.libraryWordingCount(), 3);
+    EXPECT_EQ(s.dm->wording.visit.label, QStringLiteral("Invitation Wording"));
     EXPECT_EQ(s.dm->wording.wordings[0].title, QStringLiteral("Custom"));
     const ShownWording& shown = Set_Wording(*s.dm);
     EXPECT_EQ(wordingTexts(shown.lines),
