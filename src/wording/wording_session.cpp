@@ -207,6 +207,34 @@ const QStringList& Footnote_Substitute(DataModule& dm, int side) {
     return lines;
 }
 
+QStringList splitBoxLines(const QString& text) {
+    QString t = text;
+    t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    return t.split(QLatin1Char('\n'));
+}
+
+void Wording_LeaveEditMode(DataModule& dm, const WordingBoxes& now,
+                           const WordingBoxes& remembered) {
+    WordingState& st = dm.wording;
+    st.editMode = false;
+    if (now.wording != remembered.wording) {
+        st.edited = true;
+        st.addInNumber = -1;
+    }
+    if (st.edited)
+        st.editedText = splitBoxLines(now.wording);
+    if (!hasFootnotes(st.item))
+        return;
+    if (now.left != remembered.left && !now.left.isEmpty()) {
+        st.leftFootnote = 0;
+        st.customLeft = splitBoxLines(now.left);
+    }
+    if (now.right != remembered.right && !now.right.isEmpty()) {
+        st.rightFootnote = 0;
+        st.customRight = splitBoxLines(now.right);
+    }
+}
+
 const ShownWording& Set_Wording(DataModule& dm) {
     WordingState& st = dm.wording;
     QStringList texts;

@@ -127,6 +127,19 @@ const WordingLines& Wording_Substitute(DataModule& dm, int guestNumber);
 // Substitutes the left (0) or right (1) shown footnote in place; its tags are gone after.
 const QStringList& Footnote_Substitute(DataModule& dm, int side);
 
+// The texts of the wording box and the two footnote boxes.
+struct WordingBoxes {
+    QString wording;
+    QString left;
+    QString right;
+};
+// Splits a box's text at its line ends; a final line end is followed by one more line.
+QStringList splitBoxLines(const QString& text);
+// Leaving edit mode: a changed wording becomes the edited wording (and drops the add-in);
+// on invitations and announcements a changed, non-empty footnote box becomes that side's
+// custom footnote. Call Set_Wording afterwards.
+void Wording_LeaveEditMode(DataModule& dm, const WordingBoxes& now, const WordingBoxes& remembered);
+
 // Composes the shown wording: the selected or edited lines, the add-in after a "-" line,
 // the footnotes; runs the tag checks and, unless in edit mode, the substitution.
 const ShownWording& Set_Wording(DataModule& dm);

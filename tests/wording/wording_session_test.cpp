@@ -247,3 +247,39 @@ TEST(SetWording, FootnotesAreSubstitutedInPlace) {
     EXPECT_EQ(Footnote_Substitute(*s.dm, 0), QStringList{"Kindly reply by May 21, 2027"});
     EXPECT_EQ(s.dm->wording.shown.left, QStringList{"Kindly reply by May 21, 2027"});
 }
+
+TEST(SetWording, LeavingEditModeTakesChangedTextsOnly) {
+    Session s;
+    s.dm->wording.selections.wordingNumber[0] = 2;
+    s.dm->wording.selections.addInNumber = 1;
+    s.dm->wording.selections.leftFootnote[0] = 2;
+    ASSERT_TRUE(WordingSession_Open(*s.dm, 0));
+    s.dm->wording.editMode = true;
+    const ShownWording& shown = Set_Wording(*s.dm);
+    const WordingBoxes remembered{shown.boxText(), shown.left.join("\r\n"),
+                                  shown.right.join("\r\n")};
+
+    // Unchanged: the selection stands.
+    Wording_LeaveEditMode(*s.dm, remembered, remembered);
+    EXPECT_FALSE(s.dm->wording.edited);
+    EXPECT_EQ(s.dm->wording.addInNumber, 1);
+    EXPECT_EQ(s.dm->wording.leftFootnote, 2);
+
+    // One character more, a new left footnote and an emptied right one.
+    s.dm->wording.editMode = true;
+    WordingBoxes now = remembered;
+    now.wording += QStringLiteral("!\r\n");
+    now.left = QStringLiteral("Dress: garden party");
+    Wording_LeaveEditMode(*s.dm, now, remembered);
+    EXPECT_TRUE(s.dm->wording.edited);
+    EXPECT_EQ(s.dm->wording.addInNumber, -1);
+    EXPECT_EQ(s.dm->wording.leftFootnote, 0);
+    EXPECT_EQ(s.dm->wording.customLeft, QStringList{"Dress: garden party"});
+    const ShownWording& after = Set_Wording(*s.dm);
+    EXPECT_EQ(wordingTexts(after.lines).size(), 5) << "a line after the final line end counts";
+    EXPECT_EQ(after.lines[3].text, QStringLiteral("Reception to follow!"));
+    EXPECT_EQ(after.lines[4].text, QString());
+    ASSERT_TRUE(WordingFile_Write(*s.dm));
+    EXPECT_EQ(s.dm->wording.selections.wordingNumber[0], 0);
+    EXPECT_EQ(s.dm->wording.selections.addInNumber, -1);
+}
