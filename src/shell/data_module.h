@@ -9,6 +9,7 @@
 #include "shell/config.h"
 #include "shell/shell_state.h"
 #include "typeset/image_container.h"
+#include "wording/wording_session.h"
 
 #include <functional>
 
@@ -37,6 +38,7 @@ public:
     EnsembleConfig ensemble;
     CatalogueHeader catalogue;
     ImageContainer images;
+    WordingState wording;
 
     // The main screen listens here: called whenever its buttons' state changed.
     std::function<void()> mainButtonsChanged;

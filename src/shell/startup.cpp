@@ -9,6 +9,7 @@
 #include "shell/config.h"
 #include "shell/data_module.h"
 #include "shell/help_file.h"
+#include "wording/old_wordings.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -75,6 +76,7 @@ bool Activation_FirstStart(DataModule& dm) {
     dm.config.LastBackupDate = today;
     dm.config.FirstUseDate = today;
     Config_Put(dm.config, dm.folder);
+    OldWordings_Convert(dm.folder, dm.ui);
     return true;
 }
 

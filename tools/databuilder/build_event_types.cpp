@@ -117,7 +117,7 @@ EventType parseType(const QJsonObject& o, const QString& where) {
 }
 } // namespace
 
-void buildEventTypes(const BuildContext& ctx) {
+QVector<EventType> readEventTypeSources(const BuildContext& ctx) {
     const QJsonArray list = readJsonSource(ctx, kSource).toObject().value("types").toArray();
     if (list.isEmpty())
         fail(QStringLiteral("types"), QStringLiteral("no event types"));
@@ -133,5 +133,10 @@ void buildEventTypes(const BuildContext& ctx) {
     }
     if (!codes.contains(QStringLiteral("01")) || types.first().code != QLatin1String("01"))
         fail(QStringLiteral("types"), QStringLiteral("the first type must be 01, the wedding"));
+    return types;
+}
+
+void buildEventTypes(const BuildContext& ctx) {
+    const QVector<EventType> types = readEventTypeSources(ctx);
     writeOutput(ctx, QString::fromLatin1(kEventTypeListFileName), serializeEventTypeList(types));
 }

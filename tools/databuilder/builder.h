@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QJsonValue>
 #include <QString>
+#include <QVector>
 #include <stdexcept>
 
 // A mistake in a source file: the build stops with this message.
@@ -23,9 +24,14 @@ QJsonValue readJsonSource(const BuildContext& ctx, const QString& relativePath);
 // Writes an output file into the application folder (replacing it).
 void writeOutput(const BuildContext& ctx, const QString& name, const QByteArray& bytes);
 
+struct EventType;
+// The checked event types of event_types.json, for the steps that build per type.
+QVector<EventType> readEventTypeSources(const BuildContext& ctx);
+
 // The build steps; each throws BuildError on a mistake.
 void buildEventTypes(const BuildContext& ctx);
 void buildNewConfig(const BuildContext& ctx);
 void buildHelp(const BuildContext& ctx);
 void buildArtwork(const BuildContext& ctx);
 void buildPaper(const BuildContext& ctx);
+void buildWordings(const BuildContext& ctx);

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+// One line of a wording with its print settings.
+struct WordingLine {
+    QString text;
+    QString bold = QStringLiteral("N");   // "B" or "N"
+    QString size = QStringLiteral("1.0"); // "1.0", "1.5", "2.0" or "2.5"
+
+    bool operator==(const WordingLine&) const = default;
+};
+using WordingLines = QVector<WordingLine>;
+
+// Library wordings carry no settings: each line starts as "N" and "1.0".
+WordingLines plainWordingLines(const QStringList& texts);
+QStringList wordingTexts(const WordingLines& lines);
+
+inline constexpr int kWordingItemCount = 10; // items 0 to 9 have wordings
+inline constexpr int kInvitationsItem = 0;
+inline constexpr int kAnnouncementsItem = 1;
+inline constexpr int kPlaceCardsItem = 6;
+inline constexpr int kThankYouItem = 7;
+
+// The most lines a wording, and a footnote, keeps with its settings.
+inline constexpr int kMaxWordingLines = 40;
+inline constexpr int kMaxFootnoteLines = 40;
+
+// The singular name of an item, as the wording screen's title shows it.
+QString itemSingularName(int item, bool weddingPapers);
