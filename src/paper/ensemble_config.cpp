@@ -5,6 +5,7 @@
 #include "platform/text_files.h"
 #include "platform/ui.h"
 #include "shell/data_module.h"
+#include "wording/wording_selections.h"
 
 #include <QDir>
 #include <QFile>
@@ -65,6 +66,7 @@ bool readInto(DataModule& dm, const QString& path) {
     if (!c)
         return false;
     dm.ensemble = *c;
+    dm.wording.selections = wordingSelectionsOf(dm.ensemble);
     return true;
 }
 } // namespace
@@ -237,6 +239,7 @@ bool ReadEnsembleConfig(DataModule& dm) {
 
     // A damaged master copy: one retry only, then go on without a paper selection.
     dm.ensemble = EnsembleConfig{};
+    dm.wording.selections = wordingSelectionsOf(dm.ensemble);
     dm.ui.message(QStringLiteral("The master copy %1 cannot be read either.\r\n"
                                  "Orvella goes on without a paper selection; please\r\n"
                                  "reinstall the software.")

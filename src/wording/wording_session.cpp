@@ -1,5 +1,7 @@
 #include "wording/wording_session.h"
 
+#include "wording/wording_selections.h"
+
 #include "platform/text_files.h"
 #include "platform/ui.h"
 #include "shell/data_module.h"
@@ -301,6 +303,7 @@ bool WordingFile_Write(DataModule& dm) {
         st.selections.leftFootnote[std::size_t(st.item)] = st.leftFootnote;
         st.selections.rightFootnote[std::size_t(st.item)] = st.rightFootnote;
     }
+    WordingSelections_Store(dm);
     if (st.selectionsChanged)
         st.selectionsChanged();
     return saved;

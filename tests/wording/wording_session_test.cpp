@@ -1,3 +1,4 @@
+#include "paper/ensemble_config.h"
 #include "platform/text_files.h"
 #include "shell/startup.h"
 #include "test_support.h"
@@ -282,4 +283,30 @@ TEST(SetWording, LeavingEditModeTakesChangedTextsOnly) {
     ASSERT_TRUE(WordingFile_Write(*s.dm));
     EXPECT_EQ(s.dm->wording.selections.wordingNumber[0], 0);
     EXPECT_EQ(s.dm->wording.selections.addInNumber, -1);
+}
+
+TEST(SetWording, ChoicesTravelInTheEventsEnsembleFile) {
+    Session s;
+    s.dm->ensemble.item_wording = {2, 1, 1, 1, 1, 1, 4, 1, 1, 1};
+    s.dm->ensemble.addin_wording = 1;
+    s.dm->ensemble.footnote_choice0 = {2, -1};
+    s.dm->ensemble.reserved10 = 7;
+    ASSERT_TRUE(WriteEnsembleConfig(*s.dm));
+    ASSERT_TRUE(ReadEnsembleConfig(*s.dm));
+    EXPECT_EQ(s.dm->wording.selections.wordingNumber[6], 4);
+    EXPECT_EQ(s.dm->wording.selections.addInNumber, 1);
+    EXPECT_EQ(s.dm->wording.selections.leftFootnote[0], 2);
+
+    ASSERT_TRUE(WordingSession_Open(*s.dm, 0));
+    EXPECT_EQ(s.dm->wording.wordingNumber, 2);
+    s.dm->wording.wordingNumber = 3;
+    Set_Wording(*s.dm);
+    ASSERT_TRUE(WordingFile_Write(*s.dm));
+
+    s.dm->ensemble = EnsembleConfig{};
+    ASSERT_TRUE(ReadEnsembleConfig(*s.dm));
+    EXPECT_EQ(s.dm->ensemble.item_wording[0], 3);
+    EXPECT_EQ(s.dm->ensemble.item_wording[6], 4) << "other items keep their choice";
+    EXPECT_EQ(s.dm->ensemble.footnote_choice0[0], 2);
+    EXPECT_EQ(s.dm->ensemble.reserved10, 0) << "written 0 when the invitation wording is saved";
 }
