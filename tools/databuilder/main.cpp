@@ -31,12 +31,9 @@ int main(int argc, char** argv) {
         const char* name;
         void (*run)(const BuildContext&);
     } steps[] = {
-        {"event-type list", buildEventTypes},
-        {"new configuration", buildNewConfig},
-        {"help document", buildHelp},
-        {"picture archive", buildArtwork},
-        {"paper catalogue", buildPaper},
-        {"wording libraries", buildWordings},
+        {"event-type list", buildEventTypes}, {"new configuration", buildNewConfig},
+        {"help document", buildHelp},         {"picture archive", buildArtwork},
+        {"paper catalogue", buildPaper},      {"wording libraries", buildWordings},
     };
     for (const auto& step : steps) {
         if (!only.isEmpty() && only != QLatin1String(step.name))
