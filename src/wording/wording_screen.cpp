@@ -1,0 +1,890 @@
+#include "wording/wording_screen.h"
+
+#include "paper/ensemble_config.h"
+#include "platform/num_text.h"
+#include "platform/text_files.h"
+#include "platform/ui.h"
+#include "shell/data_module.h"
+#include "shell/help_file.h"
+#include "shell/help_window.h"
+#include "shell/usage_log.h"
+#include "typeset/image_container.h"
+#include "wording/tags.h"
+#include "wording/wording_preview_widget.h"
+#include "wording/wording_rules.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QFontDialog>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+namespace {
+const QString kCr = QString::fromLatin1(kCrLf);
+constexpr int kLeftPanelWidth = 270;
+const char* const kSizeFactors[4] = {"1.0", "1.5", "2.0", "2.5"};
+
+bool hasFootnoteBoxes(int item) {
+    return item == kInvitationsItem || item == kAnnouncementsItem;
+}
+
+QString toBoxForm(const QString& text) {
+    QString t = text;
+    t.replace(kCr, QStringLiteral("\n"));
+    return t;
+}
+} // namespace
+
+WordingScreen::WordingScreen(DataModule& dm, QWidget* opener) : ChildWindow(opener), dm_(dm) {
+    setObjectName(QStringLiteral("frm_paper"));
+    HelpWindow::setHelpContext(this, HelpContext::Wording);
+    chooseFont = [this](const QFont& initial) -> std::optional<QFont> {
+        bool ok = false;
+        const QFont f =
+            QFontDialog::getFont(&ok, initial, this, QStringLiteral("Ensemble Lettering Font"),
+                                 QFontDialog::ScalableFonts);
+        return ok ? std::optional<QFont>(f) : std::nullopt;
+    };
+    chooseColor = [this](const QColor& initial) -> std::optional<QColor> {
+        const QColor c = QColorDialog::getColor(initial, this, QStringLiteral("Lettering Color"));
+        return c.isValid() ? std::optional<QColor>(c) : std::nullopt;
+    };
+    buildControls();
+}
+
+WordingScreen* WordingScreen::openFor(DataModule& dm, QWidget* opener) {
+    auto* screen = new WordingScreen(dm, opener);
+    if (!screen->start()) {
+        delete screen;
+        return nullptr;
+    }
+    screen->open();
+    return screen;
+}
+
+bool WordingScreen::editMode() const {
+    return dm_.wording.editMode;
+}
+
+QPushButton* WordingScreen::makeButton(const QString& name, const QString& caption,
+                                       QWidget* parent) {
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    b->setAutoDefault(false);
+    return b;
+}
+
+// ---- building -------------------------------------------------------------------------
+
+QGroupBox* WordingScreen::buildWordingsFrame() {
+    auto* frame = new QGroupBox(QStringLiteral("Wordings"), this);
+    frame->setObjectName(QStringLiteral("frame_wordings"));
+    auto* grid = new QGridLayout(frame);
+    btnWording_[0] =
+        makeButton(QStringLiteral("btn_w_next_prev_0"), QStringLiteral("Previous"), frame);
+    btnWording_[1] = makeButton(QStringLiteral("btn_w_next_prev_1"), QStringLiteral("Next"), frame);
+    lblWordingCount_ = new QLabel(frame);
+    lblWordingCount_->setObjectName(QStringLiteral("lbl_w_count"));
+    lblWordingCount_->setAlignment(Qt::AlignCenter);
+    grid->addWidget(btnWording_[0], 0, 0);
+    grid->addWidget(btnWording_[1], 0, 1);
+    grid->addWidget(lblWordingCount_, 1, 0, 1, 2);
+    auto* group = new QButtonGroup(frame);
+    optTypeset_[0] = new QRadioButton(QStringLiteral("ROR Uzararo"), frame);
+    optTypeset_[1] = new QRadioButton(QStringLiteral("Force Fit"), frame);
+    for (int i = 0; i < 2; ++i) {
+        optTypeset_[i]->setObjectName(QStringLiteral("opt_typeset_%1").arg(i));
+        group->addButton(optTypeset_[i], i);
+        grid->addWidget(optTypeset_[i], 2, i);
+        connect(optTypeset_[i], &QRadioButton::clicked, this,
+                [this, i] { typesetOptionChosen(i); });
+    }
+    connect(btnWording_[0], &QPushButton::clicked, this, [this] { wordingStep(-1); });
+    connect(btnWording_[1], &QPushButton::clicked, this, [this] { wordingStep(1); });
+    return frame;
+}
+
+QGroupBox* WordingScreen::buildAddInFrame() {
+    auto* frame = new QGroupBox(QStringLiteral("Add-In Wording"), this);
+    frame->setObjectName(QStringLiteral("f_rec_wording"));
+    auto* grid = new QGridLayout(frame);
+    btnAddIn_[0] =
+        makeButton(QStringLiteral("btn_r_next_prev_0"), QStringLiteral("Previous"), frame);
+    btnAddIn_[1] = makeButton(QStringLiteral("btn_r_next_prev_1"), QStringLiteral("Next"), frame);
+    lblAddInCount_ = new QLabel(frame);
+    lblAddInCount_->setObjectName(QStringLiteral("lbl_r_count"));
+    lblAddInCount_->setAlignment(Qt::AlignCenter);
+    grid->addWidget(btnAddIn_[0], 0, 0);
+    grid->addWidget(btnAddIn_[1], 0, 1);
+    grid->addWidget(lblAddInCount_, 1, 0, 1, 2);
+    connect(btnAddIn_[0], &QPushButton::clicked, this, [this] { addInStep(-1); });
+    connect(btnAddIn_[1], &QPushButton::clicked, this, [this] { addInStep(1); });
+    return frame;
+}
+
+QGroupBox* WordingScreen::buildFootnotesFrame() {
+    auto* frame = new QGroupBox(QStringLiteral("Footnotes"), this);
+    frame->setObjectName(QStringLiteral("frame_footnotes"));
+    auto* grid = new QGridLayout(frame);
+    const char* captions[4] = {"Previous", "Next", "Previous", "Next"};
+    for (int i = 0; i < 4; ++i) {
+        btnFootnote_[i] = makeButton(QStringLiteral("btn_f_next_prev_%1").arg(i),
+                                     QString::fromLatin1(captions[i]), frame);
+        btnFootnote_[i]->installEventFilter(this);
+        const int side = i / 2;
+        const int delta = i % 2 == 0 ? -1 : 1;
+        connect(btnFootnote_[i], &QPushButton::clicked, this,
+                [this, side, delta] { footnoteStep(side, delta); });
+    }
+    auto* left = new QLabel(QStringLiteral("Left"), frame);
+    auto* right = new QLabel(QStringLiteral("Right"), frame);
+    grid->addWidget(left, 0, 0, 1, 2, Qt::AlignCenter);
+    grid->addWidget(right, 0, 2, 1, 2, Qt::AlignCenter);
+    for (int i = 0; i < 4; ++i)
+        grid->addWidget(btnFootnote_[i], 1, i);
+    for (int s = 0; s < 2; ++s) {
+        lblFootnote_[s] = new QLabel(frame);
+        lblFootnote_[s]->setObjectName(QStringLiteral("lbl_fn_%1").arg(s));
+        lblFootnote_[s]->setAlignment(Qt::AlignCenter);
+        grid->addWidget(lblFootnote_[s], 2, s * 2, 1, 2);
+    }
+    return frame;
+}
+
+QGroupBox* WordingScreen::buildTagsFrame() {
+    auto* frame = new QGroupBox(QStringLiteral("Automatic Tags"), this);
+    frame->setObjectName(QStringLiteral("frame_tags"));
+    auto* v = new QVBoxLayout(frame);
+    cboTags_ = new QComboBox(frame);
+    cboTags_->setObjectName(QStringLiteral("cbo_tags"));
+    auto* dataLabel = new QLabel(QStringLiteral("Your Data is:"), frame);
+    lblTagValue_ = new QLabel(frame);
+    lblTagValue_->setObjectName(QStringLiteral("lbl_tag_value"));
+    lblTagValue_->setWordWrap(true);
+    lblTagValue_->setFrameShape(QFrame::StyledPanel);
+    btnTag_ =
+        makeButton(QStringLiteral("btn_tag"), QStringLiteral("Insert a Tag at Cursor"), frame);
+    btnTag_->setEnabled(false);
+    ckSuppressTags_ = new QCheckBox(QStringLiteral("Disable TAGS"), frame);
+    ckSuppressTags_->setObjectName(QStringLiteral("ck_suppress_tags"));
+    v->addWidget(cboTags_);
+    v->addWidget(dataLabel);
+    v->addWidget(lblTagValue_);
+    v->addWidget(btnTag_);
+    v->addWidget(ckSuppressTags_);
+    connect(cboTags_, &QComboBox::activated, this, &WordingScreen::tagChosen);
+    connect(btnTag_, &QPushButton::clicked, this, &WordingScreen::tagButtonPressed);
+    connect(ckSuppressTags_, &QCheckBox::clicked, this, &WordingScreen::suppressTagsToggled);
+    return frame;
+}
+
+QGroupBox* WordingScreen::buildFontFrame() {
+    auto* frame = new QGroupBox(QStringLiteral("Font"), this);
+    frame->setObjectName(QStringLiteral("frame_font"));
+    auto* v = new QVBoxLayout(frame);
+    lblFontLine_ = new QLabel(QStringLiteral("for Line #"), frame);
+    lblFontLine_->setObjectName(QStringLiteral("lbl_font_line"));
+    ckFontBold_ = new QCheckBox(QStringLiteral("Bold Face"), frame);
+    ckFontBold_->setObjectName(QStringLiteral("ck_font_bold"));
+    v->addWidget(lblFontLine_);
+    v->addWidget(ckFontBold_);
+    const char* captions[4] = {"Normal Size", "1.5 x Size", "2 x Size", "2.5 x Size"};
+    auto* group = new QButtonGroup(frame);
+    for (int i = 0; i < 4; ++i) {
+        optFontSize_[i] = new QRadioButton(QString::fromLatin1(captions[i]), frame);
+        optFontSize_[i]->setObjectName(QStringLiteral("opt_font_size_%1").arg(i));
+        group->addButton(optFontSize_[i], i);
+        v->addWidget(optFontSize_[i]);
+        connect(optFontSize_[i], &QRadioButton::clicked, this, [this, i] { lineSizeChosen(i); });
+    }
+    connect(ckFontBold_, &QCheckBox::clicked, this, &WordingScreen::lineBoldChosen);
+    return frame;
+}
+
+QGroupBox* WordingScreen::buildRespondFrame() {
+    auto* frame = new QGroupBox(QStringLiteral("Respond Special Footnote"), this);
+    frame->setObjectName(QStringLiteral("frame_respfoot"));
+    auto* v = new QVBoxLayout(frame);
+    const char* captions[3] = {"Footnote Not Required", "Please Specify with a number",
+                               "Please indicate your choice using a numeric entry"};
+    auto* group = new QButtonGroup(frame);
+    for (int i = 0; i < 3; ++i) {
+        optRespond_[i] = new QRadioButton(QString::fromLatin1(captions[i]), frame);
+        optRespond_[i]->setObjectName(QStringLiteral("opt_respfoot_%1").arg(i));
+        group->addButton(optRespond_[i], i);
+        v->addWidget(optRespond_[i]);
+        connect(optRespond_[i], &QRadioButton::clicked, this,
+                [this, i] { respondOptionChosen(i); });
+    }
+    auto* note = new QLabel(QStringLiteral("When your meal choices are numbered, the footnote asks "
+                                           "each guest to write the number of the choice on the "
+                                           "respond card."),
+                            frame);
+    note->setWordWrap(true);
+    v->addWidget(note);
+    return frame;
+}
+
+QWidget* WordingScreen::buildEditPanel() {
+    auto* panel = new QWidget(this);
+    panel->setObjectName(QStringLiteral("edit_panel"));
+    auto* v = new QVBoxLayout(panel);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->addWidget(new QLabel(
+        QStringLiteral("Click mouse to place cursor. Press mouse button and drag to highlight."),
+        panel));
+    for (int i = 0; i < 3; ++i) {
+        auto* tb = new QTextEdit(panel);
+        tb->setObjectName(QStringLiteral("tb_words_%1").arg(i));
+        tb->setAcceptRichText(false);
+        tb->setLineWrapMode(QTextEdit::NoWrap);
+        tb->installEventFilter(this);
+        tb->viewport()->installEventFilter(this);
+        tbWords_[std::size_t(i)] = tb;
+    }
+    box(2)->document()->setDefaultTextOption(QTextOption(Qt::AlignHCenter));
+    v->addWidget(box(2), 3);
+    auto* notes = new QHBoxLayout;
+    const char* captions[2] = {"Left Footnote", "Right Footnote"};
+    for (int s = 0; s < 2; ++s) {
+        auto* w = new QWidget(panel);
+        auto* col = new QVBoxLayout(w);
+        col->setContentsMargins(0, 0, 0, 0);
+        col->addWidget(new QLabel(QString::fromLatin1(captions[s]), w));
+        box(s)->setParent(w);
+        col->addWidget(box(s));
+        notes->addWidget(w);
+        footnoteBoxPanels_[std::size_t(s)] = w;
+    }
+    v->addLayout(notes, 1);
+    return panel;
+}
+
+void WordingScreen::buildControls() {
+    auto* root = new QHBoxLayout(this);
+    auto* left = new QVBoxLayout;
+    auto* leftHost = new QWidget(this);
+    leftHost->setFixedWidth(kLeftPanelWidth);
+    leftHost->setLayout(left);
+    left->setContentsMargins(0, 0, 0, 0);
+
+    frameWordings_ = buildWordingsFrame();
+    frameAddIn_ = buildAddInFrame();
+    frameFootnotes_ = buildFootnotesFrame();
+    frameTags_ = buildTagsFrame();
+    frameFont_ = buildFontFrame();
+    frameRespond_ = buildRespondFrame();
+    btnFont_ =
+        makeButton(QStringLiteral("btn_font"), QStringLiteral("Ensemble Lettering Font"), this);
+    btnFont_->setToolTip(
+        QStringLiteral("Select the font and font color for your entire ensemble and envelopes."));
+    ckNameCards_ = new QCheckBox(QStringLiteral("Individual Name Cards"), this);
+    ckNameCards_->setObjectName(QStringLiteral("ck_namecards"));
+    lblNameCards_ = new QLabel(QStringLiteral("Select this option if you wish to print Name Cards "
+                                              "to be placed at the table setting for each Guest."),
+                               this);
+    lblNameCards_->setWordWrap(true);
+    lblProcessing_ = new QLabel(QStringLiteral("Processing . . ."), this);
+    lblProcessing_->setObjectName(QStringLiteral("lbl_processing"));
+    btnEditPreview_ = makeButton(QStringLiteral("btn_edit_preview"), QStringLiteral("Edit"), this);
+    btnPrint_ = makeButton(QStringLiteral("btn_print"), QStringLiteral("Print"), this);
+    btnReturn_ =
+        makeButton(QStringLiteral("btn_return"), QStringLiteral("Return to Ensemble"), this);
+
+    for (QWidget* w : {static_cast<QWidget*>(frameWordings_), static_cast<QWidget*>(frameTags_),
+                       static_cast<QWidget*>(frameFont_), static_cast<QWidget*>(frameAddIn_),
+                       static_cast<QWidget*>(frameFootnotes_), static_cast<QWidget*>(frameRespond_),
+                       static_cast<QWidget*>(ckNameCards_), static_cast<QWidget*>(lblNameCards_)})
+        left->addWidget(w);
+    left->addWidget(btnFont_);
+    left->addStretch(1);
+    left->addWidget(lblProcessing_);
+    left->addWidget(btnEditPreview_);
+    left->addWidget(btnPrint_);
+    left->addWidget(btnReturn_);
+    root->addWidget(leftHost);
+
+    picBox_ = new QScrollArea(this);
+    picBox_->setObjectName(QStringLiteral("pic_box"));
+    picBox_->setAlignment(Qt::AlignCenter);
+    picBox_->setBackgroundRole(QPalette::Dark);
+    preview_ = new WordingPreviewWidget;
+    picBox_->setWidget(preview_);
+    editPanel_ = buildEditPanel();
+    root->addWidget(picBox_, 1);
+    root->addWidget(editPanel_, 1);
+
+    for (QPushButton* b : btnWording_)
+        b->installEventFilter(this);
+    connect(ckNameCards_, &QCheckBox::clicked, this, &WordingScreen::nameCardsToggled);
+    connect(btnEditPreview_, &QPushButton::clicked, this, &WordingScreen::modeButtonPressed);
+    connect(btnFont_, &QPushButton::clicked, this, &WordingScreen::fontButtonPressed);
+    connect(btnPrint_, &QPushButton::clicked, this, &WordingScreen::printPressed);
+    connect(btnReturn_, &QPushButton::clicked, this, &WordingScreen::returnPressed);
+    resize(kLeftPanelWidth + 660, 700);
+}
+
+// ---- opening --------------------------------------------------------------------------
+
+bool WordingScreen::start() {
+    const int item = std::clamp(dm_.shell.CurrentItem, 0, kWordingItemCount - 1);
+    ckNameCards_->hide();
+    lblNameCards_->hide();
+    lblProcessing_->hide();
+    lblTagValue_->clear();
+    frameTags_->hide();
+    frameFont_->hide();
+    frameRespond_->hide();
+    editPanel_->hide();
+
+    if (!WordingSession_Open(dm_, item))
+        return false;
+    WordingState& st = dm_.wording;
+    st.ready = false; // until the screen has shown its first wording
+
+    cboTags_->clear();
+    cboTags_->addItem(QString(), QString());
+    const TagSources sources = tagSources(dm_);
+    for (const TagListEntry& e : Tag_List(dm_.eventType, item))
+        if (!Tag_ShownValue(e.code, sources, dm_.ui).trimmed().isEmpty())
+            cboTags_->addItem(e.description, e.code);
+
+    frameAddIn_->setTitle(dm_.eventType.hasReception() ? QStringLiteral("Add Reception Wording")
+                                                       : QStringLiteral("Add-In Wording"));
+    setUpItem();
+    loadPictures();
+    if (dm_.ui.terminated())
+        return false;
+    st.ready = true;
+    showWording();
+    btnFont_->setFocus();
+    return true;
+}
+
+void WordingScreen::showItemFrames() {
+    const WordingState& st = dm_.wording;
+    const bool footnotes = hasFootnoteBoxes(st.item) && st.footnoteCount >= 0;
+    frameAddIn_->setVisible(st.item == kInvitationsItem && st.addInCount >= 0);
+    frameFootnotes_->setVisible(footnotes);
+    for (QWidget* w : footnoteBoxPanels_)
+        w->setVisible(footnotes);
+    frameRespond_->setVisible(st.item == kRespondCardItem);
+    ckNameCards_->setVisible(st.item == kPlaceCardsItem);
+    lblNameCards_->setVisible(st.item == kPlaceCardsItem);
+}
+
+void WordingScreen::setUpItem() {
+    WordingState& st = dm_.wording;
+    const std::size_t item = std::size_t(st.item);
+    optTypeset_[dm_.config.TypesetMode[item] == kForceFit ? 1 : 0]->setChecked(true);
+    optRespond_[std::size_t(std::clamp(dm_.ensemble.respond_footnote, 0, 2))]->setChecked(true);
+    showItemFrames();
+
+    const int w = st.libraryWordingCount();
+    if (st.item == kPlaceCardsItem) {
+        nameCardsBefore_ = st.wordingNumber;
+        if (w == 1)
+            Wording_Select(dm_, 1);
+        ckNameCards_->setChecked(w >= 1 && st.wordingNumber == w);
+    }
+    if (st.item == kThankYouItem && w == 1)
+        Wording_Select(dm_, 1);
+}
+
+void WordingScreen::loadPictures() {
+    const Layout& layout = dm_.paper.layout(dm_.shell.CurrentLayout);
+    ResetImageBuffers(dm_);
+    if (!SetArtworkFlags(dm_.images, layout.artwork_file))
+        return;
+    Load_Pics(dm_, LayoutArtwork{layout.artwork_file,
+                                 QRectF(layout.artwork_left, layout.artwork_top,
+                                        layout.artwork_width, layout.artwork_height)});
+}
+
+// ---- showing --------------------------------------------------------------------------
+
+void WordingScreen::showWording() {
+    const ShownWording& shown = Set_Wording(dm_);
+    printAllowed_ = !shown.checks.improper();
+    if (dm_.wording.editMode) {
+        box(2)->setPlainText(toBoxForm(shown.boxText()));
+        box(0)->setPlainText(shown.left.join(QLatin1Char('\n')));
+        box(1)->setPlainText(shown.right.join(QLatin1Char('\n')));
+    } else {
+        retypeset();
+    }
+    refreshControls();
+}
+
+void WordingScreen::retypeset() {
+    if (!dm_.wording.ready)
+        return;
+    lblProcessing_->show();
+    dm_.ui.pump();
+    preview_->typeset(dm_.ui, wordingTypesetInput(dm_));
+    lblProcessing_->hide();
+    scrollPreview(Qt::AlignCenter);
+}
+
+void WordingScreen::scrollPreview(Qt::Alignment where) {
+    QScrollBar* h = picBox_->horizontalScrollBar();
+    QScrollBar* v = picBox_->verticalScrollBar();
+    if (where & Qt::AlignLeft)
+        h->setValue(h->minimum());
+    else if (where & Qt::AlignRight)
+        h->setValue(h->maximum());
+    else
+        h->setValue((h->minimum() + h->maximum()) / 2);
+    if (where & Qt::AlignBottom)
+        v->setValue(v->maximum());
+    else
+        v->setValue((v->minimum() + v->maximum()) / 2);
+}
+
+void WordingScreen::refreshControls() {
+    const WordingState& st = dm_.wording;
+    const int w = st.libraryWordingCount();
+    btnWording_[0]->setEnabled(st.wordingNumber > 0);
+    btnWording_[1]->setEnabled(st.wordingNumber < w);
+    lblWordingCount_->setText(st.edited ? QStringLiteral("Edited Wording")
+                                        : wordingCountLabel(st.wordingNumber, w));
+
+    const bool addIns =
+        st.item == kInvitationsItem && st.addInCount >= 0 && st.wordingNumber != 0 && !st.edited;
+    frameAddIn_->setEnabled(addIns);
+    btnAddIn_[0]->setEnabled(addIns && st.addInNumber > -1);
+    btnAddIn_[1]->setEnabled(addIns && st.addInNumber < st.addInCount);
+    lblAddInCount_->setText(addIns ? choiceCountLabel(st.addInNumber, st.addInCount)
+                                   : QStringLiteral("Disabled"));
+
+    const std::array<int, 2> sides{st.leftFootnote, st.rightFootnote};
+    for (int s = 0; s < 2; ++s) {
+        btnFootnote_[std::size_t(s * 2)]->setEnabled(sides[std::size_t(s)] > -1);
+        btnFootnote_[std::size_t(s * 2 + 1)]->setEnabled(sides[std::size_t(s)] < st.footnoteCount);
+        lblFootnote_[std::size_t(s)]->setText(
+            choiceCountLabel(sides[std::size_t(s)], st.footnoteCount));
+    }
+    btnPrint_->setEnabled(printAllowed_ && !st.editMode);
+    btnReturn_->setEnabled(!st.editMode);
+    setWindowTitle(wordingWindowTitle(dm_));
+}
+
+// ---- browsing -------------------------------------------------------------------------
+
+void WordingScreen::wordingStep(int delta) {
+    WordingState& st = dm_.wording;
+    const int w = st.libraryWordingCount();
+    const int next = std::clamp(st.wordingNumber + delta, 0, std::max(0, w));
+    if (next == st.wordingNumber && !st.edited)
+        return;
+    ckSuppressTags_->setChecked(false);
+    ckSuppressTags_->setEnabled(true);
+    Wording_Select(dm_, next);
+    if (st.item == kPlaceCardsItem)
+        ckNameCards_->setChecked(w >= 1 && st.wordingNumber == w);
+    showWording();
+    // A button that has just disabled itself would leave the focus nowhere.
+    if (!btnWording_[delta < 0 ? 0 : 1]->isEnabled())
+        btnWording_[delta < 0 ? 1 : 0]->setFocus();
+}
+
+void WordingScreen::addInStep(int delta) {
+    const WordingState& st = dm_.wording;
+    AddIn_Select(dm_, st.addInNumber + delta);
+    showWording();
+    if (!btnAddIn_[delta < 0 ? 0 : 1]->isEnabled())
+        btnAddIn_[delta < 0 ? 1 : 0]->setFocus();
+}
+
+void WordingScreen::footnoteStep(int side, int delta) {
+    const WordingState& st = dm_.wording;
+    Footnote_Select(dm_, side, (side == 0 ? st.leftFootnote : st.rightFootnote) + delta);
+    showWording();
+    const int own = side * 2 + (delta < 0 ? 0 : 1);
+    const int other = side * 2 + (delta < 0 ? 1 : 0);
+    if (!btnFootnote_[std::size_t(own)]->isEnabled())
+        btnFootnote_[std::size_t(other)]->setFocus();
+    scrollPreview(Qt::AlignBottom | (side == 0 ? Qt::AlignLeft : Qt::AlignRight));
+}
+
+void WordingScreen::nameCardsToggled(bool ticked) {
+    WordingState& st = dm_.wording;
+    if (!st.ready)
+        return;
+    const int w = st.libraryWordingCount();
+    if (w < 1)
+        return;
+    if (ticked) {
+        if (st.wordingNumber != w)
+            nameCardsBefore_ = st.wordingNumber;
+        Wording_Select(dm_, w);
+    } else {
+        const int back = nameCardsBefore_ >= 0 && nameCardsBefore_ < w ? nameCardsBefore_ : w - 1;
+        Wording_Select(dm_, back);
+    }
+    ckSuppressTags_->setChecked(false);
+    ckSuppressTags_->setEnabled(true);
+    showWording();
+}
+
+void WordingScreen::typesetOptionChosen(int index) {
+    const std::size_t item = std::size_t(dm_.wording.item);
+    dm_.config.TypesetMode[item] = index == 1 ? kForceFit : kRorUzararo;
+    if (dm_.wording.ready && !dm_.wording.editMode) {
+        retypeset();
+        refreshControls();
+    }
+}
+
+void WordingScreen::respondOptionChosen(int index) {
+    dm_.ensemble.respond_footnote = index;
+    if (dm_.wording.ready)
+        showWording();
+}
+
+// ---- edit mode ------------------------------------------------------------------------
+
+void WordingScreen::modeButtonPressed() {
+    if (dm_.wording.editMode)
+        leaveEditMode();
+    else
+        enterEditMode();
+}
+
+void WordingScreen::enterEditMode() {
+    WordingState& st = dm_.wording;
+    btnEditPreview_->setText(QStringLiteral("Preview"));
+    picBox_->hide();
+    editPanel_->show();
+    frameWordings_->hide();
+    frameAddIn_->hide();
+    frameFootnotes_->hide();
+    frameRespond_->hide();
+    ckNameCards_->hide();
+    lblNameCards_->hide();
+    frameTags_->show();
+    frameFont_->show();
+    if (st.tagsDisabled) {
+        ckSuppressTags_->setChecked(true);
+        ckSuppressTags_->setEnabled(false);
+        cboTags_->setEnabled(false);
+    } else {
+        ckSuppressTags_->setEnabled(true);
+        cboTags_->setEnabled(true);
+    }
+    btnTag_->setEnabled(false);
+    btnTag_->setText(QStringLiteral("Insert a Tag at Cursor"));
+    st.editMode = true;
+    showWording();
+    remembered_ = boxTexts();
+    box(2)->setFocus();
+    cursorMoved(2);
+}
+
+void WordingScreen::leaveEditMode() {
+    // A double quote would break the files' quoted texts.
+    WordingBoxes now = boxTexts();
+    for (QString* t : {&now.wording, &now.left, &now.right})
+        t->replace(QLatin1Char('"'), QLatin1Char('\''));
+    Wording_LeaveEditMode(dm_, now, remembered_);
+
+    btnEditPreview_->setText(QStringLiteral("Edit"));
+    editPanel_->hide();
+    frameTags_->hide();
+    frameFont_->hide();
+    frameWordings_->show();
+    showItemFrames();
+    picBox_->show();
+    showWording();
+}
+
+WordingBoxes WordingScreen::boxTexts() const {
+    const auto text = [this](int i) {
+        QString t = box(i)->toPlainText();
+        t.replace(QLatin1Char('\n'), kCr);
+        return t;
+    };
+    return {text(2), text(0), text(1)};
+}
+
+int WordingScreen::boxIndex(QObject* watched) const {
+    for (int i = 0; i < 3; ++i)
+        if (watched == box(i) || watched == box(i)->viewport())
+            return i;
+    return -1;
+}
+
+bool WordingScreen::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn) {
+        for (int i = 0; i < 4; ++i)
+            if (watched == btnFootnote_[std::size_t(i)])
+                scrollPreview(Qt::AlignBottom | (i < 2 ? Qt::AlignLeft : Qt::AlignRight));
+        for (QPushButton* b : btnWording_)
+            if (watched == b)
+                scrollPreview(Qt::AlignCenter);
+    }
+    const int index = boxIndex(watched);
+    if (index < 0)
+        return ChildWindow::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        auto* key = static_cast<QKeyEvent*>(event);
+        const QString text = key->text();
+        // Tags enter only through the tag button.
+        if (text == QLatin1String("[") || text == QLatin1String("]"))
+            return true;
+        if (text == QLatin1String("&") && !ampersandAdvised_) {
+            ampersandAdvised_ = true;
+            dm_.ui.message(
+                QStringLiteral("Using an '&' in place of 'and' in a formal wording") + kCr +
+                    QStringLiteral("is not a good idea. We suggest that you type 'and' instead.") +
+                    kCr + kCr +
+                    QStringLiteral("(This advice will not appear again during this typing "
+                                   "session.)"),
+                QStringLiteral("AMPERSAND NOT IN GOOD TASTE"), MsgIcon::Information);
+        }
+        break;
+    }
+    case QEvent::KeyRelease:
+    case QEvent::MouseButtonRelease:
+        cursorMoved(index);
+        break;
+    case QEvent::FocusOut:
+        if (watched == box(index))
+            placeCardFocusLost(index);
+        break;
+    default:
+        break;
+    }
+    return ChildWindow::eventFilter(watched, event);
+}
+
+void WordingScreen::cursorMoved(int index) {
+    cursorBox_ = index;
+    QTextEdit* tb = box(index);
+    QTextCursor c = tb->textCursor();
+    frameFont_->setVisible(index == 2 && dm_.wording.editMode);
+    if (index == 2) {
+        cursorLine_ = c.blockNumber() + 1;
+        lblFontLine_->setText(QStringLiteral("for Wording Line ") + numText(qint64(cursorLine_)));
+        const WordingLine& line = cursorLineSettings();
+        ckFontBold_->setChecked(line.bold == QLatin1String("B"));
+        int size = 0;
+        for (int i = 0; i < 4; ++i)
+            if (line.size == QLatin1String(kSizeFactors[i]))
+                size = i;
+        optFontSize_[std::size_t(size)]->setChecked(true);
+    }
+    const QString text = tb->toPlainText();
+    const int at = c.hasSelection() ? c.selectionStart() : c.position();
+    tagStart_ = tagAtCursor(text, at);
+    if (c.hasSelection() && c.selectionEnd() - c.selectionStart() != kTagLength)
+        tagStart_ = -1;
+    if (tagStart_ >= 0 && !dm_.wording.tagsDisabled) {
+        c.setPosition(tagStart_);
+        c.setPosition(tagStart_ + kTagLength, QTextCursor::KeepAnchor);
+        tb->setTextCursor(c);
+        const int entry = cboTags_->findData(text.mid(tagStart_ + 1, 3));
+        if (entry >= 0)
+            cboTags_->setCurrentIndex(entry);
+        btnTag_->setText(QStringLiteral("Delete Tag at Cursor"));
+        btnTag_->setEnabled(true);
+        return;
+    }
+    tagStart_ = -1;
+    const QString code = cboTags_->currentData().toString();
+    btnTag_->setText(code.isEmpty()
+                         ? QStringLiteral("Insert a Tag at Cursor")
+                         : QStringLiteral("Insert [") + code + QStringLiteral("] at Cursor"));
+    btnTag_->setEnabled(!code.isEmpty() && !dm_.wording.tagsDisabled);
+}
+
+void WordingScreen::tagChosen(int index) {
+    const QString code = cboTags_->itemData(index).toString();
+    lblTagValue_->setText(code.isEmpty() ? QString()
+                                         : Tag_ShownValue(code, tagSources(dm_), dm_.ui));
+    tagStart_ = -1;
+    btnTag_->setText(code.isEmpty()
+                         ? QStringLiteral("Insert a Tag at Cursor")
+                         : QStringLiteral("Insert [") + code + QStringLiteral("] at Cursor"));
+    btnTag_->setEnabled(!code.isEmpty());
+    if (!dm_.shell.TourRunning)
+        box(cursorBox_)->setFocus();
+}
+
+void WordingScreen::tagButtonPressed() {
+    QTextEdit* tb = box(cursorBox_);
+    QTextCursor c = tb->textCursor();
+    if (tagStart_ >= 0) {
+        c.setPosition(tagStart_);
+        c.setPosition(std::min(tagStart_ + kTagLength, int(tb->toPlainText().size())),
+                      QTextCursor::KeepAnchor);
+        c.removeSelectedText();
+    } else {
+        const QString code = cboTags_->currentData().toString();
+        if (code.isEmpty())
+            return;
+        QStringList looked{boxTexts().wording};
+        if (insertTestSeesFootnotes(dm_.wording.item))
+            looked << boxTexts().left << boxTexts().right;
+        if (!PersonalisingTag_MayInsert(dm_.ui, code, looked))
+            return;
+        c.insertText(QLatin1Char('[') + code + QLatin1Char(']'));
+    }
+    tb->setTextCursor(c);
+    // Footnote boxes have their own change test when edit mode ends.
+    if (cursorBox_ == 2)
+        dm_.wording.edited = true;
+    tagStart_ = -1;
+    if (!dm_.shell.TourRunning)
+        tb->setFocus();
+    cursorMoved(cursorBox_);
+}
+
+void WordingScreen::suppressTagsToggled(bool ticked) {
+    WordingState& st = dm_.wording;
+    if (ticked) {
+        wordingBeforeSuppress_ = boxTexts().wording;
+        st.tagsDisabled = true;
+        cboTags_->setEnabled(false);
+        btnTag_->setEnabled(false);
+        const WordingLines lines = plainWordingLines(splitBoxLines(wordingBeforeSuppress_));
+        const TagCheckResult found = [&lines] {
+            TagCheckResult r;
+            for (const WordingLine& l : lines) {
+                r.guestNameLines += l.text.contains(QLatin1String("[GRN]"));
+                r.tableLines += l.text.contains(QLatin1String("[GTN]"));
+                r.individualNameLines += l.text.contains(QLatin1String("[GIN]"));
+            }
+            return r;
+        }();
+        const WordingLines values = Wording_Substitute(lines, 1, tagSources(dm_), dm_.ui);
+        box(2)->setPlainText(wordingTexts(values).join(QLatin1Char('\n')));
+        if (found.personalised()) {
+            QStringList text{QStringLiteral("Wording will no longer IMPORT:")};
+            if (found.guestNameLines > 0)
+                text << QStringLiteral("Guest's Name ([GRN] Tag Active)");
+            if (found.individualNameLines > 0)
+                text << QStringLiteral("Individual Names [GIN] Tag Active");
+            if (found.tableLines > 0)
+                text << QStringLiteral("Guest's Table Number ([GTN] Tag Active)");
+            dm_.ui.message(text.join(kCr), QStringLiteral("WARNING > PERSONALIZED WORDING"),
+                           MsgIcon::Exclamation);
+        }
+    } else {
+        st.tagsDisabled = false;
+        cboTags_->setEnabled(true);
+        box(2)->setPlainText(toBoxForm(wordingBeforeSuppress_));
+        cursorMoved(2);
+    }
+}
+
+WordingLine& WordingScreen::cursorLineSettings() {
+    WordingLines& settings = dm_.wording.shownSettings;
+    const int index = std::clamp(cursorLine_, 1, kMaxWordingLines) - 1;
+    while (settings.size() <= index)
+        settings.push_back(WordingLine{});
+    return settings[index];
+}
+
+void WordingScreen::lineBoldChosen(bool bold) {
+    cursorLineSettings().bold = bold ? QStringLiteral("B") : QStringLiteral("N");
+}
+
+void WordingScreen::lineSizeChosen(int index) {
+    cursorLineSettings().size = QString::fromLatin1(kSizeFactors[std::clamp(index, 0, 3)]);
+}
+
+void WordingScreen::placeCardFocusLost(int index) {
+    if (dm_.wording.item != kPlaceCardsItem || !dm_.wording.editMode)
+        return;
+    const QString text = box(index)->toPlainText();
+    if (!text.contains(QLatin1String("[GRN]")) || !text.contains(QLatin1String("[GIN]")))
+        return;
+    QApplication::beep();
+    const QString before =
+        index == 2 ? remembered_.wording : (index == 0 ? remembered_.left : remembered_.right);
+    box(index)->setPlainText(toBoxForm(before));
+    dm_.ui.message(QStringLiteral("You can have only one TAG of either type in a wording!") + kCr +
+                       QStringLiteral("[GRN] tag (Guest Name) mixed with [GIN] tag (Individual "
+                                      "Name)"),
+                   ckNameCards_->isChecked() ? QStringLiteral("INDIVIDUAL NAME CARDS USE [GIN] TAG")
+                                             : QStringLiteral("PLACE CARDS USE [GRN] TAG"),
+                   MsgIcon::Critical);
+}
+
+// ---- lettering, return and print ------------------------------------------------------
+
+void WordingScreen::fontButtonPressed() {
+    if (!currentWordingArea(dm_)) {
+        dm_.ui.message(QStringLiteral("You need to select your Ensemble Paper Stock!"),
+                       QStringLiteral("PAPER LAYOUT NOT ASSIGNED"), MsgIcon::Exclamation);
+        return;
+    }
+    EnsembleConfig& e = dm_.ensemble;
+    QFont initial(e.font_name.trimmed().isEmpty() ? QStringLiteral("Times New Roman")
+                                                  : e.font_name);
+    initial.setBold(e.font_bold);
+    initial.setItalic(e.font_italic);
+    initial.setPointSize(8);
+    const std::optional<QFont> font = chooseFont ? chooseFont(initial) : std::nullopt;
+    if (!font || font->family().isEmpty())
+        return;
+    LetteringFont_Advise(dm_.ui, font->pointSize(), font->bold(), font->italic());
+
+    qint32 color = e.font_color;
+    const QColor current(QRgb(quint32(e.font_color) & 0xFFFFFFu));
+    if (const std::optional<QColor> chosen = chooseColor ? chooseColor(current) : std::nullopt)
+        color = LetteringColor_Accept(dm_.ui, qint32(chosen->rgb() & 0xFFFFFFu));
+
+    e.font_name = font->family();
+    e.font_bold = font->bold();
+    e.font_italic = font->italic();
+    e.font_color = color;
+    WriteEnsembleConfig(dm_);
+    retypeset();
+}
+
+bool WordingScreen::aboutToClose() {
+    // The close box leaves without saving; only Return to Ensemble and Print save.
+    return true;
+}
+
+void WordingScreen::returnPressed() {
+    const TypesetOutput& out = preview_->output();
+    if (WordingError_Ask(dm_.ui, out.tooManyLines, out.lineTooWide))
+        return;
+    UsageLog_End(dm_, dm_.wording.visit);
+    WordingFile_Write(dm_);
+    close();
+}
+
+void WordingScreen::printPressed() {
+    const TypesetOutput& out = preview_->output();
+    if (WordingError_Ask(dm_.ui, out.tooManyLines, out.lineTooWide))
+        return;
+    WordingFile_Write(dm_);
+    refreshControls();
+    if (!PlaceCard_GuestCheck(dm_))
+        return;
+    dm_.ui.message(QStringLiteral("Your wording is saved.") + kCr + kCr +
+                       QStringLiteral("Printing the ensemble papers from this screen comes in a "
+                                      "later version of Orvella.") +
+                       kCr + QStringLiteral("Nothing was sent to the printer."),
+                   QStringLiteral("PRINTING NOT AVAILABLE YET"), MsgIcon::Information);
+}
