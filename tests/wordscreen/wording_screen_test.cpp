@@ -26,10 +26,10 @@ LibraryEntry entry(const char* title, QStringList lines) {
 void installLibraries(const TestApp& app) {
     LibrarySection wedding;
     wedding.typeCode = QStringLiteral("01");
-    wedding.items[0] = {entry("One", {"Mr. and Mrs. [BPN]", "request the honour of your presence"}),
+    wedding.items[0] = {entry("One", {"Mr. and Mrs. [BPN]", "request your presence"}),
                         entry("Two", {"Together with their families", "[BGN]"}),
                         entry("Three", {"Please join us", "[WL0]"})};
-    wedding.items[6] = {entry("Guest", {"[GRN]", "Table [GTN]"}),
+    wedding.items[6] = {entry("Guest", {"[GRN]", "[GTN]"}),
                         entry("Names", {"INDIVIDUAL NAME CARDS", "[GIN]"})};
     wedding.hasAddIns = true;
     wedding.addIns = {entry("Reception", {"Reception to follow"})};
@@ -45,8 +45,11 @@ struct Screen : TestApp {
     explicit Screen(int item = 0, int wording = 1) {
         installLibraries(*this);
         dm->eventType = testWedding();
+        dm->eventType.nameFields[1] = {QStringLiteral("BPN"), 2400,
+                                       QStringLiteral("Bride's Parents")};
         dm->event[EventField::BPN] = QStringLiteral("Robert Ashdown");
         dm->event[EventField::BGN] = QStringLiteral("Claire Whitford");
+        installBuilt(QStringLiteral("581204.pmf"));
         PaperStock_Load(*dm, true);
         dm->wording.selections.wordingNumber[std::size_t(item)] = wording;
         ui.clear();
@@ -54,7 +57,22 @@ struct Screen : TestApp {
         screen = new WordingScreen(*dm, nullptr);
         started = screen->start();
     }
-    ~Screen() { delete screen; }
+    ~Screen() {
+        if (qEnvironmentVariableIsSet("DUMP")) {
+            const TextArea* a = currentWordingArea(*dm);
+            const Layout& l = dm->paper.layout(dm->shell.CurrentLayout);
+            fprintf(stderr, "LAYOUT %d %s card %g x %g area %g %g %g x %g art %s %g %g %g %g font %s base %g\n",
+                    dm->shell.CurrentLayout, qPrintable(l.layout_name), l.card_width, l.card_height,
+                    a ? a->area_left : -1, a ? a->area_top : -1, a ? a->area_width : -1,
+                    a ? a->area_height : -1, qPrintable(l.artwork_file), l.artwork_left,
+                    l.artwork_top, l.artwork_width, l.artwork_height,
+                    qPrintable(dm->ensemble.font_name), screen ? screen->preview()->output().baseSize : 0.0);
+        }
+        if (qEnvironmentVariableIsSet("DUMP"))
+            for (const auto& m : ui.messages)
+                fprintf(stderr, "MSG [%s] %s\n", qPrintable(m.title), qPrintable(m.text));
+        delete screen;
+    }
 
     template <typename T> T* find(const char* name) const {
         return screen->findChild<T*>(QString::fromLatin1(name));
@@ -177,9 +195,10 @@ TEST(WordingScreen, EditingSavesTheEditedWordingAsTheCustomOneOnlyWhenChanged) {
         EXPECT_EQ(s.dm->wording.addInNumber, c.savedNumber == 0 ? -1 : 1);
         s.button("btn_return")->click();
         EXPECT_EQ(s.dm->wording.selections.wordingNumber[0], c.savedNumber);
-        if (c.savedNumber == 0)
+        if (c.savedNumber == 0) {
             EXPECT_EQ(s.savedWording(0), (QStringList{"!Together with their families", "[BGN]", "-",
                                                       "Reception to follow"}));
+        }
     }
 }
 
@@ -267,7 +286,7 @@ TEST(WordingScreen, PersonalisingTagsWarnAndAMixDisablesPrint) {
 }
 
 TEST(WordingScreen, InsertingTheOtherPersonalisingTagIsRefused) {
-    Screen s(6, 1); // "[GRN]", "Table [GTN]"
+    Screen s(6, 1); // "[GRN]", "[GTN]"
     s.button("btn_edit_preview")->click();
     QComboBox* tags = s.find<QComboBox>("cbo_tags");
     const int individual = tags->findData(QStringLiteral("GIN"));
@@ -292,7 +311,7 @@ TEST(WordingScreen, DisablingTagsPutsTheValuesInAndWarnsAboutPersonalisation) {
                              "Guest's Table Number ([GTN] Tag Active)"));
     EXPECT_FALSE(s.find<QComboBox>("cbo_tags")->isEnabled());
     suppress->click();
-    EXPECT_EQ(s.wordingBox()->toPlainText(), QStringLiteral("[GRN]\nTable [GTN]"));
+    EXPECT_EQ(s.wordingBox()->toPlainText(), QStringLiteral("[GRN]\n[GTN]"));
     suppress->click();
     s.button("btn_edit_preview")->click();
     s.button("btn_return")->click();
@@ -343,8 +362,9 @@ TEST(WordingScreen, LetteringColourRules) {
         const QString message = QString::fromLatin1(c.message);
         EXPECT_EQ(s.ui.countTitled(QStringLiteral("WHITE FONT CANNOT DISPLAY OR PRINT")),
                   message.isEmpty() ? 0 : 1);
-        if (!message.isEmpty())
-            EXPECT_TRUE(s.ui.last()->text.startsWith(message));
+        if (!message.isEmpty()) {
+            EXPECT_EQ(s.ui.countContaining(message), 1);
+        }
         EXPECT_EQ(s.ui.countTitled(QStringLiteral("FONT SIZE IS CALCULATED")), 0);
     }
 }
@@ -412,7 +432,7 @@ TEST(WordingScreen, PlaceCardPrintStopsAtTheFirstInvitedGuestThatCannotBePrinted
             EXPECT_EQ(s.ui.countTitled(QStringLiteral("PRINTING NOT AVAILABLE YET")), 0);
         }
         // Print saves first, whatever the checks find.
-        EXPECT_EQ(s.savedWording(6), (QStringList{"[GRN]", "Table [GTN]"}));
+        EXPECT_EQ(s.savedWording(6), (QStringList{"[GRN]", "[GTN]"}));
     }
 }
 
