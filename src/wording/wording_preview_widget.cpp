@@ -2,6 +2,7 @@
 
 #include "platform/qt_canvas.h"
 #include "platform/ui.h"
+#include "typeset/image_container.h"
 
 #include <cmath>
 #include <QImage>
@@ -62,4 +63,38 @@ void WordingPreviewWidget::paintEvent(QPaintEvent*) {
     QtCanvas canvas(&painter, dpiX(), dpiY());
     SilentUi quiet;
     Set_WordingPRO_Pic(canvas, quiet, input_, output_.passSize, false);
+}
+
+WordingCardWidget::WordingCardWidget(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("pic_card"));
+    setAttribute(Qt::WA_OpaquePaintEvent, true);
+}
+
+int WordingCardWidget::toPixelsX(int twips) const {
+    return int(std::lround(twips * (logicalDpiX() > 0 ? logicalDpiX() : 96.0) / 1440.0));
+}
+int WordingCardWidget::toPixelsY(int twips) const {
+    return int(std::lround(twips * (logicalDpiY() > 0 ? logicalDpiY() : 96.0) / 1440.0));
+}
+
+void WordingCardWidget::setCard(QSize cardTwips, std::optional<QPoint> artworkAt,
+                                const ImageContainer* images) {
+    artworkAt_ = artworkAt;
+    images_ = images;
+    setFixedSize(std::max(1, toPixelsX(cardTwips.width())),
+                 std::max(1, toPixelsY(cardTwips.height())));
+    update();
+}
+
+void WordingCardWidget::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::white);
+    painter.setPen(QColor(190, 190, 190));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    if (!artworkAt_ || !images_)
+        return;
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    QtCanvas canvas(&painter, logicalDpiX() > 0 ? logicalDpiX() : 96.0,
+                    logicalDpiY() > 0 ? logicalDpiY() : 96.0);
+    PaintPreparedArtwork(*images_, canvas, *artworkAt_);
 }

@@ -13,6 +13,7 @@
 #include "wording/wording_preview_widget.h"
 #include "wording/wording_rules.h"
 
+#include <cmath>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -323,8 +324,9 @@ void WordingScreen::buildControls() {
     picBox_->setObjectName(QStringLiteral("pic_box"));
     picBox_->setAlignment(Qt::AlignCenter);
     picBox_->setBackgroundRole(QPalette::Dark);
-    preview_ = new WordingPreviewWidget;
-    picBox_->setWidget(preview_);
+    card_ = new WordingCardWidget;
+    preview_ = new WordingPreviewWidget(card_);
+    picBox_->setWidget(card_);
     editPanel_ = buildEditPanel();
     root->addWidget(picBox_, 1);
     root->addWidget(editPanel_, 1);
@@ -437,8 +439,31 @@ void WordingScreen::retypeset() {
     lblProcessing_->show();
     dm_.ui.pump();
     preview_->typeset(dm_.ui, wordingTypesetInput(dm_));
+    placeOnCard();
     lblProcessing_->hide();
     scrollPreview(Qt::AlignCenter);
+}
+
+void WordingScreen::placeOnCard() {
+    const TextArea* area = currentWordingArea(dm_);
+    const Layout& layout = dm_.paper.layout(dm_.shell.CurrentLayout);
+    if (!area) {
+        card_->setCard(QSize(1440, 1440), std::nullopt, nullptr);
+        preview_->move(0, 0);
+        return;
+    }
+    const auto twips = [](float inches) { return int(std::lround(double(inches) * 1440.0)); };
+    // A card that a damaged file makes smaller than its area still holds the area.
+    const QPoint areaAt(std::max(0, twips(area->area_left)), std::max(0, twips(area->area_top)));
+    const QSize card(std::max(twips(layout.card_width), areaAt.x() + twips(area->area_width)),
+                     std::max(twips(layout.card_height), areaAt.y() + twips(area->area_height)));
+    const ImageContainer& images = dm_.images;
+    std::optional<QPoint> artworkAt;
+    if (layout.hasArtwork() && images.PicturesLoaded &&
+        (images.ArtworkFromFile || images.ArtworkFromMetafile))
+        artworkAt = QPoint(twips(layout.artwork_left), twips(layout.artwork_top));
+    card_->setCard(card, artworkAt, &images);
+    preview_->move(card_->toPixelsX(areaAt.x()), card_->toPixelsY(areaAt.y()));
 }
 
 void WordingScreen::scrollPreview(Qt::Alignment where) {

@@ -19,6 +19,7 @@ class QPushButton;
 class QRadioButton;
 class QScrollArea;
 class QTextEdit;
+class WordingCardWidget;
 class WordingPreviewWidget;
 
 // The wording screen "frm_paper": the current item's typeset wording on its paper's
@@ -64,6 +65,7 @@ private:
     // Set_Wording, the typesetting and every label that follows from them.
     void showWording();
     void retypeset();
+    void placeOnCard();
     void refreshControls();
     void scrollPreview(Qt::Alignment where);
 
@@ -136,6 +138,7 @@ private:
     QPushButton* btnPrint_ = nullptr;
     QPushButton* btnReturn_ = nullptr;
     QScrollArea* picBox_ = nullptr;
+    WordingCardWidget* card_ = nullptr;
     WordingPreviewWidget* preview_ = nullptr;
     QWidget* editPanel_ = nullptr;
     std::array<QWidget*, 2> footnoteBoxPanels_{};
