@@ -358,6 +358,7 @@ bool WordingScreen::start() {
         return false;
     WordingState& st = dm_.wording;
     st.ready = false; // until the screen has shown its first wording
+    dm_.shell.ItemName = itemSingularName(item, dm_.eventType.hasWeddingPapers());
 
     cboTags_->clear();
     cboTags_->addItem(QString(), QString());
@@ -724,9 +725,12 @@ void WordingScreen::cursorMoved(int index) {
         c.setPosition(tagStart_);
         c.setPosition(tagStart_ + kTagLength, QTextCursor::KeepAnchor);
         tb->setTextCursor(c);
-        const int entry = cboTags_->findData(text.mid(tagStart_ + 1, 3));
+        const QString code = text.mid(tagStart_ + 1, 3);
+        const int entry = cboTags_->findData(code);
         if (entry >= 0)
             cboTags_->setCurrentIndex(entry);
+        lblTagValue_->setText(isKnownTagCode(code) ? Tag_ShownValue(code, tagSources(dm_), dm_.ui)
+                                                   : QString());
         btnTag_->setText(QStringLiteral("Delete Tag at Cursor"));
         btnTag_->setEnabled(true);
         return;

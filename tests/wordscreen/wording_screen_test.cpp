@@ -117,6 +117,7 @@ TEST(WordingScreen, OpensOnTheSavedWordingWithItsLabelsAndAPreviewOfTheArea) {
     EXPECT_TRUE(s.button("btn_w_next_prev_0")->isEnabled());
     EXPECT_FALSE(s.button("btn_r_next_prev_0")->isEnabled());
     EXPECT_EQ(s.screen->windowTitle(), QStringLiteral("Invitation Wording Number 2"));
+    EXPECT_EQ(s.dm->shell.ItemName, QStringLiteral("Invitation"));
     EXPECT_EQ(s.find<QWidget>("f_rec_wording")->property("title").toString(),
               QStringLiteral("Add Reception Wording"));
 
@@ -237,6 +238,7 @@ TEST(WordingScreen, TagsAreSelectedWholeAndInsertedOnlyThroughTheTagButton) {
     EXPECT_EQ(box->textCursor().selectedText(), QStringLiteral("[BPN]"));
     EXPECT_EQ(tag->text(), QStringLiteral("Delete Tag at Cursor"));
     EXPECT_EQ(s.find<QComboBox>("cbo_tags")->currentData().toString(), QStringLiteral("BPN"));
+    EXPECT_EQ(s.label("lbl_tag_value"), QStringLiteral("Robert Ashdown"));
     tag->click();
     EXPECT_TRUE(box->toPlainText().startsWith(QStringLiteral("Mr. and Mrs. \n")));
 
