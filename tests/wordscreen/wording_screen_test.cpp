@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -460,4 +461,50 @@ TEST(WordingScreen, AWordingThatDoesNotFitAsksBeforeLeaving) {
     s.button("btn_return")->click();
     s.screen = nullptr;
     EXPECT_EQ(s.savedWording(6).size(), 30);
+}
+
+TEST(WordingScreen, PlaceCardBoxHoldingBothPersonalisingTagsIsPutBackWhenLeft) {
+    struct Case {
+        bool nameCards;
+        const char* title;
+    };
+    const Case cases[] = {{false, "PLACE CARDS USE [GRN] TAG"},
+                          {true, "INDIVIDUAL NAME CARDS USE [GIN] TAG"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        Screen s(6, c.nameCards ? 2 : 1);
+        EXPECT_EQ(s.find<QCheckBox>("ck_namecards")->isChecked(), c.nameCards);
+        s.button("btn_edit_preview")->click();
+        const QString before = s.wordingBox()->toPlainText();
+        s.wordingBox()->setPlainText(QStringLiteral("[GRN]\n[GIN]"));
+        QFocusEvent out(QEvent::FocusOut);
+        QApplication::sendEvent(s.wordingBox(), &out);
+        EXPECT_EQ(s.ui.countTitled(QString::fromLatin1(c.title)), 1);
+        EXPECT_EQ(s.ui.last()->icon, MsgIcon::Critical);
+        EXPECT_EQ(s.wordingBox()->toPlainText(), before);
+    }
+}
+
+TEST(WordingScreen, NameCardOptionSelectsTheLastWordingAndReturnsToTheOneBefore) {
+    Screen s(6, 0);
+    QCheckBox* nameCards = s.find<QCheckBox>("ck_namecards");
+    EXPECT_FALSE(nameCards->isChecked());
+    nameCards->click();
+    EXPECT_EQ(s.dm->wording.wordingNumber, 2);
+    EXPECT_EQ(s.label("lbl_w_count"), QStringLiteral("2 of 2 Wordings"));
+    nameCards->click();
+    EXPECT_EQ(s.dm->wording.wordingNumber, 0);
+    // Browsing to the last wording ticks it.
+    s.button("btn_w_next_prev_1")->click();
+    s.button("btn_w_next_prev_1")->click();
+    EXPECT_TRUE(nameCards->isChecked());
+}
+
+TEST(WordingScreen, DoubleQuotesBecomeSingleQuotesWhenEditingEnds) {
+    Screen s(0, 1);
+    s.button("btn_edit_preview")->click();
+    s.moveCursorTo(s.wordingBox(), 0);
+    s.type(s.wordingBox(), QStringLiteral("\"Our\" "));
+    s.button("btn_edit_preview")->click();
+    EXPECT_EQ(s.dm->wording.shown.lines.value(0).text, QStringLiteral("'Our' Mr. and Mrs. [BPN]"));
 }
