@@ -890,7 +890,9 @@ void WordingScreen::fontButtonPressed() {
 }
 
 bool WordingScreen::aboutToClose() {
-    // The close box leaves without saving; only Return to Ensemble and Print save.
+    // The close box leaves without saving (only Return to Ensemble and Print save); either
+    // way the main screen needs no artwork.
+    ResetImageBuffers(dm_);
     return true;
 }
 

@@ -133,5 +133,14 @@ TEST(WordingScreenPictures, InvitationOnThePrintableDesignAndOnAVendorDesign) {
         screen.findChild<QPushButton*>(QStringLiteral("btn_edit_preview"))->click();
         screen.findChild<QAbstractButton*>(QStringLiteral("opt_typeset_0"))->click();
         grab(screen, stem + QStringLiteral("_ror"));
+        if (!vendor) {
+            screen.findChild<QAbstractButton*>(QStringLiteral("opt_typeset_1"))->click();
+            for (const char* name : {"btn_r_next_prev_1", "btn_r_next_prev_1", "btn_f_next_prev_1",
+                                     "btn_f_next_prev_1", "btn_f_next_prev_3", "btn_f_next_prev_3"})
+                screen.findChild<QPushButton*>(QString::fromLatin1(name))->click();
+            EXPECT_FALSE(screen.preview()->output().tooManyLines);
+            EXPECT_FALSE(screen.preview()->output().lineTooWide);
+            grab(screen, stem + QStringLiteral("_addin_footnotes"));
+        }
     }
 }
