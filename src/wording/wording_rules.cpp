@@ -85,10 +85,59 @@ bool WordingError_Ask(Ui& ui, bool tooManyLines, bool lineTooWide) {
                       MsgButtons::YesNo) == MsgAnswer::Yes;
 }
 
+namespace {
+const QString kClosingAdvice =
+    QStringLiteral("You must return to the Guest List and correct this") + kCr +
+    QStringLiteral("OR you should select a Place Card wording") + kCr +
+    QStringLiteral("that uses handwritten information.");
+
+QString guestOfCount(int n, int count) {
+    return numText(qint64(n)) + QStringLiteral(" of ") + numText(qint64(count));
+}
+
+// Name cards print one card per individual name: every attending person of an invited
+// guest needs one.
+bool nameCardCheck(const DataModule& dm) {
+    const GuestList& list = dm.guests;
+    const bool receptionApart = dm.eventType.countsReceptionApart();
+    for (int n = 1; n <= list.guest_count(); ++n) {
+        const GuestRecord& g = list.guest(n);
+        if (g.status != GuestStatus::Invited)
+            continue;
+        const int attending = receptionApart ? g.attending_reception : g.attending_event;
+        int names = 0;
+        for (const QString& name : g.individualNames())
+            names += name.trimmed().isEmpty() ? 0 : 1;
+        QString problem;
+        if (attending > 0 && names == 0)
+            problem = QStringLiteral("You have not provided an Individual Name!");
+        else if (names != attending)
+            problem = receptionApart
+                          ? QStringLiteral("The Individual Name Count does not match the "
+                                           "attending Reception Count!")
+                          : QStringLiteral("The Individual Name Count does not match the "
+                                           "attending ") +
+                                dm.eventType.name + QStringLiteral(" Count!");
+        if (problem.isEmpty())
+            continue;
+        dm.ui.message(g.full_name + QStringLiteral(" is INVITED") + kCr + problem + kCr +
+                          kClosingAdvice,
+                      QStringLiteral("INDIVIDUAL NAME CARDS for GUEST ") +
+                          guestOfCount(n, list.guest_count()),
+                      MsgIcon::Exclamation);
+        return false;
+    }
+    return true;
+}
+} // namespace
+
 bool PlaceCard_GuestCheck(const DataModule& dm) {
     const WordingState& st = dm.wording;
     if (st.item != kPlaceCardsItem || !st.shown.checks.personalised())
         return true;
+    // A wording with the individual name prints name cards, which need names, not tables.
+    if (st.shown.checks.individualNameLines > 0)
+        return nameCardCheck(dm);
     const GuestList& list = dm.guests;
     const bool receptionApart = dm.eventType.countsReceptionApart();
     const QString noTable = QStringLiteral("You have not assigned this Guest a Table Number!");
@@ -114,12 +163,9 @@ bool PlaceCard_GuestCheck(const DataModule& dm) {
         }
         if (!stop)
             continue;
-        lines << QStringLiteral("You must return to the Guest List and correct this") + kCr +
-                     QStringLiteral("OR you should select a Place Card wording") + kCr +
-                     QStringLiteral("that uses handwritten information.");
+        lines << kClosingAdvice;
         dm.ui.message(lines.join(kCr),
-                      QStringLiteral("PLACE CARD for GUEST ") + numText(qint64(n)) +
-                          QStringLiteral(" of ") + numText(qint64(list.guest_count())),
+                      QStringLiteral("PLACE CARD for GUEST ") + guestOfCount(n, list.guest_count()),
                       MsgIcon::Exclamation);
         return false;
     }

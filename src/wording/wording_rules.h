@@ -24,6 +24,8 @@ bool WordingError_Ask(Ui& ui, bool tooManyLines, bool lineTooWide);
 
 // Place cards with a personalised wording: every invited guest must be printable. False
 // after the warning about the first guest that is not; the print screen does not open.
+// A wording with the individual name ([GIN], or the name-card heading) checks each
+// guest's individual names against the attending count; any other checks the tables.
 bool PlaceCard_GuestCheck(const DataModule& dm);
 
 // The lettering font dialog's answers: a size other than 8 and a bold or italic style

@@ -30,8 +30,7 @@ void installLibraries(const TestApp& app) {
     wedding.items[0] = {entry("One", {"Mr. and Mrs. [BPN]", "request your presence"}),
                         entry("Two", {"Together with their families", "[BGN]"}),
                         entry("Three", {"Please join us", "[WL0]"})};
-    wedding.items[6] = {entry("Guest", {"[GRN]", "[GTN]"}),
-                        entry("Names", {"INDIVIDUAL NAME CARDS", "[GIN]"})};
+    wedding.items[6] = {entry("Guest", {"[GRN]", "[GTN]"}), entry("Names", {"[GIN]"})};
     wedding.hasAddIns = true;
     wedding.addIns = {entry("Reception", {"Reception to follow"})};
     wedding.hasFootnotes = true;
@@ -507,4 +506,58 @@ TEST(WordingScreen, DoubleQuotesBecomeSingleQuotesWhenEditingEnds) {
     s.type(s.wordingBox(), QStringLiteral("\"Our\" "));
     s.button("btn_edit_preview")->click();
     EXPECT_EQ(s.dm->wording.shown.lines.value(0).text, QStringLiteral("'Our' Mr. and Mrs. [BPN]"));
+}
+
+TEST(WordingScreen, NameCardPrintChecksTheIndividualNamesOfInvitedGuests) {
+    const auto guest = [](const char* name, int status, int reception, QStringList names) {
+        GuestRecord g;
+        g.full_name = QString::fromLatin1(name);
+        g.status = status;
+        g.attending_reception = reception;
+        for (int i = 0; i < names.size(); ++i)
+            g.indv_names[std::size_t(i)] = names[i];
+        g.indv_count = int(names.size());
+        return g;
+    };
+    struct Case {
+        const char* name;
+        std::vector<GuestRecord> guests;
+        const char* stopTitle; // empty: printing goes on
+        const char* problem;
+    };
+    const Case cases[] = {
+        {"no names for an attending guest",
+         {guest("Ada Fern", GuestStatus::Invited, 2, {})},
+         "INDIVIDUAL NAME CARDS for GUEST  1 of  1",
+         "You have not provided an Individual Name!"},
+        {"fewer names than people",
+         {guest("Ada Fern", GuestStatus::Invited, 2, {"Ada"}),
+          guest("Ben Hale", GuestStatus::Invited, 1, {"Ben"})},
+         "INDIVIDUAL NAME CARDS for GUEST  1 of  2",
+         "The Individual Name Count does not match the attending Reception Count!"},
+        {"names match, and a guest not invited is not examined",
+         {guest("Ada Fern", GuestStatus::Invited, 2, {"Ada", "Tom"}),
+          guest("Cy Dorn", GuestStatus::UnderConsideration, 3, {})},
+         "",
+         ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Screen s(6, 2); // the name-card wording: [GIN]
+        s.dm->guests.records = c.guests;
+        s.ui.clear();
+        // The placeholder name is wider than a place card; print anyway.
+        if (s.screen->preview()->output().lineTooWide)
+            s.ui.answerNext(MsgAnswer::No);
+        s.button("btn_print")->click();
+        const QString title = QString::fromLatin1(c.stopTitle);
+        if (title.isEmpty()) {
+            EXPECT_EQ(s.ui.countTitled(QStringLiteral("INDIVIDUAL NAME CARDS for GUEST")), 0);
+            EXPECT_EQ(s.ui.countTitled(QStringLiteral("PRINTING NOT AVAILABLE YET")), 1);
+        } else {
+            ASSERT_EQ(s.ui.countTitled(title), 1);
+            EXPECT_TRUE(s.ui.last()->text.startsWith(QStringLiteral("Ada Fern is INVITED\r\n") +
+                                                     QString::fromLatin1(c.problem)));
+        }
+    }
 }
