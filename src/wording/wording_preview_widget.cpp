@@ -53,6 +53,14 @@ const TypesetOutput& WordingPreviewWidget::typeset(Ui& ui, TypesetInput input) {
     return output_;
 }
 
+void WordingPreviewWidget::clear() {
+    input_ = TypesetInput();
+    output_ = TypesetOutput();
+    typeset_ = false;
+    setFixedSize(1, 1);
+    update();
+}
+
 void WordingPreviewWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::white);

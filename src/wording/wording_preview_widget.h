@@ -38,6 +38,8 @@ public:
     // Fits the wording (the engine's messages go to ui) and redraws; the widget takes
     // the size of the wording area.
     const TypesetOutput& typeset(Ui& ui, TypesetInput input);
+    // No wording area (no paper assigned): nothing to fit, nothing drawn.
+    void clear();
     const TypesetOutput& output() const { return output_; }
     bool hasWording() const { return typeset_; }
 

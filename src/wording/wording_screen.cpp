@@ -439,7 +439,10 @@ void WordingScreen::retypeset() {
         return;
     lblProcessing_->show();
     dm_.ui.pump();
-    preview_->typeset(dm_.ui, wordingTypesetInput(dm_));
+    if (currentWordingArea(dm_))
+        preview_->typeset(dm_.ui, wordingTypesetInput(dm_));
+    else
+        preview_->clear();
     placeOnCard();
     lblProcessing_->hide();
     scrollPreview(Qt::AlignCenter);

@@ -561,3 +561,22 @@ TEST(WordingScreen, NameCardPrintChecksTheIndividualNamesOfInvitedGuests) {
         }
     }
 }
+
+TEST(WordingScreen, WithoutPaperTheWordingCanStillBeChosenButTheFontAsksForPaper) {
+    TestApp app;
+    installLibraries(app);
+    app.dm->eventType = testWedding();
+    PaperStock_Load(*app.dm, true);
+    app.dm->ensemble.item_layout[3] = 0; // no paper for reception cards
+    EnsembleButton_Press(*app.dm, 3);
+    app.ui.clear();
+    WordingScreen screen(*app.dm, nullptr);
+    ASSERT_TRUE(screen.start());
+    EXPECT_FALSE(screen.preview()->hasWording());
+    screen.findChild<QPushButton*>(QStringLiteral("btn_font"))->click();
+    ASSERT_EQ(app.ui.messages.size(), 2u) << "the missing wording file, then the paper";
+    EXPECT_EQ(app.ui.last()->title, QStringLiteral("PAPER LAYOUT NOT ASSIGNED"));
+    EXPECT_EQ(app.ui.last()->text, QStringLiteral("You need to select your Ensemble Paper Stock!"));
+    screen.findChild<QPushButton*>(QStringLiteral("btn_return"))->click();
+    EXPECT_EQ(app.ui.messages.size(), 2u);
+}
