@@ -57,24 +57,7 @@ struct Screen : TestApp {
         screen = new WordingScreen(*dm, nullptr);
         started = screen->start();
     }
-    ~Screen() {
-        if (qEnvironmentVariableIsSet("DUMP")) {
-            const TextArea* a = currentWordingArea(*dm);
-            const Layout& l = dm->paper.layout(dm->shell.CurrentLayout);
-            fprintf(
-                stderr,
-                "LAYOUT %d %s card %g x %g area %g %g %g x %g art %s %g %g %g %g font %s base %g\n",
-                dm->shell.CurrentLayout, qPrintable(l.layout_name), l.card_width, l.card_height,
-                a ? a->area_left : -1, a ? a->area_top : -1, a ? a->area_width : -1,
-                a ? a->area_height : -1, qPrintable(l.artwork_file), l.artwork_left, l.artwork_top,
-                l.artwork_width, l.artwork_height, qPrintable(dm->ensemble.font_name),
-                screen ? screen->preview()->output().baseSize : 0.0);
-        }
-        if (qEnvironmentVariableIsSet("DUMP"))
-            for (const auto& m : ui.messages)
-                fprintf(stderr, "MSG [%s] %s\n", qPrintable(m.title), qPrintable(m.text));
-        delete screen;
-    }
+    ~Screen() { delete screen; }
 
     template <typename T> T* find(const char* name) const {
         return screen->findChild<T*>(QString::fromLatin1(name));
