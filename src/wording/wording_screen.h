@@ -12,14 +12,13 @@
 class DataModule;
 class QAbstractButton;
 class QCheckBox;
-class QComboBox;
 class QGroupBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
 class QScrollArea;
-class QTextEdit;
 class WordingCardWidget;
+class WordingEditWidget;
 class WordingPreviewWidget;
 
 // The wording screen "frm_paper": the current item's typeset wording on its paper's
@@ -53,10 +52,7 @@ private:
     QGroupBox* buildWordingsFrame();
     QGroupBox* buildAddInFrame();
     QGroupBox* buildFootnotesFrame();
-    QGroupBox* buildTagsFrame();
-    QGroupBox* buildFontFrame();
     QGroupBox* buildRespondFrame();
-    QWidget* buildEditPanel();
     QPushButton* makeButton(const QString& name, const QString& caption, QWidget* parent);
 
     void setUpItem();
@@ -81,17 +77,6 @@ private:
     void modeButtonPressed();
     void enterEditMode();
     void leaveEditMode();
-    WordingBoxes boxTexts() const;
-    QTextEdit* box(int index) const { return tbWords_[std::size_t(index)]; }
-    int boxIndex(QObject* watched) const;
-    void cursorMoved(int boxIndex);
-    void tagChosen(int index);
-    void tagButtonPressed();
-    void suppressTagsToggled(bool ticked);
-    void lineBoldChosen(bool bold);
-    void lineSizeChosen(int index);
-    WordingLine& cursorLineSettings();
-    void placeCardFocusLost(int boxIndex);
 
     // Leaving.
     void fontButtonPressed();
@@ -99,14 +84,8 @@ private:
     void printPressed();
 
     DataModule& dm_;
-    bool ampersandAdvised_ = false;
     bool printAllowed_ = true; // off after an improper use of tags
-    int cursorBox_ = 2;        // the box that last held the cursor
-    int cursorLine_ = 1;
-    int tagStart_ = -1;       // the tag selected at the cursor, or -1
-    int nameCardsBefore_ = 1; // place cards: the wording chosen before the name cards
-    WordingBoxes remembered_; // the boxes' texts when edit mode began
-    QString wordingBeforeSuppress_;
+    int nameCardsBefore_ = 1;  // place cards: the wording chosen before the name cards
 
     QGroupBox* frameWordings_ = nullptr;
     QGroupBox* frameAddIn_ = nullptr;
@@ -119,18 +98,10 @@ private:
     std::array<QPushButton*, 4> btnFootnote_{};
     std::array<QRadioButton*, 2> optTypeset_{};
     std::array<QRadioButton*, 3> optRespond_{};
-    std::array<QRadioButton*, 4> optFontSize_{};
     std::array<QLabel*, 2> lblFootnote_{};
-    std::array<QTextEdit*, 3> tbWords_{};
     QLabel* lblWordingCount_ = nullptr;
     QLabel* lblAddInCount_ = nullptr;
     QLabel* lblProcessing_ = nullptr;
-    QLabel* lblTagValue_ = nullptr;
-    QLabel* lblFontLine_ = nullptr;
-    QComboBox* cboTags_ = nullptr;
-    QPushButton* btnTag_ = nullptr;
-    QCheckBox* ckSuppressTags_ = nullptr;
-    QCheckBox* ckFontBold_ = nullptr;
     QCheckBox* ckNameCards_ = nullptr;
     QLabel* lblNameCards_ = nullptr;
     QPushButton* btnFont_ = nullptr;
@@ -140,6 +111,5 @@ private:
     QScrollArea* picBox_ = nullptr;
     WordingCardWidget* card_ = nullptr;
     WordingPreviewWidget* preview_ = nullptr;
-    QWidget* editPanel_ = nullptr;
-    std::array<QWidget*, 2> footnoteBoxPanels_{};
+    WordingEditWidget* editPanel_ = nullptr;
 };
