@@ -50,6 +50,21 @@ void typeset(benchmark::State& state, TypesetMode mode) {
     }
 }
 
+// The wording screen repaints its preview with one pass at the size already found (every
+// scroll and expose); this is that pass, against the full fit above.
+void BM_PreviewRepaint(benchmark::State& state) {
+    QImage preview(480, 672, QImage::Format_RGB32);
+    QPainter painter(&preview);
+    QtCanvas canvas(&painter, 96, 96);
+    ScriptedUi ui;
+    const TypesetInput in = invitation(TypesetMode::ForceFit);
+    const double size = Show_WordingPRO_Pic(canvas, ui, in).passSize;
+    for (auto _ : state) {
+        auto out = Set_WordingPRO_Pic(canvas, ui, in, size, false);
+        benchmark::DoNotOptimize(out);
+    }
+}
+
 void BM_TypesetRorUzararo(benchmark::State& s) {
     typeset(s, TypesetMode::RorUzararo);
 }
@@ -60,6 +75,7 @@ void BM_TypesetForceFit(benchmark::State& s) {
 
 BENCHMARK(BM_TypesetRorUzararo)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TypesetForceFit)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PreviewRepaint)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -11,6 +11,7 @@
 #include "shell/help_window.h"
 #include "shell/main_actions.h"
 #include "shell/startup.h"
+#include "wording/wording_screen.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -350,7 +351,9 @@ void MasterScreen::printButtonPressed(int index) {
 
 void MasterScreen::ensembleButtonPressed(int item) {
     EnsembleButton_Press(dm_, item);
-    // the wording screen (items 0 to 9) and the program editor (item 10) open here
+    if (item >= 0 && item < kWordingItemCount)
+        WordingScreen::openFor(dm_, this);
+    // the program editor (item 10) opens here
 }
 
 void MasterScreen::commandPressed(Command command) {

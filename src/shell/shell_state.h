@@ -37,6 +37,7 @@ struct ShellState {
     int TourStep = 0;
     QString HelpFileName;
     QString PaperStockName; // the current paper stock, shown in the main title
+    QString ItemName;       // the wording screen's item, singular ("Invitation")
     bool IsNTFamily = true;
     QString EventSuffix;
     QString TypeCode;

@@ -81,6 +81,7 @@ TypesetOutput Set_WordingPRO_Pic(Canvas& c, Ui& ui, const TypesetInput& in, doub
     const double e = (W - 2 * kMargin > 8640 && H - 2 * kMargin > 8640) ? 1.5 : 1.0;
     const double base = round4(size * e);
     out.baseSize = base;
+    out.passSize = size;
 
     const int lineCount = int(in.lineText.size());
     const int leftCount = int(in.leftFootnote.size());

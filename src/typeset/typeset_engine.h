@@ -47,6 +47,7 @@ struct TypesetOutput {
     bool lineTooWide = false;
     double baseSize = 0;       // the size of the last pass (enlargement included)
     double calibratedSize = 0; // the font's calibrated size
+    double passSize = 0;       // the size handed to the last pass: redraws it with the same fit
     int linePitch = 0;
     QString report;      // the out-of-range report, empty when everything fits
     bool failed = false; // the font system gave no usable measurements

@@ -1,0 +1,108 @@
+#include "wording/wording_preview_widget.h"
+
+#include "platform/qt_canvas.h"
+#include "platform/ui.h"
+#include "typeset/image_container.h"
+
+#include <cmath>
+#include <QImage>
+#include <QPainter>
+
+namespace {
+// Repainting redraws what was already fitted and reported; it has nothing to say.
+class SilentUi : public Ui {
+public:
+    MsgAnswer message(const QString&, const QString&, MsgIcon, MsgButtons buttons) override {
+        return defaultAnswer(buttons);
+    }
+    std::optional<QString> input(const QString&, const QString&, const QString&) override {
+        return std::nullopt;
+    }
+    void busy(bool) override {}
+    void pump() override {}
+};
+} // namespace
+
+WordingPreviewWidget::WordingPreviewWidget(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("pic"));
+    setAttribute(Qt::WA_OpaquePaintEvent, true);
+    resize(1, 1);
+}
+
+double WordingPreviewWidget::dpiX() const {
+    return logicalDpiX() > 0 ? logicalDpiX() : 96.0;
+}
+double WordingPreviewWidget::dpiY() const {
+    return logicalDpiY() > 0 ? logicalDpiY() : 96.0;
+}
+
+const TypesetOutput& WordingPreviewWidget::typeset(Ui& ui, TypesetInput input) {
+    input_ = std::move(input);
+    const QSize px(std::max(1, int(std::lround(input_.areaWidth * dpiX() / 1440.0))),
+                   std::max(1, int(std::lround(input_.areaHeight * dpiY() / 1440.0))));
+    // The fit is found once, with its messages; measurement does not depend on the
+    // device, so a small image serves as the canvas.
+    QImage scratch(8, 8, QImage::Format_RGB32);
+    QPainter painter(&scratch);
+    QtCanvas canvas(&painter, dpiX(), dpiY());
+    output_ = Show_WordingPRO_Pic(canvas, ui, input_);
+    painter.end();
+    typeset_ = input_.areaWidth > 0 && input_.areaHeight > 0 && !output_.failed;
+    setFixedSize(px);
+    update();
+    return output_;
+}
+
+void WordingPreviewWidget::clear() {
+    input_ = TypesetInput();
+    output_ = TypesetOutput();
+    typeset_ = false;
+    setFixedSize(1, 1);
+    update();
+}
+
+void WordingPreviewWidget::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::white);
+    if (!typeset_)
+        return;
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    QtCanvas canvas(&painter, dpiX(), dpiY());
+    SilentUi quiet;
+    Set_WordingPRO_Pic(canvas, quiet, input_, output_.passSize, false);
+}
+
+WordingCardWidget::WordingCardWidget(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("pic_card"));
+    setAttribute(Qt::WA_OpaquePaintEvent, true);
+}
+
+int WordingCardWidget::toPixelsX(int twips) const {
+    return int(std::lround(twips * (logicalDpiX() > 0 ? logicalDpiX() : 96.0) / 1440.0));
+}
+int WordingCardWidget::toPixelsY(int twips) const {
+    return int(std::lround(twips * (logicalDpiY() > 0 ? logicalDpiY() : 96.0) / 1440.0));
+}
+
+void WordingCardWidget::setCard(QSize cardTwips, std::optional<QPoint> artworkAt,
+                                const ImageContainer* images) {
+    artworkAt_ = artworkAt;
+    images_ = images;
+    setFixedSize(std::max(1, toPixelsX(cardTwips.width())),
+                 std::max(1, toPixelsY(cardTwips.height())));
+    update();
+}
+
+void WordingCardWidget::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::white);
+    painter.setPen(QColor(190, 190, 190));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    if (!artworkAt_ || !images_)
+        return;
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    QtCanvas canvas(&painter, logicalDpiX() > 0 ? logicalDpiX() : 96.0,
+                    logicalDpiY() > 0 ? logicalDpiY() : 96.0);
+    PaintPreparedArtwork(*images_, canvas, *artworkAt_);
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "typeset/typeset_engine.h"
+
+#include <optional>
+#include <QWidget>
+
+class Ui;
+struct ImageContainer;
+
+// The card around the wording area: white paper of the layout's card size with the
+// layout's whole artwork, so that the wording is seen where it will print.
+class WordingCardWidget : public QWidget {
+    Q_OBJECT
+public:
+    explicit WordingCardWidget(QWidget* parent = nullptr);
+
+    // Sizes and places the card (twips); the artwork at its place on the card, if any.
+    void setCard(QSize cardTwips, std::optional<QPoint> artworkAt, const ImageContainer* images);
+    int toPixelsX(int twips) const;
+    int toPixelsY(int twips) const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    std::optional<QPoint> artworkAt_;
+    const ImageContainer* images_ = nullptr;
+};
+
+// The wording screen's picture "pic": the wording area at screen resolution, drawn by
+// the typesetting engine on a canvas over the widget itself.
+class WordingPreviewWidget : public QWidget {
+    Q_OBJECT
+public:
+    explicit WordingPreviewWidget(QWidget* parent = nullptr);
+
+    // Fits the wording (the engine's messages go to ui) and redraws; the widget takes
+    // the size of the wording area.
+    const TypesetOutput& typeset(Ui& ui, TypesetInput input);
+    // No wording area (no paper assigned): nothing to fit, nothing drawn.
+    void clear();
+    const TypesetOutput& output() const { return output_; }
+    bool hasWording() const { return typeset_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    double dpiX() const;
+    double dpiY() const;
+
+    TypesetInput input_;
+    TypesetOutput output_;
+    bool typeset_ = false;
+};
