@@ -120,13 +120,13 @@ TEST(Catalogue, UnreadableCatalogueFailsThePaperStock) {
     };
     for (const auto& c : cases) {
         TestApp app;
-        app.dm->ensemble.design_name = QStringLiteral("Ivy Arch");
+        app.dm->ensemble.design_name = QStringLiteral("Golden Rings");
         app.write(kCatalogue, c.bytes);
         EXPECT_FALSE(CheckProductFile(*app.dm, true)) << c.what;
         EXPECT_FALSE(app.ui.terminated()) << c.what;
         ASSERT_GE(app.ui.messages.size(), 1u) << c.what;
         EXPECT_EQ(app.ui.messages[0].text, QStringLiteral("Error Reading Product File"));
-        EXPECT_EQ(app.ui.messages[0].title, QStringLiteral("Ivy Arch"));
+        EXPECT_EQ(app.ui.messages[0].title, QStringLiteral("Golden Rings"));
         EXPECT_TRUE(app.dm->shell.PaperStockFailed) << c.what << ": no paper to print on";
     }
 }

@@ -6,7 +6,7 @@
 #include <QFile>
 
 namespace {
-const char* const kGoodFile = "\"Ivy Arch\",\"Classic Wedding\"\r\n"
+const char* const kGoodFile = "\"Golden Rings\",\"Classic Wedding\"\r\n"
                               "119,0,0,3\r\n"
                               "1,2,3,3,4,4,5,3,4,4,2\r\n"
                               "\"Times New Roman\",0,-1,8421504\r\n"
@@ -32,7 +32,7 @@ TEST(EnsembleConfig, ReadsEveryLineIntoItsField) {
     QString error;
     const auto c = parseEnsembleConfig(QString::fromLatin1(kGoodFile), &error);
     ASSERT_TRUE(c) << error.toStdString();
-    EXPECT_EQ(c->design_name, QStringLiteral("Ivy Arch"));
+    EXPECT_EQ(c->design_name, QStringLiteral("Golden Rings"));
     EXPECT_EQ(c->source_name, QStringLiteral("Classic Wedding"));
     EXPECT_EQ(c->design_position, 119);
     EXPECT_EQ(c->label_stock, 3);
@@ -114,7 +114,7 @@ TEST(EnsembleConfig, FileCutAfterLineFourIsRestoredAndReadAgain) {
     EXPECT_EQ(app.read(cFile + QStringLiteral(".damaged")), cutAfterLine(kGoodFile, 4));
     EXPECT_EQ(app.read(cFile), app.read(QStringLiteral("581204.C01")));
     // Read completely from the restored file: the master's values, not the cut file's.
-    EXPECT_EQ(app.dm->ensemble.design_name, QStringLiteral("Ivy Arch"));
+    EXPECT_EQ(app.dm->ensemble.design_name, QStringLiteral("Golden Rings"));
     EXPECT_EQ(app.dm->ensemble.label_stock, 0);
     EXPECT_EQ(app.dm->ensemble.footnote_choice1, (std::array<int, 2>{-1, -1}));
     EXPECT_FALSE(app.ui.terminated());

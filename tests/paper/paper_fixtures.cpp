@@ -27,7 +27,7 @@ Layout testLayout(const QString& name, float sheetW, float sheetH, int rows, int
 PaperDesign testPrintableDesign() {
     PaperDesign d;
     d.source_code = QStringLiteral("PYO");
-    d.design_name = QStringLiteral("Ivy Arch");
+    d.design_name = QStringLiteral("Golden Rings");
     d.design_description = QStringLiteral("Climbing ivy \xe9t\xe9"); // Latin-1 text survives
     d.picture_file = QStringLiteral("WED01P.wmf");
     d.picture_left = 0.25f;

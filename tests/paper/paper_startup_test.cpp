@@ -55,9 +55,9 @@ TEST(PaperStartup, NewInstallationLoadsTheDefaultPaperQuietly) {
     Startup_Load(*app.dm, QString());
     EXPECT_TRUE(app.ui.messages.empty());
     EXPECT_FALSE(app.dm->shell.PaperStockFailed);
-    EXPECT_EQ(app.dm->shell.PaperStockName, QStringLiteral("Ivy Arch"));
+    EXPECT_EQ(app.dm->shell.PaperStockName, QStringLiteral("Golden Rings"));
     EXPECT_EQ(mainTitleWithPaper(app.dm->shell.PaperStockName),
-              QStringLiteral("Tessavo's Orvella using Paper Stock Ivy Arch"));
+              QStringLiteral("Tessavo's Orvella using Paper Stock Golden Rings"));
     EXPECT_EQ(app.read(QStringLiteral("data/C01.000")), app.read(QStringLiteral("581204.C01")));
     for (int i = 0; i < 11; ++i)
         EXPECT_TRUE(app.dm->shell.buttons.doit[size_t(i)].enabled) << i;
@@ -80,7 +80,7 @@ TEST(PaperStartup, LostEnsembleFileOfAnExistingInstallationIsRestoredWithBothMes
 TEST(PaperStartup, FailedPaperDisablesAllElevenButtons) {
     TestApp app;
     installTypes(app, false);
-    chooseShipped(app, QStringLiteral("Classic Wedding"), QStringLiteral("Ivy Arch"),
+    chooseShipped(app, QStringLiteral("Classic Wedding"), QStringLiteral("Golden Rings"),
                   {1, 2, 3, 3, 4, 4, 5, 3, 4, 4, 2});
     // The design's position no longer holds a design.
     app.dm->ensemble.design_position = 3;
@@ -88,7 +88,7 @@ TEST(PaperStartup, FailedPaperDisablesAllElevenButtons) {
     Startup_Load(*app.dm, QString());
     EXPECT_TRUE(app.dm->shell.PaperStockFailed);
     EXPECT_EQ(app.ui.countTitled(QStringLiteral("Error Reading Product File for Classic Wedding > "
-                                                "Ivy Arch")),
+                                                "Golden Rings")),
               1);
     EXPECT_EQ(app.ui.countTitled(QStringLiteral("SELECT YOUR ENSEMBLE PAPER STOCK AND LAYOUTS")),
               1);
@@ -100,8 +100,8 @@ TEST(PaperStartup, FailedPaperDisablesAllElevenButtons) {
 TEST(PaperStartup, ItemsOnLayoutNoneOrWithoutLayoutStayDisabled) {
     TestApp app;
     installTypes(app, false);
-    // White Lilies offers no second invitation: its slot 2 is "None".
-    chooseShipped(app, QStringLiteral("Remembrance"), QStringLiteral("White Lilies"),
+    // Dove of Peace offers no second invitation: its slot 2 is "None".
+    chooseShipped(app, QStringLiteral("Remembrance"), QStringLiteral("Dove of Peace"),
                   {1, 2, 3, 0, 4, 4, 7, 3, 4, 4, 2});
     Startup_Load(*app.dm, QString());
     ASSERT_FALSE(app.dm->shell.PaperStockFailed);

@@ -86,9 +86,9 @@ TEST(PaperBuilder, MistakesInTheSourcesNameTheirFileDesignAndLayout) {
          {"Folded Invitation 10 x 7", "envelope does not hold the 5 x 7 card"}},
         {"wording in the artwork's border",
          "layouts.json",
-         "[1.15, 1.61, 2.7, 3.78]",
-         "[0.5, 1.61, 3.4, 3.78]",
-         {"paper/printable.json", "\"Ivy Arch\"", "Invitation 5 x 7 (2 up)",
+         "[0.75, 1.61, 3.5, 4.09]",
+         "[0.5, 1.61, 3.75, 4.09]",
+         {"paper/printable.json", "\"Golden Rings\"", "Invitation 5 x 7 (2 up)",
           "the wording area reaches into the artwork's border"}},
         {"an area outside its card",
          "cards.json",
@@ -107,9 +107,9 @@ TEST(PaperBuilder, MistakesInTheSourcesNameTheirFileDesignAndLayout) {
          {"paper/vendors.json", "\"Autumn Leaf\"", "no layout \"ven-inv-teaa\""}},
         {"a default design that is not shipped",
          "ensemble.json",
-         R"("design": "Ivy Arch")",
-         R"("design": "Ivy Arches")",
-         {"paper/ensemble.json", "no design \"Ivy Arches\""}},
+         R"("design": "Golden Rings")",
+         R"("design": "Golden Rungs")",
+         {"paper/ensemble.json", "no design \"Golden Rungs\""}},
         {"a default item on a layout it may not use",
          "ensemble.json",
          "[1, 2, 3, 3, 4, 4, 5, 3, 4, 4, 2]",
@@ -138,7 +138,7 @@ TEST(PaperBuilder, ArtworkNamesAreCheckedOnceTheArtworkSourcesExist) {
     s.put(QStringLiteral("artwork/WED01P.svg"), "<svg/>");
     const auto [code, errors] = s.run();
     EXPECT_EQ(code, 1);
-    EXPECT_TRUE(errors.contains(QStringLiteral("\"Ivy Arch\"")));
+    EXPECT_TRUE(errors.contains(QStringLiteral("\"Golden Rings\"")));
     EXPECT_TRUE(
         errors.contains(QStringLiteral("artwork \"WED01L.wmf\" has no source artwork/WED01L.svg")))
         << errors.toStdString();

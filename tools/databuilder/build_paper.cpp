@@ -247,13 +247,15 @@ void checkLayout(const Template& t, int slot, bool printable, const QString& fil
                     .arg(l.artwork_width)
                     .arg(l.artwork_height)
                     .arg(t.artFace));
-        // The wording sits in the art's open centre, the middle of the box each way.
+        // The wording sits in the art's open centre: the side borders are slim, the
+        // motifs at the top and the foot take more room.
         const TextArea& w = l.areas.first();
-        const double mx = l.artwork_width * 0.15, my = l.artwork_height * 0.15;
+        const double mx = l.artwork_width * 0.11;
+        const double top = l.artwork_height * 0.20, foot = l.artwork_height * 0.15;
         if (w.area_left < l.artwork_left + mx - 1e-6 ||
             w.area_left + w.area_width > l.artwork_left + l.artwork_width - mx + 1e-6 ||
-            w.area_top < l.artwork_top + my - 1e-6 ||
-            w.area_top + w.area_height > l.artwork_top + l.artwork_height - my + 1e-6)
+            w.area_top < l.artwork_top + top - 1e-6 ||
+            w.area_top + w.area_height > l.artwork_top + l.artwork_height - foot + 1e-6)
             bad(QStringLiteral("the wording area reaches into the artwork's border"));
     }
 
