@@ -44,7 +44,11 @@ public:
     QString timeFrameCaption() const;
     QString eventPanelCaption() const;
     // The respond-by panel needs a reception and invitations.
-    bool respondPanelVisible() const { return type_.hasReception() && type_.hasItem(0); }
+    // A type without a reception that still sends respond cards (a birthday party, a
+    // retirement) needs its respond-by date too, or the cards print one nobody chose.
+    bool respondPanelVisible() const {
+        return type_.hasItem(0) && (type_.hasReception() || type_.hasItem(2));
+    }
     bool setEventButtonVisible() const { return type_.hasItem(0); }
 
     // Summaries shown beside the mode buttons; lines are separated by "\n".

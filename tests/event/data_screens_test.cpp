@@ -338,6 +338,7 @@ TEST_F(DateScreenTest, OldDateIsResetWithAWarning) {
 
 TEST_F(DateScreenTest, PanelsFollowTheEventType) {
     dm.eventType.ReceptionSwitch = 0;
+    dm.eventType.ItemSwitches[2] = 0; // no respond cards either
     s = open<DateTimeScreen>();
     ASSERT_TRUE(s);
     EXPECT_FALSE(child<QGroupBox>(s, QStringLiteral("Panel3D2_1"))->isVisible());
@@ -346,6 +347,7 @@ TEST_F(DateScreenTest, PanelsFollowTheEventType) {
     s->close();
 
     dm.eventType.ReceptionSwitch = -1;
+    dm.eventType.ItemSwitches[2] = -1;
     dm.eventType.ItemSwitches[0] = 0;
     s = open<DateTimeScreen>();
     ASSERT_TRUE(s);

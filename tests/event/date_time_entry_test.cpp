@@ -186,7 +186,10 @@ TEST_F(DateTimeEntryTest, PanelsFollowTheEventType) {
     EXPECT_TRUE(entry.respondPanelVisible());
     EXPECT_TRUE(entry.setEventButtonVisible());
     EXPECT_EQ(entry.eventPanelCaption(), QStringLiteral("Wedding Invitation Date and Time"));
-    const EventType noReception = typeWith(false, true);
+    EventType noReception = typeWith(false, true);
+    EXPECT_TRUE(DateTimeEntry(rec, noReception, {}).respondPanelVisible())
+        << "respond cards without a reception still need their date";
+    noReception.ItemSwitches[2] = 0;
     EXPECT_FALSE(DateTimeEntry(rec, noReception, {}).respondPanelVisible());
     const EventType noInvitations = typeWith(true, false);
     const DateTimeEntry e(rec, noInvitations, {});
