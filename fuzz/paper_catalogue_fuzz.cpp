@@ -2,6 +2,7 @@
 // every design record those lists point at, as the selector reads them; then the bytes
 // as the installed catalogue, loading the design at its default position and at the
 // first listed one, as start-up does.
+#include "fuzz_support.h"
 #include "paper/catalogue.h"
 #include "platform/clock.h"
 #include "platform/scripted_ui.h"
@@ -11,8 +12,6 @@
 #include <cstdint>
 #include <QByteArray>
 #include <QDateTime>
-#include <QFile>
-#include <QTemporaryDir>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
@@ -33,16 +32,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
     }
 
-    static QTemporaryDir dir;
     static FixedClock clock{QDateTime(QDate(2026, 6, 4), QTime(12, 0))};
     ScriptedUi ui;
-    DataModule dm(ui, clock, AppFolder(dir.path()));
-    {
-        QFile f(dm.folder.file(QString::fromLatin1(kCatalogueFileName)));
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            return 0;
-        f.write(bytes);
-    }
+    DataModule dm(ui, clock, AppFolder(fuzzScratchFolder()));
+    writeFuzzFile(QString::fromLatin1(kCatalogueFileName), data, size);
     if (!CheckProductFile(dm, false))
         return 0;
     for (qint32 position : {dm.catalogue.default_position, firstListed}) {

@@ -1,5 +1,6 @@
 // Feeds bytes to the custom paper file reader, as a temporary "U" file of an event, both
 // through the selector's reader and as the current design.
+#include "fuzz_support.h"
 #include "paper/catalogue.h"
 #include "paper/ensemble_config.h"
 #include "platform/clock.h"
@@ -9,22 +10,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <QDateTime>
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static QTemporaryDir dir;
     static ScriptedUi ui;
     static FixedClock clock{QDateTime(QDate(2026, 6, 4), QTime(12, 0))};
-    DataModule dm(ui, clock, AppFolder(dir.path()));
-    QDir().mkpath(dm.folder.data());
-    {
-        QFile f(dm.eventFile(QStringLiteral("U")));
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            return 0;
-        f.write(reinterpret_cast<const char*>(data), qint64(size));
-    }
+    DataModule dm(ui, clock, AppFolder(fuzzScratchFolder()));
+    writeFuzzFile(QStringLiteral("data/U") + dm.fileKey(), data, size);
     ui.clear();
     ReadCustomPaper(dm);
     dm.ensemble.source_name = QString::fromLatin1(kCustomSourceName);

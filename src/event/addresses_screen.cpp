@@ -5,10 +5,7 @@
 #include "shell/help_file.h"
 
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 AddressesScreen::AddressesScreen(DataModule& dm, QWidget* opener)
@@ -17,13 +14,7 @@ AddressesScreen::AddressesScreen(DataModule& dm, QWidget* opener)
     const QStringList captions = {QStringLiteral("Name"), QStringLiteral("Apartment / Box / Route"),
                                   QStringLiteral("Street"), QStringLiteral("City, State Zipcode")};
 
-    auto* root = new QVBoxLayout(this);
-    root->setContentsMargins(12, 10, 12, 10);
-    auto* columns = new QHBoxLayout;
-    columns->setSpacing(16);
-    root->addLayout(columns, 1);
-
-    auto* boxes = new QVBoxLayout;
+    const BoxesAndGuidance page = makeBoxesAndGuidance();
     auto* returnFrame =
         makeFourBoxFrame(QStringLiteral("frame_IRA"), QString(), QStringLiteral("t_IRA"), captions,
                          EventField::IR0, returnBoxes_);
@@ -32,20 +23,11 @@ AddressesScreen::AddressesScreen(DataModule& dm, QWidget* opener)
         makeFourBoxFrame(QStringLiteral("frame_AHA"), QStringLiteral("Post Event or New Address"),
                          QStringLiteral("t_AHA"), captions, EventField::AH0, atHomeBoxes_);
     atHomeFrame_->setVisible(dm_.eventType.AtHomeSwitch != 0);
-    boxes->addWidget(returnFrame);
-    boxes->addWidget(atHomeFrame_);
-    boxes->addStretch(1);
-    for (auto* b : returnBoxes_)
-        b->setMinimumWidth(twipsToPx(4200));
-    for (auto* b : atHomeBoxes_)
-        b->setMinimumWidth(twipsToPx(4200));
-    columns->addLayout(boxes, 5);
+    page.boxes->addWidget(returnFrame);
+    page.boxes->addWidget(atHomeFrame_);
 
-    auto* guide = new QWidget(this);
-    guide->setObjectName(QStringLiteral("guidance"));
-    auto* g = new QVBoxLayout(guide);
-    g->setContentsMargins(0, 6, 0, 0);
-    g->setSpacing(3);
+    QWidget* guide = page.guide;
+    QVBoxLayout* g = page.notes;
     auto* heading = makeNote(QStringLiteral("Envelope Return Addresses for . . ."), guide);
     QFont bold = heading->font();
     bold.setBold(true);
@@ -67,14 +49,7 @@ AddressesScreen::AddressesScreen(DataModule& dm, QWidget* opener)
     g->addWidget(makeNote(QStringLiteral("Use conventional addressing including abbreviated state "
                                          "and Zip Code."),
                           guide));
-    g->addStretch(1);
-    columns->addWidget(guide, 4);
-
-    auto* bottom = new QHBoxLayout;
-    bottom->addStretch(1);
-    bottom->addWidget(makeReturnButton());
-    root->addLayout(bottom);
-    fitToContent(10500);
+    finishBoxesAndGuidance(page);
 }
 
 void AddressesScreen::store() {

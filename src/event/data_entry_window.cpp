@@ -7,6 +7,7 @@
 #include <cmath>
 #include <QEvent>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -123,4 +124,36 @@ QLabel* DataEntryWindow::makeExample(const QStringList& lines, QWidget* parent) 
     l->setIndent(24);
     l->setTextFormat(Qt::PlainText);
     return l;
+}
+
+DataEntryWindow::BoxesAndGuidance DataEntryWindow::makeBoxesAndGuidance() {
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(12, 10, 12, 10);
+    auto* columns = new QHBoxLayout;
+    columns->setSpacing(16);
+    root->addLayout(columns, 1);
+
+    BoxesAndGuidance page;
+    page.boxes = new QVBoxLayout;
+    columns->addLayout(page.boxes, 5);
+    page.guide = new QWidget(this);
+    page.guide->setObjectName(QStringLiteral("guidance"));
+    page.notes = new QVBoxLayout(page.guide);
+    page.notes->setContentsMargins(0, 6, 0, 0);
+    page.notes->setSpacing(3);
+    columns->addWidget(page.guide, 4);
+    return page;
+}
+
+void DataEntryWindow::finishBoxesAndGuidance(const BoxesAndGuidance& page) {
+    page.boxes->addStretch(1);
+    for (QLineEdit* box : findChildren<QLineEdit*>())
+        box->setMinimumWidth(twipsToPx(4200));
+    page.notes->addStretch(1);
+
+    auto* bottom = new QHBoxLayout;
+    bottom->addStretch(1);
+    bottom->addWidget(makeReturnButton());
+    static_cast<QVBoxLayout*>(layout())->addLayout(bottom);
+    fitToContent(10500);
 }

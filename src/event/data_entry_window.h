@@ -12,6 +12,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QVBoxLayout;
 
 // What the data-entry screens share: the event name as title, the usage-log visit,
 // whole-text selection when a box gets the focus, and saving on every way of closing
@@ -43,6 +44,15 @@ protected:
                                 const QString& boxPrefix, const QStringList& boxCaptions,
                                 EventField::Index first, std::array<QLineEdit*, 4>& boxes);
     static std::array<QString, 4> textsOf(const std::array<QLineEdit*, 4>& boxes);
+    // The locations and addresses screens: frames of boxes on the left, guidance notes
+    // on the right, "Return to Ensemble" below.
+    struct BoxesAndGuidance {
+        QVBoxLayout* boxes = nullptr;
+        QWidget* guide = nullptr;
+        QVBoxLayout* notes = nullptr;
+    };
+    BoxesAndGuidance makeBoxesAndGuidance();
+    void finishBoxesAndGuidance(const BoxesAndGuidance& page);
     // Guidance: a heading line and, below it, an indented example in italics.
     QLabel* makeNote(const QString& text, QWidget* parent);
     QLabel* makeExample(const QStringList& lines, QWidget* parent);

@@ -5,10 +5,7 @@
 #include "shell/help_file.h"
 
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 LocationsScreen::LocationsScreen(DataModule& dm, QWidget* opener)
@@ -17,13 +14,7 @@ LocationsScreen::LocationsScreen(DataModule& dm, QWidget* opener)
     const QStringList captions = {QStringLiteral("Location Name"), QStringLiteral("Room"),
                                   QStringLiteral("Street"), QStringLiteral("City, State")};
 
-    auto* root = new QVBoxLayout(this);
-    root->setContentsMargins(12, 10, 12, 10);
-    auto* columns = new QHBoxLayout;
-    columns->setSpacing(16);
-    root->addLayout(columns, 1);
-
-    auto* boxes = new QVBoxLayout;
+    const BoxesAndGuidance page = makeBoxesAndGuidance();
     auto* eventFrame = makeFourBoxFrame(
         QStringLiteral("frame_WL"), dm_.eventType.name + QStringLiteral(" Location"),
         QStringLiteral("t_WL"), captions, EventField::WL0, eventBoxes_);
@@ -31,20 +22,11 @@ LocationsScreen::LocationsScreen(DataModule& dm, QWidget* opener)
         makeFourBoxFrame(QStringLiteral("frame_RL"), QStringLiteral("Reception Location"),
                          QStringLiteral("t_RL"), captions, EventField::RL0, receptionBoxes_);
     receptionFrame_->setVisible(dm_.eventType.hasReception());
-    boxes->addWidget(eventFrame);
-    boxes->addWidget(receptionFrame_);
-    boxes->addStretch(1);
-    for (auto* b : eventBoxes_)
-        b->setMinimumWidth(twipsToPx(4200));
-    for (auto* b : receptionBoxes_)
-        b->setMinimumWidth(twipsToPx(4200));
-    columns->addLayout(boxes, 5);
+    page.boxes->addWidget(eventFrame);
+    page.boxes->addWidget(receptionFrame_);
 
-    auto* guide = new QWidget(this);
-    guide->setObjectName(QStringLiteral("guidance"));
-    auto* g = new QVBoxLayout(guide);
-    g->setContentsMargins(0, 6, 0, 0);
-    g->setSpacing(3);
+    QWidget* guide = page.guide;
+    QVBoxLayout* g = page.notes;
     g->addWidget(makeNote(QStringLiteral("When the location is very well known, use two lines "
                                          "as . . ."),
                           guide));
@@ -87,14 +69,7 @@ LocationsScreen::LocationsScreen(DataModule& dm, QWidget* opener)
                                          "line. Then add 'Pier 2' and 'Mariners Yacht Club' on "
                                          "additional lines."),
                           guide));
-    g->addStretch(1);
-    columns->addWidget(guide, 4);
-
-    auto* bottom = new QHBoxLayout;
-    bottom->addStretch(1);
-    bottom->addWidget(makeReturnButton());
-    root->addLayout(bottom);
-    fitToContent(10500);
+    finishBoxesAndGuidance(page);
 }
 
 void LocationsScreen::store() {

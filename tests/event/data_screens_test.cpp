@@ -7,6 +7,7 @@
 #include "shell/help_window.h"
 #include "shell/master_screen.h"
 #include "shell/startup.h"
+#include "support/event_type_fixtures.h"
 #include "support/test_support.h"
 
 #include <functional>
@@ -25,21 +26,14 @@ using namespace EventField;
 
 namespace {
 
+// The wedding with all ten name fields; the tenth has no box.
 EventType weddingType() {
-    EventType t;
-    t.code = QStringLiteral("01");
-    t.name = QStringLiteral("Wedding");
+    EventType t = testWedding();
     const char* const codes[10] = {"BGN", "BMN", "BSN", "BPN", "GGN",
                                    "GMN", "GSN", "GPN", "TEL", "HST"};
     for (int i = 0; i < 10; ++i)
         t.nameFields[i] = {QString::fromLatin1(codes[i]), qint16(i == 9 ? 0 : 2400),
                            QStringLiteral("Label %1").arg(i)};
-    t.DateLocationSwitch = -1;
-    t.ReceptionSwitch = -1;
-    t.AtHomeSwitch = -1;
-    t.ItemSwitches.fill(-1);
-    t.GuestsSwitch = -1;
-    t.WeddingPapersSwitch = -1;
     return t;
 }
 

@@ -1,5 +1,6 @@
 #include "event/event_data.h"
 #include "event/event_type.h"
+#include "support/event_type_fixtures.h"
 #include "support/test_support.h"
 
 #include <gtest/gtest.h>
@@ -8,27 +9,13 @@
 
 namespace {
 
-EventType weddingType() {
-    EventType t;
-    t.code = QStringLiteral("01");
-    t.name = QStringLiteral("Wedding");
-    t.nameFields[0] = {QStringLiteral("BGN"), 2400, QStringLiteral("Bride's First Name")};
-    t.DateLocationSwitch = -1;
-    t.ReceptionSwitch = -1;
-    t.AtHomeSwitch = -1;
-    t.ItemSwitches.fill(-1);
-    t.GuestsSwitch = -1;
-    t.WeddingPapersSwitch = -1;
-    return t;
-}
-
 struct EventDataTest : ::testing::Test {
     TestApp app;
     DataModule& dm = *app.dm;
 
     void SetUp() override {
         app.write(QString::fromLatin1(kEventTypeListFileName),
-                  serializeEventTypeList({weddingType()}));
+                  serializeEventTypeList({testWedding()}));
     }
     QString eventPath() const { return QStringLiteral("data/E01.000"); }
 
