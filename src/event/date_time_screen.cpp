@@ -124,11 +124,18 @@ QGroupBox* DateTimeScreen::buildTimeFrame() {
             [this] { change([this] { entry_->minutesUp(); }); });
     connect(minuteDown_, &QToolButton::clicked, this,
             [this] { change([this] { entry_->minutesDown(); }); });
-    connect(halfGroup, &QButtonGroup::idClicked, this, [this](int id) {
-        change([this, id] { entry_->setHalf(id == 1 ? Half::PM : Half::AM); });
+    // Toggled, not clicked: the keyboard and assistive technology check a button
+    // without a click. Showing the state checks them too, which changes nothing here.
+    connect(halfGroup, &QButtonGroup::idToggled, this, [this](int id, bool on) {
+        const Half half = id == 1 ? Half::PM : Half::AM;
+        if (on && entry_->clock().half != half)
+            change([this, half] { entry_->setHalf(half); });
     });
-    connect(stepGroup, &QButtonGroup::idClicked, this,
-            [this](int id) { change([this, id] { entry_->setMinuteStep(id == 1 ? 1 : 15); }); });
+    connect(stepGroup, &QButtonGroup::idToggled, this, [this](int id, bool on) {
+        const int step = id == 1 ? 1 : 15;
+        if (on && entry_->minuteStepSize() != step)
+            change([this, step] { entry_->setMinuteStep(step); });
+    });
     return frameTime_;
 }
 

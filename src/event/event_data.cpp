@@ -84,12 +84,14 @@ bool EventData_Put(DataModule& dm) {
     dm.event[EventField::EventName] = dm.config.EventName;
     const QString path = dm.eventFile(QStringLiteral("E"));
     QDir().mkpath(QFileInfo(path).path());
-    if (writeTextFileAtomic(path, serializeEventData(dm.event, dm.config.EventName)))
+    QString reason;
+    if (writeTextFileAtomic(path, serializeEventData(dm.event, dm.config.EventName), &reason))
         return true;
-    dm.ui.message(QStringLiteral("Your event data could not be saved in\r\n") +
-                      QDir::toNativeSeparators(path) +
-                      QStringLiteral("\r\n\r\nCheck that the disk is not full or write-protected."),
-                  QStringLiteral("MODULE: EventData_Put ERROR > the file cannot be written"),
-                  MsgIcon::Critical, MsgButtons::Ok);
+    dm.ui.message(
+        QStringLiteral("Your event data could not be saved in\r\n") +
+            QDir::toNativeSeparators(path) + QStringLiteral("\r\n(") + reason +
+            QStringLiteral(")\r\n\r\nCheck that the disk is not full or write-protected."),
+        QStringLiteral("MODULE: EventData_Put ERROR > the file cannot be written"),
+        MsgIcon::Critical, MsgButtons::Ok);
     return false;
 }

@@ -79,10 +79,14 @@ bool EventTypes_Get(DataModule& dm) {
     return true;
 }
 
-QVector<EventType> EventTypes_ReadAll(const DataModule& dm) {
+EventTypeList EventTypes_ReadList(const DataModule& dm) {
     bool readable = false;
     const QByteArray bytes = readList(dm, &readable);
     if (!readable)
         return {};
-    return parseEventTypeList(bytes).types;
+    return parseEventTypeList(bytes);
+}
+
+QVector<EventType> EventTypes_ReadAll(const DataModule& dm) {
+    return EventTypes_ReadList(dm).types;
 }

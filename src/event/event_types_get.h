@@ -12,3 +12,5 @@ bool EventTypes_Get(DataModule& dm);
 
 // Every type of the list, for the event selector; empty when the list is unusable.
 QVector<EventType> EventTypes_ReadAll(const DataModule& dm);
+// The list as far as it could be read (see EventTypeList).
+EventTypeList EventTypes_ReadList(const DataModule& dm);

@@ -116,13 +116,13 @@ GuestFileContent parseGuestFile(const QString& text) {
     Items in(text);
     try {
         const QString version = in.text("version").trimmed();
-        if (version != QLatin1String("V5") && version != QLatin1String("V3"))
-            throw GuestFileError(QStringLiteral("line 1: not a guest list version"));
+        const bool current = version == QLatin1String("V5");
         out.olderVersion = version == QLatin1String("V3");
+        out.unknownVersion = !current && !out.olderVersion;
         const int count = in.number("the number of guests", 0, kGuestListCapacity);
         out.records.reserve(std::size_t(count));
         for (int i = 0; i < count; ++i)
-            out.records.push_back(readGuest(in, !out.olderVersion));
+            out.records.push_back(readGuest(in, current));
     } catch (const GuestFileError& e) {
         out.records.clear();
         out.error = e.what();

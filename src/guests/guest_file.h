@@ -11,7 +11,9 @@
 
 struct GuestFileContent {
     bool ok = false;
-    bool olderVersion = false; // "V3": no inner-envelope names in the file
+    bool olderVersion = false; // "V3": no inner-envelope names, upgraded on reading
+    // Any other version line: read in the "V3" layout, but not upgraded.
+    bool unknownVersion = false;
     std::vector<GuestRecord> records;
     QString error; // what went wrong and on which line, when not ok
 };

@@ -41,12 +41,14 @@ void upgradeInnerEnvelopes(std::vector<GuestRecord>& records) {
 bool writeGuestFile(DataModule& dm, const QString& text, bool quiet = false) {
     const QString path = guestListPath(dm);
     QDir().mkpath(dm.folder.data());
-    if (writeTextFileAtomic(path, text))
+    QString reason;
+    if (writeTextFileAtomic(path, text, &reason))
         return true;
     if (quiet)
         return false;
     dm.ui.message(joinMessage({QStringLiteral("Your GUEST/MAILING LIST could not be saved to"),
-                               QDir::toNativeSeparators(path), QString(),
+                               QDir::toNativeSeparators(path),
+                               QStringLiteral("(") + reason + QStringLiteral(")"), QString(),
                                QStringLiteral("Please check that the disk is not full and that "
                                               "the folder can be written to.")}),
                   QStringLiteral("SAVING LIST"), MsgIcon::Exclamation, MsgButtons::Ok);
@@ -191,10 +193,12 @@ bool GuestList_SortSave(DataModule& dm) {
     const QString text = formatGuestFile(sorted);
     if (!writeGuestFile(dm, text))
         return false;
-    if (!writeTextFileAtomic(guestListBackupPath(dm), text)) {
+    QString reason;
+    if (!writeTextFileAtomic(guestListBackupPath(dm), text, &reason)) {
         dm.ui.message(QStringLiteral("The backup copy of your GUEST/MAILING LIST could not be "
                                      "saved to") +
-                          QLatin1String(kCrLf) + QDir::toNativeSeparators(guestListBackupPath(dm)),
+                          QLatin1String(kCrLf) + QDir::toNativeSeparators(guestListBackupPath(dm)) +
+                          QLatin1String(kCrLf) + QStringLiteral("(") + reason + QStringLiteral(")"),
                       QStringLiteral("SAVING LIST"), MsgIcon::Exclamation, MsgButtons::Ok);
         return false;
     }

@@ -123,6 +123,9 @@ void GuestListScreen::buildControls() {
     left->addWidget(frmInner);
 
     indvNames_ = new IndividualNamesWidget(this);
+    // An editable combo box takes the keys itself and hands them to its line edit
+    // directly, past any filter on the line edit: both are watched.
+    indvNames_->box()->installEventFilter(this);
     indvNames_->box()->lineEdit()->installEventFilter(this);
     left->addWidget(indvNames_);
     left->addStretch(1);
@@ -145,7 +148,12 @@ void GuestListScreen::buildControls() {
         status->addWidget(lbStatus_[statusLabels[i]], i, 1);
     }
     status->setColumnStretch(0, 1);
-    connect(statusGroup, &QButtonGroup::idClicked, this, &GuestListScreen::statusClicked);
+    // Toggled, not clicked: the keyboard and assistive technology check a button
+    // without a click.
+    connect(statusGroup, &QButtonGroup::idToggled, this, [this](int id, bool on) {
+        if (on && !loading_ && id != selectedStatus_)
+            statusClicked(id);
+    });
     right->addWidget(frmStatus);
 
     frmFriendOf_ = new QGroupBox(QStringLiteral("Friend of"), this);
@@ -158,7 +166,10 @@ void GuestListScreen::buildControls() {
         lbFriendOf_[i] = countLabel(QStringLiteral("lb_friendof_%1").arg(i), frmFriendOf_);
         friends->addWidget(ckFriendOf_[i], 0, i * 2);
         friends->addWidget(lbFriendOf_[i], 0, i * 2 + 1);
-        connect(ckFriendOf_[i], &QCheckBox::clicked, this, &GuestListScreen::friendOfClicked);
+        connect(ckFriendOf_[i], &QCheckBox::toggled, this, [this] {
+            if (!loading_)
+                friendOfClicked();
+        });
     }
     friends->setColumnStretch(0, 1);
     friends->setColumnStretch(2, 1);
@@ -215,11 +226,15 @@ void GuestListScreen::buildControls() {
     reply->setColumnStretch(0, 1);
     right->addWidget(frmReply);
 
-    connect(ckMbr_, &QCheckBox::clicked, this, [this](bool on) {
+    connect(ckMbr_, &QCheckBox::toggled, this, [this](bool on) {
+        if (loading_)
+            return;
         dm_.guests.guest(dm_.guests.current_guest).wedding_party = on ? 1 : 0;
         Status_Counts();
     });
-    connect(ckRespRcvd_, &QCheckBox::clicked, this, [this](bool on) {
+    connect(ckRespRcvd_, &QCheckBox::toggled, this, [this](bool on) {
+        if (loading_)
+            return;
         dm_.guests.guest(dm_.guests.current_guest).response_received = on ? 1 : 0;
         Status_Counts();
     });
@@ -240,12 +255,15 @@ void GuestListScreen::buildControls() {
     after->addWidget(ckThank_, 2, 0);
     after->setColumnStretch(0, 1);
     right->addWidget(panelAfter_);
-    connect(ckGift_, &QCheckBox::clicked, this, [this](bool on) {
+    connect(ckGift_, &QCheckBox::toggled, this, [this](bool on) {
+        if (loading_)
+            return;
         dm_.guests.guest(dm_.guests.current_guest).gift_received = on ? 1 : 0;
         Status_Counts();
     });
-    connect(ckThank_, &QCheckBox::clicked, this, [this](bool on) {
-        dm_.guests.guest(dm_.guests.current_guest).thank_you_sent = on ? 1 : 0;
+    connect(ckThank_, &QCheckBox::toggled, this, [this](bool on) {
+        if (!loading_)
+            dm_.guests.guest(dm_.guests.current_guest).thank_you_sent = on ? 1 : 0;
     });
     right->addStretch(1);
 
@@ -333,7 +351,9 @@ void GuestListScreen::keepOneGuest() {
 }
 
 bool GuestListScreen::eventFilter(QObject* watched, QEvent* event) {
-    auto* edit = qobject_cast<QLineEdit*>(watched);
+    QComboBox* namesBox = indvNames_ ? indvNames_->box() : nullptr;
+    auto* edit =
+        namesBox && watched == namesBox ? namesBox->lineEdit() : qobject_cast<QLineEdit*>(watched);
     if (edit && event->type() == QEvent::FocusIn)
         QTimer::singleShot(0, edit, &QLineEdit::selectAll);
     const bool countBox =
@@ -628,6 +648,10 @@ void GuestListScreen::resetForOnlyGuest() {
     selectedStatus_ = GuestStatus::Invited;
     selectedFriendOf_ = 0;
     indvNames_->clearNames();
+    // The blanked guest is the list's only guest now: the counts follow at once.
+    GuestRecord_Store();
+    Status_Counts();
+    Totals_Show();
 }
 
 void GuestListScreen::sort() {

@@ -325,7 +325,9 @@ QByteArray serializeCustomPaper(const PaperDesign& design) {
 
 bool WriteCustomPaper(const DataModule& dm, const PaperDesign& design, QString* error) {
     const QString path = dm.eventFile(QStringLiteral("U"));
-    if (writeFileAtomic(path, serializeCustomPaper(design)))
+    QString reason;
+    if (writeFileAtomic(path, serializeCustomPaper(design), &reason))
         return true;
-    return setError(error, QStringLiteral("Path/File access error: ") + path);
+    return setError(error, QStringLiteral("Path/File access error: ") + path +
+                               QStringLiteral(" (") + reason + QStringLiteral(")"));
 }

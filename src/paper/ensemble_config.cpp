@@ -225,8 +225,23 @@ bool ReadEnsembleConfig(DataModule& dm) {
     if (readInto(dm, path))
         return true;
 
-    // What the user had is kept before the master copy goes over it.
-    const QString kept = QFileInfo::exists(path) ? keepDamagedFile(path) : QString();
+    // What the user had is kept before the master copy goes over it; when it cannot be
+    // kept, it stays as it is and the event goes on without a paper selection.
+    const bool present = QFileInfo::exists(path);
+    const QString kept = present ? keepDamagedFile(path) : QString();
+    if (present && kept.isEmpty()) {
+        dm.ensemble = EnsembleConfig{};
+        dm.wording.selections = wordingSelectionsOf(dm.ensemble);
+        dm.ui.message(QStringLiteral("Your paper selections in\r\n") +
+                          QDir::toNativeSeparators(path) +
+                          QStringLiteral("\r\ncannot be read, and a copy of the file could not "
+                                         "be made.\r\nThe file has been left as it is; "
+                                         "Orvella goes on without a\r\npaper selection. "
+                                         "Check that the disk is not full or\r\n"
+                                         "write-protected, then start Orvella again."),
+                      QStringLiteral("Missing C") + dm.eventSuffix(), MsgIcon::Exclamation);
+        return false;
+    }
     QString text =
         QStringLiteral("This data file is missing or corrupted. We will attempt to restore it!");
     if (!kept.isEmpty())
@@ -250,9 +265,12 @@ bool ReadEnsembleConfig(DataModule& dm) {
 
 bool WriteEnsembleConfig(DataModule& dm) {
     const QString path = dm.eventFile(QStringLiteral("C"));
-    if (writeTextFileAtomic(path, serializeEnsembleConfig(dm.ensemble)))
+    QString reason;
+    if (writeTextFileAtomic(path, serializeEnsembleConfig(dm.ensemble), &reason))
         return true;
-    dm.ui.message(QStringLiteral("Your paper selections could not be saved to\r\n") + path,
+    dm.ui.message(QStringLiteral("Your paper selections could not be saved to\r\n") +
+                      QDir::toNativeSeparators(path) + QStringLiteral("\r\n(") + reason +
+                      QStringLiteral(")"),
                   QStringLiteral("ENSEMBLE FILE NOT SAVED"), MsgIcon::Exclamation);
     return false;
 }

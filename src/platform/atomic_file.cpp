@@ -3,15 +3,47 @@
 #include <QFile>
 #include <QSaveFile>
 
-bool writeFileAtomic(const QString& path, const QByteArray& bytes) {
+#include <cerrno>
+#include <unistd.h>
+
+namespace {
+bool fail(QString* reason, const QString& why) {
+    if (reason)
+        *reason = why;
+    return false;
+}
+} // namespace
+
+bool writeFileAtomic(const QString& path, const QByteArray& bytes, QString* reason) {
     QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    if (f.write(bytes) != bytes.size()) {
-        f.cancelWriting();
-        return false;
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return fail(reason, f.errorString());
+    // Written straight to the file, not through Qt's buffer: a buffered write fails only
+    // at the final flush, after which commit() still renames, and its error text is lost.
+    const int fd = f.handle();
+    const char* next = bytes.constData();
+    qint64 left = bytes.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, next, size_t(left));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            const QString why = qt_error_string(n < 0 ? errno : ENOSPC);
+            f.cancelWriting();
+            return fail(reason, why);
+        }
+        next += n;
+        left -= n;
     }
-    return f.commit();
+    // A full disk can also show only when the blocks are allocated at sync time.
+    if (::fsync(fd) != 0 && errno != EINVAL) {
+        const QString why = qt_error_string(errno);
+        f.cancelWriting();
+        return fail(reason, why);
+    }
+    if (!f.commit())
+        return fail(reason, f.errorString());
+    return true;
 }
 
 QString keepDamagedFile(const QString& path) {

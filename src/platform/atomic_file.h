@@ -4,8 +4,9 @@
 #include <QString>
 
 // Writes a temporary file beside the target, flushes it and renames it over the
-// target, so that a crash or a full disk never leaves a half-written data file.
-bool writeFileAtomic(const QString& path, const QByteArray& bytes);
+// target, so that a crash or a full disk never leaves a half-written data file. On
+// failure the old file is untouched and reason (when given) holds the system's reason.
+bool writeFileAtomic(const QString& path, const QByteArray& bytes, QString* reason = nullptr);
 
 // Keeps a damaged file beside itself as NAME.damaged (NAME.damaged2, 3 ... when that
 // exists) before it is rebuilt or restored over. Returns the kept file's path, or an

@@ -174,8 +174,8 @@ std::optional<QString> readTextFile(const QString& path, qint64 maxBytes) {
     return decodeTextFile(bytes);
 }
 
-bool writeTextFileAtomic(const QString& path, const QString& text) {
-    return writeFileAtomic(path, text.toUtf8());
+bool writeTextFileAtomic(const QString& path, const QString& text, QString* reason) {
+    return writeFileAtomic(path, text.toUtf8(), reason);
 }
 
 bool appendTextFile(const QString& path, const QString& text) {

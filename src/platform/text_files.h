@@ -71,7 +71,7 @@ QString joinLines(const QStringList& lines);
 // Reads a text file (UTF-8, or Windows-1252 when not valid UTF-8); nothing when it
 // cannot be read. maxBytes guards against a foreign file of absurd size.
 std::optional<QString> readTextFile(const QString& path, qint64 maxBytes = 64 * 1024 * 1024);
-// Replaces the file atomically with the text as UTF-8.
-bool writeTextFileAtomic(const QString& path, const QString& text);
+// Replaces the file atomically with the text as UTF-8; see writeFileAtomic.
+bool writeTextFileAtomic(const QString& path, const QString& text, QString* reason = nullptr);
 // Appends text as UTF-8 (the usage log).
 bool appendTextFile(const QString& path, const QString& text);

@@ -1,5 +1,7 @@
 #include "shell/app_folder.h"
 
+#include "shell/config.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -24,8 +26,17 @@ bool AppFolder::ensureSubfolders() const {
     return ok;
 }
 
+// A folder with any installation file or a data folder is an installation, even
+// when one of its files is lost: the loaders then ask for a re-install instead of
+// quietly opening another installation's event.
 static bool holdsInstallation(const QString& dir) {
-    return QFileInfo::exists(QDir(dir).filePath(QStringLiteral("581204.ldr")));
+    const QDir d(dir);
+    if (QFileInfo(d.filePath(QStringLiteral("data"))).isDir())
+        return true;
+    const QStringList installed{QString::fromLatin1(kProductNumberText) + QStringLiteral(".*"),
+                                QStringLiteral("cards.dat"), QStringLiteral("labels.dat"),
+                                QString::fromLatin1(kConfigFileName)};
+    return !d.entryList(installed, QDir::Files).isEmpty();
 }
 
 static void copyMissingFiles(const QString& from, const QString& to) {

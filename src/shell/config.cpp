@@ -6,6 +6,7 @@
 #include "shell/app_folder.h"
 
 #include <limits>
+#include <QDir>
 #include <QFileInfo>
 
 namespace {
@@ -118,7 +119,21 @@ ConfigReadResult Config_Get(Config& config, const AppFolder& folder, Ui& ui) {
     return ConfigReadResult::Read;
 }
 
-bool Config_Put(const Config& config, const AppFolder& folder) {
+bool Config_Put(const Config& config, const AppFolder& folder, QString* reason) {
     return writeTextFileAtomic(folder.file(QString::fromLatin1(kConfigFileName)),
-                               serializeConfig(config));
+                               serializeConfig(config), reason);
+}
+
+bool Config_Put(const Config& config, const AppFolder& folder, Ui& ui) {
+    QString reason;
+    if (Config_Put(config, folder, &reason))
+        return true;
+    ui.message(QStringLiteral("Your settings could not be saved to\r\n") +
+                   QDir::toNativeSeparators(folder.file(QString::fromLatin1(kConfigFileName))) +
+                   QStringLiteral("\r\n(") + reason +
+                   QStringLiteral(")\r\n\r\nCheck that the disk is not full or "
+                                  "write-protected.\r\nUntil they are saved, Orvella cannot "
+                                  "remember your\r\ncurrent event and your backup reminder."),
+               QStringLiteral("SETTINGS NOT SAVED"), MsgIcon::Exclamation);
+    return false;
 }

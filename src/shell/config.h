@@ -47,4 +47,7 @@ enum class ConfigReadResult { Read, Missing, Damaged };
 // file in place (which makes a first start). A damaged file is kept beside itself
 // and the user is told.
 ConfigReadResult Config_Get(Config& config, const AppFolder& folder, Ui& ui);
-bool Config_Put(const Config& config, const AppFolder& folder);
+bool Config_Put(const Config& config, const AppFolder& folder, QString* reason = nullptr);
+// The same, telling the user when the file cannot be written: unsaved settings make
+// every later start forget the current event and the backup reminder.
+bool Config_Put(const Config& config, const AppFolder& folder, Ui& ui);

@@ -200,7 +200,7 @@ bool MasterScreen::load() {
         return false;
     help_.setHelpFile(dm_.shell.HelpFileName);
 
-    if (start.firstStart) {
+    if (start.firstStart || start.settingsRecovered) {
         const QRect avail = screen() ? screen()->availableGeometry() : QRect(0, 0, 1024, 768);
         move(avail.center() - QPoint(width() / 2, height() / 2));
     } else {

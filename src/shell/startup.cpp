@@ -1,9 +1,11 @@
 #include "shell/startup.h"
 
 #include "event/event_data.h"
+#include "event/event_types_get.h"
 #include "paper/paper_startup.h"
 #include "platform/clock.h"
 #include "platform/date_text.h"
+#include "platform/file_patterns.h"
 #include "platform/num_text.h"
 #include "platform/ui.h"
 #include "shell/config.h"
@@ -13,15 +15,92 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
+
+namespace {
+struct EventKey {
+    qint16 type = 0;
+    qint16 number = 0;
+};
+
+// The events whose data files lie in the data folder, in name order.
+QVector<EventKey> eventsOnDisk(const AppFolder& folder) {
+    static const QRegularExpression name(QStringLiteral("^[Ee](\\d\\d)\\.(\\d\\d\\d)$"));
+    QVector<EventKey> events;
+    for (const QString& file : findFiles(folder.data(), QStringLiteral("E??.???"))) {
+        const auto m = name.match(file);
+        if (m.hasMatch())
+            events.push_back({qint16(m.captured(1).toInt()), qint16(m.captured(2).toInt())});
+    }
+    return events;
+}
+
+void identifyEvent(DataModule& dm) {
+    dm.shell.EventSuffix = dm.eventSuffix();
+    dm.shell.TypeCode = dm.typeCode();
+}
+
+// A lost or damaged settings file is not a new installation: the event files stay as
+// they are, the event the settings would open is used when it exists, else the first
+// one found. The backup date is unknown, so the reminder asks on exit.
+void recoverSettings(DataModule& dm, const QVector<EventKey>& events, ConfigReadResult read) {
+    const bool current = std::any_of(events.begin(), events.end(), [&](const EventKey& e) {
+        return e.type == dm.config.EventTypeNumber && e.number == dm.config.EventNumber;
+    });
+    if (!current) {
+        dm.config.EventTypeNumber = events.front().type;
+        dm.config.EventNumber = events.front().number;
+        identifyEvent(dm);
+    }
+    dm.config.FirstUseDate = dateSlashed(dm.clock.today());
+    dm.config.BackupReminder = -1;
+    if (read == ConfigReadResult::Missing)
+        dm.ui.message(QStringLiteral("The settings file %1 is missing.\r\n\r\nOrvella starts "
+                                     "with new settings; your event files are not affected.")
+                          .arg(QDir::toNativeSeparators(
+                              dm.folder.file(QString::fromLatin1(kConfigFileName)))),
+                      QStringLiteral("SETTINGS FILE MISSING"), MsgIcon::Exclamation);
+}
+
+// Settings that name an event type the installation lacks open the first type instead.
+// Returns whether the settings changed.
+bool checkEventType(DataModule& dm) {
+    const EventTypeList list = EventTypes_ReadList(dm);
+    const QVector<EventType>& types = list.types;
+    if (!list.productOk || !list.complete || types.isEmpty())
+        return false; // the type loader reports an unusable list
+    const QString wanted = dm.typeCode();
+    if (std::any_of(types.begin(), types.end(),
+                    [&](const EventType& t) { return t.code == wanted; }))
+        return false;
+    dm.config.EventTypeNumber = qint16(types.front().number());
+    identifyEvent(dm);
+    dm.ui.message(QStringLiteral("Your settings name event type %1, which this installation does "
+                                 "not have.\r\n\r\nOrvella opens the first event type, %2, "
+                                 "instead.")
+                      .arg(wanted, types.front().name),
+                  QStringLiteral("EVENT TYPE NOT FOUND"), MsgIcon::Exclamation);
+    return true;
+}
+} // namespace
 
 StartupResult Startup_Load(DataModule& dm, const QString& pathVariable) {
     StartupResult result;
-    Config_Get(dm.config, dm.folder, dm.ui);
+    const ConfigReadResult read = Config_Get(dm.config, dm.folder, dm.ui);
     if (dm.config.BackupPath.isEmpty())
         dm.config.BackupPath = dm.folder.backup();
-    dm.shell.EventSuffix = dm.eventSuffix();
-    dm.shell.TypeCode = dm.typeCode();
+    identifyEvent(dm);
 
+    // Only a folder without any event is a new installation.
+    bool settingsChanged = false;
+    if (dm.config.FirstUseDate.isEmpty()) {
+        const QVector<EventKey> events = eventsOnDisk(dm.folder);
+        if (!events.isEmpty()) {
+            recoverSettings(dm, events, read);
+            result.settingsRecovered = true;
+            settingsChanged = true;
+        }
+    }
     result.firstStart = dm.config.FirstUseDate.isEmpty();
     result.savedPosition =
         QPoint(std::max(0, dm.config.WindowLeft), std::max(0, dm.config.WindowTop));
@@ -49,6 +128,8 @@ StartupResult Startup_Load(DataModule& dm, const QString& pathVariable) {
         dm.shell.HelpFileName.clear();
     }
 
+    settingsChanged = checkEventType(dm) || settingsChanged;
+
     // The current event: its record, which loads its type.
     // A new installation has no event yet: it starts with an empty one rather than with
     // the message meant for a lost event file.
@@ -65,6 +146,8 @@ StartupResult Startup_Load(DataModule& dm, const QString& pathVariable) {
         dm.event[EventField::EventDate].clear();
     // Linux stands in for the newer Windows family in the printer advisory.
     dm.shell.IsNTFamily = true;
+    if (settingsChanged)
+        Config_Put(dm.config, dm.folder, dm.ui);
     return result;
 }
 
@@ -75,7 +158,7 @@ bool Activation_FirstStart(DataModule& dm) {
     dm.config.BackupReminder = -1;
     dm.config.LastBackupDate = today;
     dm.config.FirstUseDate = today;
-    Config_Put(dm.config, dm.folder);
+    Config_Put(dm.config, dm.folder, dm.ui);
     OldWordings_Convert(dm.folder, dm.ui);
     return true;
 }
@@ -113,15 +196,15 @@ QString mainTitleWithPaper(const QString& paperStockName) {
 ShutdownChoice Shutdown_Ask(DataModule& dm, QPoint windowPositionTwips) {
     dm.config.WindowLeft = windowPositionTwips.x();
     dm.config.WindowTop = windowPositionTwips.y();
-    Config_Put(dm.config, dm.folder);
+    Config_Put(dm.config, dm.folder, dm.ui);
     if (dm.config.BackupReminder == 0)
         return ShutdownChoice::Close;
 
     MsgAnswer answer = MsgAnswer::No;
-    if (!dm.config.LastBackupDate.isEmpty()) {
-        const auto last = parseDateSlashed(dm.config.LastBackupDate);
-        // A date that cannot be read counts as long ago: better one question too many.
-        const qint64 days = last ? last->daysTo(dm.clock.today()) : 9999;
+    // A date that cannot be read is no backup date at all.
+    const auto last = parseDateSlashed(dm.config.LastBackupDate);
+    if (last) {
+        const qint64 days = last->daysTo(dm.clock.today());
         if (days < 6)
             return ShutdownChoice::Close;
         answer =

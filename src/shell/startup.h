@@ -6,8 +6,9 @@
 class DataModule;
 
 struct StartupResult {
-    bool firstStart = false; // no first-use date yet: the window is centred
-    QPoint savedPosition;    // twips, clamped to 0 or more
+    bool firstStart = false;        // a new installation: the window is centred
+    bool settingsRecovered = false; // settings were lost, the events were not: centred too
+    QPoint savedPosition;           // twips, clamped to 0 or more
 };
 
 // The main screen's load, steps that are not the screen's own: configuration, backup

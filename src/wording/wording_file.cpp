@@ -5,6 +5,7 @@
 #include "platform/text_files.h"
 #include "platform/ui.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace {
@@ -160,8 +161,8 @@ std::optional<WordingFileData> parseOldWordingFile(const QString& text) {
     return data;
 }
 
-bool WordingFile_Save(const QString& path, const WordingFileData& data) {
-    return writeTextFileAtomic(path, serializeWordingFile(data));
+bool WordingFile_Save(const QString& path, const WordingFileData& data, QString* reason) {
+    return writeTextFileAtomic(path, serializeWordingFile(data), reason);
 }
 
 WordingFileOutcome WordingFile_Load(const QString& path, Ui& ui, WordingFileData& data) {
@@ -195,13 +196,25 @@ WordingFileOutcome WordingFile_Load(const QString& path, Ui& ui, WordingFileData
                               "You will have to retype any custom wordings\r\n"
                               "that you may have created.");
     } else {
-        // The user's typing is never thrown away unseen: the damaged file stays beside.
+        // The user's typing is never thrown away unseen: the damaged file stays beside,
+        // and when no copy can be made it is not rebuilt over.
         const QString kept = keepDamagedFile(path);
         text = QStringLiteral("The file containing your custom wordings is damaged\r\n(") + damage +
-               QStringLiteral(").\r\nThis file will be rebuilt and will be empty.\r\n");
-        text += kept.isEmpty() ? QStringLiteral("The damaged file could not be kept.\r\n")
-                               : QStringLiteral("The damaged file has been kept as\r\n") +
-                                     QFileInfo(kept).fileName() + QStringLiteral(".\r\n");
+               QStringLiteral(").\r\n");
+        if (kept.isEmpty()) {
+            text += QStringLiteral("A copy of it could not be made, so it has been left as it "
+                                   "is in\r\n") +
+                    QDir::toNativeSeparators(path) +
+                    QStringLiteral("\r\nThe library wordings stand in for your custom "
+                                   "wordings.");
+            ui.message(text, QStringLiteral("YOUR CUSTOM WORDINGS FILE IS DAMAGED"),
+                       MsgIcon::Exclamation);
+            data = placeholderWordings();
+            return WordingFileOutcome::Failed;
+        }
+        text += QStringLiteral("This file will be rebuilt and will be empty.\r\n"
+                               "The damaged file has been kept as\r\n") +
+                QFileInfo(kept).fileName() + QStringLiteral(".\r\n");
         text += QStringLiteral("You will have to retype any custom wordings\r\n"
                                "that you may have created.");
     }

@@ -56,4 +56,4 @@ enum class WordingFileOutcome {
 // a damaged one is first kept beside itself as NAME.damaged. The user is told either way.
 WordingFileOutcome WordingFile_Load(const QString& path, Ui& ui, WordingFileData& data);
 // Replaces the file atomically; false when it cannot be written.
-bool WordingFile_Save(const QString& path, const WordingFileData& data);
+bool WordingFile_Save(const QString& path, const WordingFileData& data, QString* reason = nullptr);

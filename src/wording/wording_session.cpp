@@ -287,11 +287,12 @@ bool WordingFile_Write(DataModule& dm) {
         st.customRight = firstLines(st.shown.right, kMaxFootnoteLines);
     }
     st.file.items[std::size_t(st.item)] = ItemWording{st.custom, st.customLeft, st.customRight};
-    const bool saved = WordingFile_Save(dm.eventFile(QStringLiteral("W")), st.file);
+    QString reason;
+    const bool saved = WordingFile_Save(dm.eventFile(QStringLiteral("W")), st.file, &reason);
     if (!saved)
         dm.ui.message(QStringLiteral("Your wordings could not be saved to\r\n") +
-                          dm.eventFile(QStringLiteral("W")) +
-                          QStringLiteral("\r\nCheck that the disk is not full or read-only."),
+                          dm.eventFile(QStringLiteral("W")) + QStringLiteral("\r\n(") + reason +
+                          QStringLiteral(")\r\nCheck that the disk is not full or read-only."),
                       QStringLiteral("MODULE: WordingFile_Write"), MsgIcon::Exclamation);
 
     if (st.item == kInvitationsItem)

@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <gtest/gtest.h>
+#include <QAccessible>
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QGroupBox>
@@ -20,6 +21,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableView>
 #include <QToolButton>
 
 using namespace EventField;
@@ -316,6 +318,58 @@ TEST_F(DateScreenTest, NewEventThroughTheControls) {
     EXPECT_EQ(savedRecord(), r);
 }
 
+// A screen reader checks a radio button through its toggle action, without a click.
+TEST_F(DateScreenTest, ToggledByAssistiveTechnologyChangesTheTime) {
+    s = open<DateTimeScreen>();
+    ASSERT_TRUE(s);
+    auto toggle = [this](const char* name) {
+        auto* b = child<QAbstractButton>(s, QString::fromLatin1(name));
+        QAccessible::queryAccessibleInterface(b)->actionInterface()->doAction(
+            QAccessibleActionInterface::toggleAction());
+        QApplication::processEvents();
+        return b->isChecked();
+    };
+    ASSERT_TRUE(toggle("opt_ampm_0"));
+    EXPECT_EQ(dm.event[EventTime], QStringLiteral("12:00    AM"));
+    ASSERT_TRUE(toggle("opt_15_1"));
+    click(QStringLiteral("SrclMM_up"));
+    EXPECT_EQ(label(QStringLiteral("l_time")), QStringLiteral("12:01"));
+    ASSERT_TRUE(toggle("opt_ampm_1"));
+    EXPECT_EQ(dm.event[EventTime], QStringLiteral("12:01    PM"));
+    pressReturn(s);
+    EXPECT_EQ(savedRecord()[EventTime], QStringLiteral("12:01    PM"));
+}
+
+// The day the calendar highlights is the event's day, whatever the user's locale and
+// whatever day of the week today is.
+TEST_F(DateScreenTest, CalendarHighlightsTheEventDayInEveryLocale) {
+    const QLocale before;
+    for (const QLocale& locale : {QLocale(QLocale::German, QLocale::Germany),
+                                  QLocale(QLocale::English, QLocale::UnitedStates),
+                                  QLocale(QLocale::Arabic, QLocale::Egypt)}) {
+        for (int day = 7; day <= 13; ++day) { // Sunday to Saturday
+            SCOPED_TRACE(locale.name().toStdString() + " on June " + std::to_string(day));
+            QLocale::setDefault(locale);
+            app.clock.set(QDateTime(QDate(2026, 6, day), QTime(19, 30)));
+            dm.event[EventDate].clear(); // a new event: today
+            s = open<DateTimeScreen>();
+            ASSERT_TRUE(s);
+            auto* calendar = child<QCalendarWidget>(s, QStringLiteral("Calendar1"));
+            auto* view =
+                calendar->findChild<QTableView*>(QStringLiteral("qt_calendar_calendarview"));
+            ASSERT_NE(view, nullptr);
+            const QModelIndexList chosen = view->selectionModel()->selectedIndexes();
+            ASSERT_EQ(chosen.size(), 1);
+            EXPECT_EQ(chosen[0].data().toInt(), day);
+            EXPECT_EQ(chosen[0], view->currentIndex());
+            EXPECT_EQ(calendar->selectedDate(), QDate(2026, 6, day));
+            s->close();
+            QApplication::processEvents();
+        }
+    }
+    QLocale::setDefault(before);
+}
+
 TEST_F(DateScreenTest, OldDateIsResetWithAWarning) {
     dm.event[EventDate] = QStringLiteral("06-04-2005");
     s = open<DateTimeScreen>();
@@ -370,15 +424,17 @@ TEST_F(DataScreensTest, MainScreenButtonsOpenTheScreens) {
     }
 }
 
-TEST(EventStartup, FirstStartClearsTheEventDate) {
-    for (bool firstStart : {true, false}) {
+// An empty first-use date beside an existing event is lost settings, not a new
+// installation: the event keeps its date (a new installation has no event to clear).
+TEST(EventStartup, LostSettingsKeepTheEventDate) {
+    for (bool firstUseDateLost : {true, false}) {
         TestApp app;
         DataModule& dm = *app.dm;
         app.write(QString::fromLatin1(kEventTypeListFileName),
                   serializeEventTypeList({weddingType()}));
         Config c;
         c.EventTypeNumber = 1;
-        c.FirstUseDate = firstStart ? QString() : QStringLiteral("01/02/2026");
+        c.FirstUseDate = firstUseDateLost ? QString() : QStringLiteral("01/02/2026");
         app.write(QString::fromLatin1(kConfigFileName), serializeConfig(c).toUtf8());
         EventRecord r;
         r[EventDate] = QStringLiteral("6/4/2005  ");
@@ -391,7 +447,7 @@ TEST(EventStartup, FirstStartClearsTheEventDate) {
         EXPECT_EQ(dm.event[BGN], QStringLiteral("Zoë"));
         EXPECT_EQ(dm.eventType.name, QStringLiteral("Wedding"));
         EXPECT_EQ(dm.shell.buttons.eventFrameCaption, QStringLiteral("Wedding . . ."));
-        EXPECT_EQ(dm.event[EventDate], firstStart ? QString() : QStringLiteral("6/4/2005  "));
+        EXPECT_EQ(dm.event[EventDate], QStringLiteral("6/4/2005  "));
     }
 }
 

@@ -121,6 +121,26 @@ TEST_F(GuestFiles, MissingFileStartsAOneGuestListOnDisk) {
 
 // Every kind of damage: the file is kept, and the list comes from the backup copy when
 // there is one, else it starts afresh; never a crash or a hang.
+TEST_F(GuestFiles, UnknownVersionIsReadInTheOlderLayoutWithoutUpgrade) {
+    for (const char* version : {"V4", "V6", "V3.1"}) {
+        SCOPED_TRACE(version);
+        const QByteArray file = QByteArray(version) +
+                                "\r\n1\r\n"
+                                "\"Ms. Ines\",\"Abara\",\"\",\"\",\"\",\"\"\r\n"
+                                "0,1,0,0,0,1,1,\"\",0,0,\"\"\r\n"
+                                "0,\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n";
+        writeG(file);
+        app.ui.clear();
+        EXPECT_EQ(GuestList_Read(dm), GuestReadOutcome::Read);
+        EXPECT_TRUE(app.ui.messages.empty());
+        ASSERT_EQ(dm.guests.guest_count(), 1);
+        EXPECT_EQ(dm.guests.guest(1).last_name, QStringLiteral("Abara"));
+        EXPECT_TRUE(dm.guests.guest(1).inner_envelope.isEmpty()) << "not upgraded";
+        EXPECT_EQ(readG(), file) << "not rewritten";
+        EXPECT_FALSE(QFile::exists(app.path(QStringLiteral("data/G01.000.damaged"))));
+    }
+}
+
 TEST_F(GuestFiles, DamagedFileIsKeptThenRestoredFromBackupOrRebuilt) {
     const QByteArray good(kOneGuestV5);
     const QList<QPair<const char*, QByteArray>> cases = {

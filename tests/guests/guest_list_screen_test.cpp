@@ -2,7 +2,9 @@
 #include "guests/guest_file.h"
 #include "shell/usage_log.h"
 
+#include <functional>
 #include <gtest/gtest.h>
+#include <QAccessible>
 #include <QGroupBox>
 
 namespace {
@@ -265,6 +267,14 @@ TEST_F(GuestScreenTest, DeletingTheOnlyGuestBlanksIt) {
     EXPECT_FALSE(w<QCheckBox>("ck_friendof_1")->isChecked());
     EXPECT_FALSE(w<QCheckBox>("ck_mbr")->isChecked());
     EXPECT_EQ(w<QComboBox>("cbo_indvnames")->count(), 0);
+    // The counts drop the deleted guest's marks at once, not at the next move.
+    const std::pair<const char*, const char*> counts[] = {
+        {"lb_status_6", "0"},   {"lb_status_1", "1"}, {"lb_friendof_1", "0"},
+        {"lb_friendof_0", "1"}, {"lb_status_3", "0"}, {"lb_status_5", "0"},
+    };
+    for (const auto& [name, shown] : counts)
+        EXPECT_EQ(label(name), QString::fromLatin1(shown)) << name;
+    EXPECT_EQ(label("l_tote_wed"), QStringLiteral("Wedding 0"));
 
     screen->GuestRecord_Store();
     const GuestRecord& g = dm.guests.guest(1);
@@ -381,4 +391,52 @@ TEST_F(GuestScreenTest, CountBoxesTakeOnlyDigits) {
     type(tb(5), QStringLiteral("1\"a-2"));
     EXPECT_EQ(tb(5)->text(), QStringLiteral("12"));
     EXPECT_TRUE(app.ui.messages.empty());
+}
+
+// A screen reader checks a box through its toggle action, without a click; the
+// keyboard's space bar and arrow keys do the same through the button's toggle.
+TEST_F(GuestScreenTest, ToggledByAssistiveTechnologyChangesTheGuest) {
+    struct Case {
+        const char* control;
+        std::function<int(const GuestRecord&)> field;
+        int expected;
+        const char* countLabel;
+        const char* count;
+    } cases[] = {
+        {"opt_invite_0", [](const GuestRecord& g) { return g.status; }, 0, "lb_status_0", "1"},
+        {"opt_invite_2", [](const GuestRecord& g) { return g.status; }, 2, "lb_status_2", "1"},
+        {"ck_friendof_1", [](const GuestRecord& g) { return g.friend_of; }, 2, "lb_friendof_1",
+         "1"},
+        {"ck_mbr", [](const GuestRecord& g) { return g.wedding_party; }, 1, "lb_status_3", "1"},
+        {"ck_resprcvd", [](const GuestRecord& g) { return g.response_received; }, 1, "lb_status_4",
+         "1"},
+        {"ck_gift", [](const GuestRecord& g) { return g.gift_received; }, 1, "lb_status_5", "1"},
+        {"ck_thank", [](const GuestRecord& g) { return g.thank_you_sent; }, 1, nullptr, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.control);
+        GuestRecord g = namedGuest("Ms. Ada", "Quist", GuestStatus::Invited);
+        g.friend_of = 0;
+        open({g});
+        auto* button = w<QAbstractButton>(QString::fromLatin1(c.control));
+        QAccessibleInterface* a11y = QAccessible::queryAccessibleInterface(button);
+        ASSERT_NE(a11y, nullptr);
+        ASSERT_NE(a11y->actionInterface(), nullptr);
+        a11y->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        ASSERT_TRUE(button->isChecked());
+        EXPECT_EQ(c.field(dm.guests.guest(1)), c.expected) << "before any store";
+        if (c.countLabel) {
+            EXPECT_EQ(label(QString::fromLatin1(c.countLabel)), QString::fromLatin1(c.count));
+        }
+        delete screen.data();
+    }
+}
+
+TEST_F(GuestScreenTest, DoubleQuoteTypedIntoTheIndividualNamesBoxIsReplaced) {
+    open(threeGuests());
+    auto* box = w<QComboBox>("cbo_indvnames");
+    // Keys reach an editable combo box first; it hands them to its line edit itself.
+    type(box, QStringLiteral("Ada \"Jo\""));
+    EXPECT_EQ(box->lineEdit()->text(), QStringLiteral("Ada 'Jo'"));
+    EXPECT_EQ(messagesTitled(QStringLiteral("Double Quotes Not Permitted")), 1);
 }

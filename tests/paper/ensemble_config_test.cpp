@@ -174,3 +174,24 @@ TEST(EnsembleConfig, EveryTruncationOfTheFileIsUnreadable) {
         EXPECT_FALSE(parseEnsembleConfig(QString::fromLatin1(good.left(n)))) << n;
     EXPECT_TRUE(parseEnsembleConfig(QString::fromLatin1(good.left(good.size() - 2))));
 }
+
+TEST(EnsembleConfig, DamagedFileThatCannotBeKeptIsNotRestoredOver) {
+    TestApp app;
+    const QString cFile = QStringLiteral("data/C01.000");
+    // Too large to be copied under the limit; the master copy is small enough to be.
+    const QByteArray damaged = cutAfterLine(kGoodFile, 4) + QByteArray(4000, ' ');
+    app.write(cFile, damaged);
+    ASSERT_LT(app.read(QStringLiteral("581204.C01")).size(), 3000);
+    bool read = true;
+    {
+        FileSizeLimit limit(3000);
+        read = ReadEnsembleConfig(*app.dm);
+    }
+    EXPECT_FALSE(read);
+    EXPECT_EQ(app.read(cFile), damaged);
+    EXPECT_FALSE(QFile::exists(app.path(cFile + QStringLiteral(".damaged"))));
+    ASSERT_EQ(app.ui.messages.size(), 1u);
+    EXPECT_TRUE(app.ui.messages[0].text.contains(QStringLiteral("has been left as it is")));
+    EXPECT_EQ(app.dm->ensemble.item_layout[0], 0) << "no paper selection";
+    EXPECT_FALSE(app.ui.terminated());
+}

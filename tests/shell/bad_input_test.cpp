@@ -1,6 +1,7 @@
 #include "event/event_types_get.h"
 #include "shell/app_folder.h"
 #include "shell/config.h"
+#include "shell/startup.h"
 
 #include "event_type_fixtures.h"
 #include "test_support.h"
@@ -86,4 +87,42 @@ TEST(AppFolder, BuildTreeIsUsedInPlaceAndAnInstallIsCopiedOnce) {
     for (const char* sub :
          {"data", "custom", "artwork", "database", "datalogs", "BACKUP", "TOURSTEPS"})
         EXPECT_TRUE(QDir(QDir(userDir).filePath(QString::fromLatin1(sub))).exists()) << sub;
+}
+
+TEST(AppFolder, AnyInstallationFileOrADataFolderMakesTheExecutablesFolderTheInstallation) {
+    struct Case {
+        const char* what;
+        const char* file; // in the executable's folder; a name ending in "/" is a folder
+        bool exeFolder;
+    } cases[] = {
+        {"only the catalogue left", "581204.ppr", true},
+        {"only the settings left", "qdx.cfg", true},
+        {"only cards.dat left", "cards.dat", true},
+        {"an event data folder", "data/", true},
+        {"a capitalised copy from Windows", "581204.EW", true},
+        {"nothing of an installation", "readme.txt", false},
+    };
+    for (const Case& c : cases) {
+        QTemporaryDir exe, user, installed;
+        const QString name = QString::fromLatin1(c.file);
+        if (name.endsWith(u'/')) {
+            QDir(exe.path()).mkpath(name);
+        } else {
+            QFile f(QDir(exe.path()).filePath(name));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        }
+        QFile other(QDir(installed.path()).filePath(QStringLiteral("581204.ldr")));
+        ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+        const QString userDir = QDir(user.path()).filePath(QStringLiteral("orvella"));
+        const QString expected = c.exeFolder ? QDir::cleanPath(exe.path()) : userDir;
+        EXPECT_EQ(AppFolder_Locate(exe.path(), userDir, installed.path()).root(), expected)
+            << c.what;
+    }
+}
+
+TEST(AppFolder, AMissingTypeListInTheInstallationAsksForAReinstall) {
+    TestApp app; // holds the catalogue and cards.dat, but no event-type list
+    Startup_Load(*app.dm, QString());
+    EXPECT_TRUE(app.ui.terminated());
+    EXPECT_EQ(app.ui.countTitled(QStringLiteral("581204.LDR is missing or corrupted")), 1);
 }

@@ -1,3 +1,4 @@
+#include "event/event_data.h"
 #include "shell/config.h"
 #include "shell/ensemble_buttons.h"
 #include "shell/startup.h"
@@ -6,6 +7,7 @@
 #include "test_support.h"
 
 #include <gtest/gtest.h>
+#include <QFile>
 
 namespace {
 void installTypes(TestApp& app, const QVector<EventType>& types) {
@@ -70,6 +72,8 @@ TEST(Shutdown, BackupReminderByDaysSinceTheLastBackup) {
          "LAST BACKUP WAS ON 06/04/2026"},
         {"switched off", 0, "06/04/2026", 400, false, ""},
         {"never backed up", -1, "", 0, true, "BACKUP YOUR DATA"},
+        {"unreadable date counts as never", -1, "13/45/2026", 0, true, "BACKUP YOUR DATA"},
+        {"unreadable text counts as never", -1, "last spring", 0, true, "BACKUP YOUR DATA"},
     };
     for (const auto& c : cases) {
         TestApp app;
@@ -149,4 +153,119 @@ TEST(Startup, NewInstallationStartsWithAnEmptyEventAndNoLostFileMessage) {
     Startup_Load(*app.dm, QString());
     EXPECT_TRUE(app.ui.messages.empty());
     EXPECT_EQ(app.read(QStringLiteral("data/E01.000")), QByteArray("\r\n").repeated(60));
+}
+
+namespace {
+QByteArray eventFileWith(const QString& date, const QString& bride, const QString& name) {
+    EventRecord r;
+    r[EventField::EventDate] = date;
+    r[EventField::BGN] = bride;
+    return serializeEventData(r, name).toUtf8();
+}
+} // namespace
+
+TEST(Startup, LostSettingsNeverTouchTheEventFiles) {
+    enum class Settings { Missing, Damaged, NeverCompleted };
+    struct Case {
+        const char* what;
+        Settings settings;
+        const char* eventFile; // the only event on disk
+        qint16 type, number;   // the event that opens
+    } cases[] = {
+        {"missing settings", Settings::Missing, "data/E01.000", 1, 0},
+        {"damaged settings", Settings::Damaged, "data/E01.000", 1, 0},
+        {"settings without a first-use date", Settings::NeverCompleted, "data/E01.000", 1, 0},
+        {"missing settings, another event", Settings::Missing, "data/E01.004", 1, 4},
+    };
+    for (const Case& c : cases) {
+        TestApp app;
+        installTypes(app, {testWedding()});
+        if (c.settings == Settings::Damaged)
+            app.write(QString::fromLatin1(kConfigFileName), "\"01/02/2026\"\r\nnot settings");
+        if (c.settings == Settings::NeverCompleted)
+            app.write(QString::fromLatin1(kConfigFileName), serializeConfig(Config{}).toUtf8());
+        const QByteArray event = eventFileWith(QStringLiteral("6/4/2005  "), QStringLiteral("Zoë"),
+                                               QStringLiteral("Our Wedding"));
+        app.write(QString::fromLatin1(c.eventFile), event);
+
+        const StartupResult start = Startup_Load(*app.dm, QString());
+        EXPECT_FALSE(start.firstStart) << c.what;
+        EXPECT_TRUE(start.settingsRecovered) << c.what;
+        EXPECT_EQ(app.dm->config.EventTypeNumber, c.type) << c.what;
+        EXPECT_EQ(app.dm->config.EventNumber, c.number) << c.what;
+        EXPECT_EQ(app.dm->event[EventField::EventDate], QStringLiteral("6/4/2005  ")) << c.what;
+        EXPECT_EQ(app.dm->event[EventField::BGN], QStringLiteral("Zoë")) << c.what;
+        EXPECT_EQ(app.read(QString::fromLatin1(c.eventFile)), event) << c.what;
+        EXPECT_FALSE(Activation_FirstStart(*app.dm)) << c.what << ": no first start, no tour";
+
+        // The new settings are saved, so that the next start is an ordinary one.
+        Config saved;
+        ASSERT_EQ(Config_Get(saved, app.dm->folder, app.ui), ConfigReadResult::Read) << c.what;
+        EXPECT_EQ(saved.FirstUseDate, QStringLiteral("06/04/2026")) << c.what;
+        EXPECT_EQ(saved.EventNumber, c.number) << c.what;
+        EXPECT_NE(saved.BackupReminder, 0) << c.what;
+        EXPECT_TRUE(saved.LastBackupDate.isEmpty()) << c.what << ": no backup is known";
+    }
+}
+
+TEST(Startup, ANewInstallationIsAFirstStartWithoutAnEventDate) {
+    TestApp app;
+    installTypes(app, {testWedding()});
+    const StartupResult start = Startup_Load(*app.dm, QString());
+    EXPECT_TRUE(start.firstStart);
+    EXPECT_FALSE(start.settingsRecovered);
+    EXPECT_TRUE(app.dm->event[EventField::EventDate].isEmpty());
+    EXPECT_TRUE(QFile::exists(app.path(QStringLiteral("data/E01.000"))));
+}
+
+TEST(Startup, UnknownEventTypeOpensTheFirstTypeAndKeepsTheOtherSettings) {
+    TestApp app;
+    EventType birthday = testWedding();
+    birthday.code = QStringLiteral("02");
+    birthday.name = QStringLiteral("Birthday Party");
+    installTypes(app, {testWedding(), birthday});
+    Config c;
+    c.FirstUseDate = QStringLiteral("01/02/2026");
+    c.EventTypeNumber = 7;
+    c.EventName = QStringLiteral("Our Party");
+    c.LastBackupDate = QStringLiteral("05/30/2026");
+    c.BackupReminder = 1;
+    Config_Put(c, app.dm->folder);
+    app.write(QStringLiteral("data/E01.000"),
+              eventFileWith(QString(), QStringLiteral("Zoë"), QStringLiteral("Our Wedding")));
+
+    Startup_Load(*app.dm, QString());
+    EXPECT_FALSE(app.ui.terminated());
+    ASSERT_EQ(app.ui.countTitled(QStringLiteral("EVENT TYPE NOT FOUND")), 1);
+    for (const auto& m : app.ui.messages) {
+        if (m.title == QStringLiteral("EVENT TYPE NOT FOUND")) {
+            EXPECT_TRUE(m.text.contains(QStringLiteral("the first event type, Wedding")))
+                << m.text.toStdString();
+        }
+    }
+    EXPECT_EQ(app.dm->eventType.name, QStringLiteral("Wedding"));
+    EXPECT_EQ(app.dm->event[EventField::BGN], QStringLiteral("Zoë"));
+    Config saved;
+    ASSERT_EQ(Config_Get(saved, app.dm->folder, app.ui), ConfigReadResult::Read);
+    EXPECT_EQ(saved.EventTypeNumber, 1);
+    EXPECT_EQ(saved.LastBackupDate, c.LastBackupDate);
+    EXPECT_EQ(saved.BackupReminder, 1);
+    EXPECT_EQ(saved.FirstUseDate, c.FirstUseDate);
+}
+
+TEST(Startup, SettingsThatCannotBeSavedAreReported) {
+    TestApp app;
+    installTypes(app, {testWedding()});
+    Startup_Load(*app.dm, QString());
+    app.ui.clear();
+    {
+        FileSizeLimit limit(16);
+        Activation_FirstStart(*app.dm);
+        app.dm->config.BackupReminder = 0;
+        Shutdown_Ask(*app.dm, QPoint());
+    }
+    ASSERT_EQ(app.ui.countTitled(QStringLiteral("SETTINGS NOT SAVED")), 2)
+        << "at the first start and at shut-down";
+    EXPECT_TRUE(app.ui.messages[0].text.contains(QStringLiteral("qdx.cfg")));
+    EXPECT_TRUE(app.ui.messages[0].text.contains(QStringLiteral("File too large")));
 }

@@ -1,8 +1,10 @@
 #include "test_support.h"
 
+#include <csignal>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <sys/resource.h>
 
 TestApp::TestApp() {
     dm = std::make_unique<DataModule>(ui, clock, AppFolder(dir.path()));
@@ -36,4 +38,20 @@ void TestApp::installBuilt(const QString& name) const {
 
 QString builtAppDir() {
     return QStringLiteral(ORVELLA_APP_DIR);
+}
+
+FileSizeLimit::FileSizeLimit(long long bytes) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    old_ = limit.rlim_cur;
+    limit.rlim_cur = rlim_t(bytes);
+    setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+FileSizeLimit::~FileSizeLimit() {
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = rlim_t(old_);
+    setrlimit(RLIMIT_FSIZE, &limit);
 }

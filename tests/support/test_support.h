@@ -26,5 +26,18 @@ struct TestApp {
     void installBuilt(const QString& name) const;
 };
 
+// Lowers the process's soft file-size limit for its lifetime, so that writes beyond it
+// fail as on a full disk (the signal that would end the process is ignored).
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(long long bytes);
+    ~FileSizeLimit();
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    unsigned long long old_ = 0;
+};
+
 // The installation files built for the build tree.
 QString builtAppDir();

@@ -131,3 +131,25 @@ TEST(OldWordingFile, ReadsThreeCountedListsPerItem) {
     EXPECT_EQ(d->items[9].leftFootnote, QStringList{"Black Tie"});
     EXPECT_FALSE(parseOldWordingFile(text.left(30)).has_value());
 }
+
+TEST(WordingFileLoad, DamagedFileThatCannotBeKeptIsLeftAsItIs) {
+    TestApp app;
+    const QString path = app.dm->eventFile(QStringLiteral("W"));
+    // Larger than the disk allows, so no copy of it can be made; the placeholders
+    // that would replace it are small enough to be written.
+    const QByteArray damaged = " 0\r\n 2\r\n\"N\",\"1.0\",\"" + QByteArray(4000, 'w') + "\"\r\n";
+    app.write(QStringLiteral("data/W01.000"), damaged);
+    WordingFileData data;
+    WordingFileOutcome outcome = WordingFileOutcome::Read;
+    {
+        FileSizeLimit limit(3000);
+        outcome = WordingFile_Load(path, app.ui, data);
+    }
+    EXPECT_EQ(outcome, WordingFileOutcome::Failed);
+    EXPECT_EQ(app.read(QStringLiteral("data/W01.000")), damaged);
+    EXPECT_FALSE(QFile::exists(path + QStringLiteral(".damaged")));
+    ASSERT_EQ(app.ui.messages.size(), 1u);
+    EXPECT_EQ(app.ui.messages[0].title, QStringLiteral("YOUR CUSTOM WORDINGS FILE IS DAMAGED"));
+    EXPECT_TRUE(app.ui.messages[0].text.contains(QStringLiteral("left as it is")));
+    EXPECT_EQ(data, placeholderWordings()) << "the placeholders stand in for this visit";
+}
