@@ -37,6 +37,7 @@ BUTTER = "#F1D98A"
 CORAL = "#F0A98F"
 MINT = "#A8D5C2"
 WHITE = "#FFFFFF"
+TAUPE = "#A39A8C"
 
 
 def f(v):
@@ -645,6 +646,36 @@ def elg03(w, h):
     return out
 
 
+def elg04(w, h):
+    """Deco lines: stepped taupe rules at the head and the foot inside a hairline frame."""
+    out = frame(w, h, 18, TAUPE, 0.9)
+    for y, d in ((0.065 * h, 1), (0.935 * h, -1)):
+        for i, half in enumerate((110, 80, 50)):
+            yy = y + d * i * 6
+            out += path(f"M{f(w/2-half)},{f(yy)} L{f(w/2+half)},{f(yy)}", stroke=TAUPE, width=1.4 - i * 0.3)
+        out += circle(w / 2, y + d * 20, 2.6, fill=TAUPE)
+    return out
+
+
+def elg05(w, h):
+    """Leaf corners: a small pair of sage leaves in each corner of a soft double rule."""
+    out = double_frame(w, h, 18, 5, SAGE_DARK, outer=1.2, inner=0.6)
+    for (cx, cy, sx, sy) in ((30, 30, 1, 1), (w - 30, 30, -1, 1), (30, h - 30, 1, -1), (w - 30, h - 30, -1, -1)):
+        c = leaf(0, 0, 8, 30, SAGE, SAGE_LIGHT, 0.34) + leaf(0, 0, 82, 30, SAGE_LIGHT, SAGE, 0.34)
+        c += leaf(0, 0, 45, 22, SAGE, None, 0.3) + circle(0, 0, 2.4, fill=SAGE_DARK)
+        out += g(c, cx, cy, sx=sx, sy=sy)
+    return out
+
+
+def elg06(w, h):
+    """Rounded panel: a navy panel line with round corners and a fine inner rule."""
+    out = frame(w, h, 20, NAVY, 1.4, rx=22)
+    out += frame(w, h, 27, NAVY_LIGHT, 0.6, rx=16)
+    for y in (27, h - 27):
+        out += rect(w / 2 - 18, y - 3, 36, 6, fill=WHITE, stroke=NAVY_LIGHT, width=0.8, rx=3)
+    return out
+
+
 def wed01(w, h):
     """Classic: gold double frame, corner scrolls, interlocked rings between laurel sprigs, a heart at the foot."""
     k = band(w, h)
@@ -1153,7 +1184,7 @@ def rem06(w, h):
 
 
 DESIGNS = {
-    "ELG01": elg01, "ELG02": elg02, "ELG03": elg03,
+    "ELG01": elg01, "ELG02": elg02, "ELG03": elg03, "ELG04": elg04, "ELG05": elg05, "ELG06": elg06,
     "WED01": wed01, "WED02": wed02, "WED03": wed03, "WED04": wed04, "WED05": wed05, "WED06": wed06,
     "CEL01": cel01, "CEL02": cel02, "CEL03": cel03, "CEL04": cel04, "CEL05": cel05, "CEL06": cel06,
     "FAM01": fam01, "FAM02": fam02, "FAM03": fam03, "FAM04": fam04, "FAM05": fam05, "FAM06": fam06,

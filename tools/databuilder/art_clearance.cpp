@@ -1,6 +1,7 @@
 #include "art_clearance.h"
 
 #include "platform/qt_canvas.h"
+#include "platform/units.h"
 #include "typeset/picture.h"
 #include "typeset/typeset_engine.h"
 
@@ -12,10 +13,10 @@
 namespace {
 // Ten twips a pixel: finer than any stroke of the art that could matter to the text.
 constexpr double kDpi = 144.0;
-constexpr double kTwipsPerPixel = 1440.0 / kDpi;
+constexpr double kTwipsPerPixel = kTwipsPerInch / kDpi;
 
 int twips(double inches) {
-    return int(std::lround(inches * 1440.0));
+    return Inches(inches).twips();
 }
 
 // A pixel is ink when the art covers at least half of it in a colour that shows on
@@ -86,7 +87,8 @@ std::optional<InkInFrame> inkInMarginFrame(const Picture& art, const Layout& lay
     }
 
     const auto cardInches = [&](double areaTwipsX, double areaTwipsY) {
-        return QPointF(area.area_left + areaTwipsX / 1440.0, area.area_top + areaTwipsY / 1440.0);
+        return QPointF(area.area_left + areaTwipsX / kTwipsPerInch,
+                       area.area_top + areaTwipsY / kTwipsPerInch);
     };
     InkInFrame found;
     found.frame = QRectF(cardInches(fl, ft), cardInches(fr, fb));

@@ -16,7 +16,7 @@ namespace {
 const struct {
     const char* code;
     int designs;
-} kDesignFamilies[] = {{"ELG", 3}, {"WED", 6}, {"CEL", 6}, {"FAM", 6}, {"REM", 6}};
+} kDesignFamilies[] = {{"ELG", 6}, {"WED", 6}, {"CEL", 6}, {"FAM", 6}, {"REM", 6}};
 
 // Counts what a picture draws, to tell an empty picture from a real one.
 class CountingCanvas : public Canvas {
