@@ -47,6 +47,10 @@ void failureMessage(Ui& ui, const QString& where, MsgIcon icon) {
 }
 } // namespace
 
+QRect typesetMarginFrame(int areaWidth, int areaHeight) {
+    return QRect(kMargin, kMargin, areaWidth - 2 * kMargin, areaHeight - 2 * kMargin);
+}
+
 FontSpec typesetFace(const TypesetInput& in) {
     if (in.item == kDirectionCardItem)
         return FontSpec{QStringLiteral("Arial"), in.letteringFont.points, false, false, Qt::black};
@@ -74,8 +78,7 @@ TypesetOutput Set_WordingPRO_Pic(Canvas& c, Ui& ui, const TypesetInput& in, doub
     const int W = in.areaWidth;
     const int H = in.areaHeight;
     c.drawRect(QRect(0, 0, W, H), PenSpec{Qt::white}, QColor(Qt::white));
-    c.drawRect(QRect(kMargin, kMargin, W - 2 * kMargin, H - 2 * kMargin),
-               PenSpec{QColor(255, 0, 0)});
+    c.drawRect(typesetMarginFrame(W, H), PenSpec{QColor(255, 0, 0)});
 
     const FontSpec face = typesetFace(in);
     const double e = (W - 2 * kMargin > 8640 && H - 2 * kMargin > 8640) ? 1.5 : 1.0;

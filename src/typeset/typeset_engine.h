@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <QPoint>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -52,6 +53,10 @@ struct TypesetOutput {
     QString report;      // the out-of-range report, empty when everything fits
     bool failed = false; // the font system gave no usable measurements
 };
+
+// The red margin frame of a wording area (twips from the area's top-left corner): the
+// lines and footnotes are fitted inside it, so printed art must keep out of it.
+QRect typesetMarginFrame(int areaWidth, int areaHeight);
 
 // The smallest size Force Fit tries; below it print is no longer legible.
 inline constexpr double kForceFitMinimumPoints = 4.0;

@@ -49,12 +49,12 @@ TEST(ArtworkRender, EveryDesignPictureDrawsArtAroundAnOpenMiddle) {
     const auto blank = std::find(names.begin(), names.end(), QStringLiteral("BLANK"));
     ASSERT_NE(blank, names.end());
     names.erase(blank);
-    ASSERT_EQ(names.size(), 48u) << "four families of six designs, each portrait and landscape";
+    ASSERT_EQ(names.size(), 60u) << "five families of six designs, each portrait and landscape";
     const QString pngDir = qEnvironmentVariable("ORVELLA_ARTWORK_PNG");
     QTemporaryDir tmp;
     // Contact sheets of the portrait and the landscape pictures, six to a row.
-    QImage sheets[2] = {QImage(6 * 250, 4 * 350, QImage::Format_RGB32),
-                        QImage(6 * 280, 4 * 200, QImage::Format_RGB32)};
+    QImage sheets[2] = {QImage(6 * 250, 5 * 350, QImage::Format_RGB32),
+                        QImage(6 * 280, 5 * 200, QImage::Format_RGB32)};
     int placed[2] = {0, 0};
     for (QImage& sheet : sheets)
         sheet.fill(QColor(200, 200, 200));

@@ -114,7 +114,7 @@ TEST(EnsembleConfig, FileCutAfterLineFourIsRestoredAndReadAgain) {
     EXPECT_EQ(app.read(cFile + QStringLiteral(".damaged")), cutAfterLine(kGoodFile, 4));
     EXPECT_EQ(app.read(cFile), app.read(QStringLiteral("581204.C01")));
     // Read completely from the restored file: the master's values, not the cut file's.
-    EXPECT_EQ(app.dm->ensemble.design_name, QStringLiteral("Golden Rings"));
+    EXPECT_EQ(app.dm->ensemble.design_name, QStringLiteral("Fine Rule"));
     EXPECT_EQ(app.dm->ensemble.label_stock, 0);
     EXPECT_EQ(app.dm->ensemble.footnote_choice1, (std::array<int, 2>{-1, -1}));
     EXPECT_FALSE(app.ui.terminated());

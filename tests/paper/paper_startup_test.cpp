@@ -55,9 +55,9 @@ TEST(PaperStartup, NewInstallationLoadsTheDefaultPaperQuietly) {
     Startup_Load(*app.dm, QString());
     EXPECT_TRUE(app.ui.messages.empty());
     EXPECT_FALSE(app.dm->shell.PaperStockFailed);
-    EXPECT_EQ(app.dm->shell.PaperStockName, QStringLiteral("Golden Rings"));
+    EXPECT_EQ(app.dm->shell.PaperStockName, QStringLiteral("Fine Rule"));
     EXPECT_EQ(mainTitleWithPaper(app.dm->shell.PaperStockName),
-              QStringLiteral("Tessavo's Orvella using Paper Stock Golden Rings"));
+              QStringLiteral("Tessavo's Orvella using Paper Stock Fine Rule"));
     EXPECT_EQ(app.read(QStringLiteral("data/C01.000")), app.read(QStringLiteral("581204.C01")));
     for (int i = 0; i < 11; ++i)
         EXPECT_TRUE(app.dm->shell.buttons.doit[size_t(i)].enabled) << i;

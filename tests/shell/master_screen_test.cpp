@@ -56,7 +56,7 @@ TEST(MasterScreen, WeddingShowsWeddingPapersAndGuestList) {
     EXPECT_TRUE(f.button("btn_event")->isVisible());
     EXPECT_EQ(f.button("btn_doit_0")->toolTip(), QStringLiteral("Select/Edit wording and Print"));
     EXPECT_EQ(f.screen->windowTitle(),
-              QStringLiteral("Tessavo's Orvella using Paper Stock Golden Rings"));
+              QStringLiteral("Tessavo's Orvella using Paper Stock Fine Rule"));
     EXPECT_FALSE(f.button("btn_print_1")->isEnabled()) << "no individual names yet";
 }
 

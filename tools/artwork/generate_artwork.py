@@ -37,6 +37,7 @@ BUTTER = "#F1D98A"
 CORAL = "#F0A98F"
 MINT = "#A8D5C2"
 WHITE = "#FFFFFF"
+TAUPE = "#A39A8C"
 
 
 def f(v):
@@ -606,6 +607,75 @@ def band(w, h):
     return 1.0 if w < h else 0.66
 
 
+def diamond(x, y, r, fill):
+    return poly([(x, y - r), (x + r * 0.7, y), (x, y + r), (x - r * 0.7, y)], fill=fill)
+
+
+def elg01(w, h):
+    """Fine rule: a slate double rule with small diamonds at the corners, the head and the foot."""
+    out = double_frame(w, h, 20, 7, NAVY_LIGHT, outer=1.6, inner=0.7)
+    for x, y in ((27, 27), (w - 27, 27), (27, h - 27), (w - 27, h - 27)):
+        out += diamond(x, y, 6, NAVY_LIGHT)
+    for y in (0.075 * h, 0.925 * h):
+        out += path(f"M{f(w/2-70)},{f(y)} L{f(w/2-14)},{f(y)} M{f(w/2+14)},{f(y)} L{f(w/2+70)},{f(y)}",
+                    stroke=SILVER, width=0.9)
+        out += diamond(w / 2, y, 7, NAVY_LIGHT)
+        out += circle(w / 2 - 76, y, 2, fill=SILVER) + circle(w / 2 + 76, y, 2, fill=SILVER)
+    return out
+
+
+def elg02(w, h):
+    """Beaded frame: a line of silver beads with a small rosette in each corner."""
+    out = frame(w, h, 18, SILVER, 0.8)
+    out += dotted_frame(w, h, 28, SILVER_DARK, r=1.5, step=9)
+    for x, y in ((28, 28), (w - 28, 28), (28, h - 28), (w - 28, h - 28)):
+        for i in range(6):
+            a = math.radians(i * 60)
+            out += circle(x + math.cos(a) * 6, y + math.sin(a) * 6, 3.4, fill=SILVER_LIGHT, stroke=SILVER_DARK, width=0.6)
+        out += circle(x, y, 3, fill=SILVER_DARK)
+    return out
+
+
+def elg03(w, h):
+    """Corner scrolls: four soft grey scrolls within a hairline frame."""
+    out = frame(w, h, 16, SILVER, 0.9)
+    out += four_corners(w, h, 26, 0.75 * band(w, h), SILVER_DARK, 1.5)
+    for y in (0.07 * h, 0.93 * h):
+        out += path(f"M{f(w/2-40)},{f(y)} C{f(w/2-20)},{f(y-8)} {f(w/2-8)},{f(y-8)} {f(w/2)},{f(y)} "
+                    f"C{f(w/2+8)},{f(y+8)} {f(w/2+20)},{f(y+8)} {f(w/2+40)},{f(y)}", stroke=SILVER_DARK, width=1.2)
+    return out
+
+
+def elg04(w, h):
+    """Deco lines: stepped taupe rules at the head and the foot inside a hairline frame."""
+    out = frame(w, h, 18, TAUPE, 0.9)
+    for y, d in ((0.065 * h, 1), (0.935 * h, -1)):
+        for i, half in enumerate((110, 80, 50)):
+            yy = y + d * i * 6
+            out += path(f"M{f(w/2-half)},{f(yy)} L{f(w/2+half)},{f(yy)}", stroke=TAUPE, width=1.4 - i * 0.3)
+        out += circle(w / 2, y + d * 20, 2.6, fill=TAUPE)
+    return out
+
+
+def elg05(w, h):
+    """Leaf corners: a small pair of sage leaves in each corner of a soft double rule."""
+    out = double_frame(w, h, 18, 5, SAGE_DARK, outer=1.2, inner=0.6)
+    for (cx, cy, sx, sy) in ((30, 30, 1, 1), (w - 30, 30, -1, 1), (30, h - 30, 1, -1), (w - 30, h - 30, -1, -1)):
+        c = leaf(0, 0, 8, 30, SAGE, SAGE_LIGHT, 0.34) + leaf(0, 0, 82, 30, SAGE_LIGHT, SAGE, 0.34)
+        c += leaf(0, 0, 45, 22, SAGE, None, 0.3) + circle(0, 0, 2.4, fill=SAGE_DARK)
+        out += g(c, cx, cy, sx=sx, sy=sy)
+    return out
+
+
+def elg06(w, h):
+    """Rounded panel: a navy panel line with round corners and a fine inner rule."""
+    out = frame(w, h, 20, NAVY, 1.4, rx=22)
+    out += frame(w, h, 27, NAVY_LIGHT, 0.6, rx=16)
+    for y in (27, h - 27):
+        out += rect(w / 2 - 18, y - 3, 36, 6, fill=WHITE, stroke=NAVY_LIGHT, width=0.8, rx=3)
+    return out
+
+
 def wed01(w, h):
     """Classic: gold double frame, corner scrolls, interlocked rings between laurel sprigs, a heart at the foot."""
     k = band(w, h)
@@ -642,9 +712,11 @@ def wed02(w, h):
     k = band(w, h)
     out = frame(w, h, 20, SAGE, 1.2, rx=6)
     out += frame(w, h, 26, SAGE_LIGHT, 0.8, rx=3)
-    s = 1.3 * k
-    out += rose_cluster(50, 52, s, 18)
-    out += rose_cluster(w - 50, h - 52, s, 198)
+    s = 1.15 if w < h else 0.8
+    tilt = 8 if w < h else 4
+    out += rose_cluster(46, 48, s, tilt)
+    # The foot band is narrower than the head band: a smaller cluster there.
+    out += rose_cluster(w - 42, h - 40, s * 0.8, 180 + tilt)
     for (x, y, r, c) in ((w - 70, 52, 7, BLUSH_LIGHT), (w - 50, 70, 5, BLUSH), (w - 88, 40, 4, BLUSH),
                          (70, h - 52, 7, BLUSH_LIGHT), (50, h - 70, 5, BLUSH), (88, h - 40, 4, BLUSH)):
         out += small_flower(x, y, r, c)
@@ -682,8 +754,8 @@ def wed04(w, h):
     out += bell(w / 2 - 30 * k, top + 10 * k, 1.35 * k, angle=14)
     out += bell(w / 2 + 30 * k, top + 10 * k, 1.35 * k, angle=-14)
     out += bow(w / 2, top - 30 * k, 1.1 * k, BLUSH, BLUSH_DARK)
-    by = 0.905 * h
-    out += laurel(w / 2 - 8, by + 12 * k, 1.25 * k, mirror=True) + laurel(w / 2 + 8, by + 12 * k, 1.25 * k)
+    by = 0.925 * h
+    out += laurel(w / 2 - 8, by + 12 * k, 0.95 * k, mirror=True) + laurel(w / 2 + 8, by + 12 * k, 0.95 * k)
     out += circle(w / 2, by + 10 * k, 5, fill=GOLD)
     return out
 
@@ -693,14 +765,14 @@ def wed05(w, h):
     out = frame(w, h, 22, GOLD, 1.0)
     L = h * 0.82 if w < h else h * 0.78
     for side in (0, 1):
-        x = 46 if side == 0 else w - 46
-        sway = 14 if side == 0 else -14
+        x = 38 if side == 0 else w - 38
+        sway = 8 if side == 0 else -8
         for k, (dy, ln, col) in enumerate(((30, L, SAGE), (60, L * 0.7, SAGE_LIGHT))):
             p0 = (x, dy + (h - L) / 2 - 10)
             p3 = (x + sway * 0.4, p0[1] + ln)
             out += sprig(p0, (x + sway * 1.5, p0[1] + ln * 0.3), (x - sway, p0[1] + ln * 0.7), p3,
-                         leaves=int(ln / 26), leaf_len=26 if k == 0 else 20, color=col,
-                         vein=SAGE_LIGHT if k == 0 else None, spread=60, leaf_width=0.8, stem_w=1.4)
+                         leaves=int(ln / 24), leaf_len=20 if k == 0 else 16, color=col,
+                         vein=SAGE_LIGHT if k == 0 else None, spread=60, leaf_width=0.7, stem_w=1.4)
     for y in (0.065 * h, 0.935 * h):
         out += path(f"M{f(w/2-50)},{f(y)} L{f(w/2-10)},{f(y)} M{f(w/2+10)},{f(y)} L{f(w/2+50)},{f(y)}", stroke=GOLD, width=1)
         out += circle(w / 2, y, 3.5, fill=GOLD)
@@ -719,7 +791,8 @@ def wed06(w, h):
         out += path(f"M{f(inset+gap)},{f(h-inset-gap)} L{f(inset+gap)},{f(top)} "
                     f"A{f(r-gap)},{f((r-gap)*flat)} 0 0 1 {f(w-inset-gap)},{f(top)} L{f(w-inset-gap)},{f(h-inset-gap)} Z",
                     stroke=col, width=width)
-    knot = h - 44 * k - 12
+    k = 0.74 * k if w < h else 0.56
+    knot = h - 40 * k - 14
     bx, by = w / 2, knot - 34 * k
     s = 0.85 * k
     out += leaf(bx - 10, by + 24 * k, -150, 60 * k, SAGE, SAGE_LIGHT, 0.36) + leaf(bx + 10, by + 24 * k, -30, 60 * k, SAGE, SAGE_LIGHT, 0.36)
@@ -733,19 +806,21 @@ def wed06(w, h):
 def cel01(w, h):
     """Birthday balloons: a bunch of balloons in the top corner, confetti at the foot."""
     out = frame(w, h, 16, SKY_DARK, 1.2, rx=8)
-    k = band(w, h)
-    tie = (96 * k, 0.2 * h + 30 * k)
-    bal = [(60, 72, BLUSH, BLUSH_DARK), (116, 58, SKY, SKY_DARK), (170, 84, BUTTER, GOLD),
-           (98, 122, MINT, "#7FB8A0"), (50, 146, LAVENDER, "#9A88B3")]
+    k = 0.8 if w < h else 0.6
+    # The bunch keeps to the corner above the wording; the strings meet beside it.
+    tie = (40, 0.2 * h - 4 if w < h else 0.19 * h)
+    bal = [(60, 64, BLUSH, BLUSH_DARK), (116, 50, SKY, SKY_DARK), (172, 66, BUTTER, GOLD),
+           (96, 104, MINT, "#7FB8A0"), (44, 118, LAVENDER, "#9A88B3")]
     for bx, by, c, d in bal:
         bx, by = 18 + (bx - 18) * k, 18 + (by - 18) * k
         out += balloon(bx, by, 0.95 * k, c, d, string_to=((tie[0] - bx) / (0.95 * k), (tie[1] - by) / (0.95 * k)))
     out += bow(tie[0], tie[1], 0.4, CORAL, "#D88468")
+    foot = 0.855 * h if w < h else 0.85 * h
     out += confetti(w, h, 7, [BLUSH, SKY, BUTTER, MINT, LAVENDER, CORAL], 60,
-                    (0, 0, w, 0.82 * h), avoid=((w - 92, h - 156, w, h - 96),))
+                    (0, 0, w, foot), avoid=((w - 80, h - 100, w, h),))
     out += confetti(w, h, 8, [BLUSH, SKY, BUTTER, MINT], 16, (0, 0.1 * h, w, h),
-                    avoid=((0, 0, 220 * k, 0.2 * h + 50 * k),))
-    out += balloon(w - 58, h - 122, 0.7, CORAL, "#D88468", string_to=(8 / 0.7, 66 / 0.7))
+                    avoid=((0, 0, 180 * k, 0.2 * h),))
+    out += balloon(w - 48, h - 62, 0.5, CORAL, "#D88468", string_to=(8 / 0.5, 40 / 0.5))
     return out
 
 
@@ -754,7 +829,8 @@ def cel02(w, h):
     k = band(w, h)
     out = dotted_frame(w, h, 18, GOLD, r=1.6, step=12)
     cx = w / 2
-    out += cake(cx, h - 86 * k, 1.35 * k)
+    ck = 0.8 if w < h else 0.55
+    out += cake(cx, h - 26 - 39 * ck, ck)
     rnd = random.Random(2)
     n = 11
     for i in range(n):
@@ -762,8 +838,8 @@ def cel02(w, h):
         y = 0.075 * h + 22 * k * math.sin(math.pi * i / (n - 1))
         out += star(x, y, (9 + rnd.random() * 4) * k, fill=[GOLD, BLUSH, SKY][i % 3], rot=rnd.uniform(-90, -60))
     out += path(f"M50,{f(0.075*h)} Q{f(w/2)},{f(0.075*h + 50*k)} {f(w-50)},{f(0.075*h)}", stroke=GOLD_LIGHT, width=1)
-    out += sparkle(cx - 110 * k, h - 110 * k, 10) + sparkle(cx + 112 * k, h - 124 * k, 12, BLUSH_DARK) + sparkle(cx + 96 * k, h - 66 * k, 7, SKY_DARK)
-    out += sparkle(cx - 96 * k, h - 62 * k, 6, BLUSH_DARK)
+    out += sparkle(cx - 110 * k, h - 80 * k, 10) + sparkle(cx + 112 * k, h - 86 * k, 12, BLUSH_DARK) + sparkle(cx + 96 * k, h - 50 * k, 7, SKY_DARK)
+    out += sparkle(cx - 96 * k, h - 48 * k, 6, BLUSH_DARK)
     return out
 
 
@@ -788,8 +864,8 @@ def cel04(w, h):
     k = band(w, h)
     out = frame(w, h, 18, SAGE, 1.3)
     out += frame(w, h, 24, GOLD, 0.8)
-    r = 50 * k
-    cx, cy = w / 2, max(0.12 * h, 34 + r + 12 * k)
+    r = 42 * k
+    cx, cy = w / 2, 30 + r + 12 * k
     out += wreath_arc(cx, cy, r, 100, 280, SAGE, 17 * k, 13, berries=GOLD)
     out += wreath_arc(cx, cy, r, 80, -100, SAGE, 17 * k, 13, berries=GOLD)
     out += heart(cx - 11 * k, cy + 2, 32 * k, fill=BLUSH, stroke=BLUSH_DARK, width=1.0, angle=-12)
@@ -821,14 +897,14 @@ def cel05(w, h):
 
 def cel06(w, h):
     """Retirement: a sailboat on easy waves under a low sun, gulls overhead."""
-    k = band(w, h)
     out = frame(w, h, 16, SKY_DARK, 1.4, rx=12)
-    base = h - 40
-    out += path(f"M{f(w-170)},{f(base-40)} A56,56 0 0 1 {f(w-58)},{f(base-40)} Z", fill="#F7D9A8")
-    for i in range(5):
-        out += waves(28, w - 28, base - 34 + i * 8, amp=3.5, wl=36 + i * 4, color=[SKY_DARK, SKY, SKY_DARK, SKY, SKY_DARK][i], width=1.6)
-    out += sailboat(130 if w < h else 160, base - 50, 1.3 * k)
-    out += gull(w / 2 + 40, 0.09 * h, 1.6) + gull(w / 2 + 84, 0.065 * h, 1.2) + gull(w / 2 + 6, 0.12 * h, 1.0)
+    base = h - 34
+    # The boat and the sun keep to the corners of the foot band, clear of the wording.
+    out += path(f"M{f(w-96)},{f(base-14)} A34,34 0 0 1 {f(w-28)},{f(base-14)} Z", fill="#F7D9A8")
+    for i in range(4):
+        out += waves(28, w - 28, base - 16 + i * 6, amp=3, wl=34 + i * 4, color=[SKY_DARK, SKY, SKY_DARK, SKY][i], width=1.5)
+    out += sailboat(58 if w > h else 120, base - 26, 0.72)
+    out += gull(w / 2 + 40, 0.09 * h, 1.6) + gull(w / 2 + 84, 0.065 * h, 1.2) + gull(w / 2 + 6, 0.12 * h if w < h else 0.11 * h, 1.0)
     out += gull(80, 0.08 * h, 1.2) + gull(112, 0.06 * h, 0.9)
     return out
 
@@ -842,7 +918,7 @@ def fam01(w, h):
         s = dove_fit(w, h, 1.05)
         x0 = w / 2 - 56 * s
     else:
-        s, x0 = 0.9, 44
+        s, x0 = 0.84, 44
     top = dove_top(s) + 10 * s
     out += dove(x0, top - 10 * s, s, 1)
     out += g(sprig((0, 0), (12, 4), (26, 4), (42, 0), leaves=5, leaf_len=14, spread=40, stem_w=1.2), x0 + 108 * s, top + 1 * s, s=s, r=14)
@@ -888,7 +964,7 @@ def fam03(w, h):
             x += 24
         out += path(d, stroke=GOLD, width=1.4, cap="square", join="miter")
     out += frame(w, h, 46, NAVY_LIGHT, 0.8)
-    cy = 0.135 * h if w < h else 0.19 * h
+    cy = 0.135 * h if w < h else 0.172 * h
     rr = 40 * k
     out += circle(w / 2, cy, rr, fill="#EEF1F6", stroke=GOLD_LIGHT, width=1)
     out += hexagram(w / 2, cy, rr * 0.78, NAVY, 3.4)
@@ -932,7 +1008,7 @@ def fam05(w, h):
     out = frame(w, h, 18, SKY_DARK, 1.2)
     out += dotted_frame(w, h, 26, SKY, 1.2, 9)
     top = 0.11 * h
-    out += umbrella(w / 2, top + 26 * k, 1.2 * k)
+    out += umbrella(w / 2, top + 18 * k, 1.1 * k)
     rnd = random.Random(11)
     placed = []
     reach = 64 * k
@@ -997,7 +1073,7 @@ def rem01(w, h):
         x0 = w / 2 - 60 * s
     else:
         # A landscape card has room for a larger dove in its top corner.
-        s, x0 = 0.9, 40
+        s, x0 = 0.8, 40
     top = dove_top(s) + 10 * s
     out += dove(x0, top - 10 * s, s, 1)
     out += olive_branch(x0 + 104 * s, top + 2 * s, 0.8 * s, 22)
@@ -1008,20 +1084,22 @@ def rem01(w, h):
 
 
 def rem02(w, h):
-    """White lilies on a tall stem rising from the lower corner, a spray in the upper corner; thin navy frame."""
+    """White lilies and a bud on a tall stem rising from the lower corner, a spray in the upper corner; thin navy frame."""
     k = band(w, h)
     out = frame(w, h, 20, NAVY, 1.2)
     out += frame(w, h, 26, SILVER_LIGHT, 0.6)
-    x, y = 58, h - 40
-    tip = y - (200 if w < h else 150)
-    out += sprig((x, y + 16), (x + 8, y - 60), (x + 30, (y + tip) / 2), (x + 40, tip),
-                 leaves=5, leaf_len=40, spread=28, leaf_width=0.28, stem_w=2.4)
+    # The stem climbs the left border and the flowers keep to the foot band, clear of the wording.
+    x, y = 40, h - 40
+    tip = y - (230 if w < h else 170)
+    out += sprig((x, y + 10), (x - 4, y - 60), (x + 6, (y + tip) / 2), (x + 2, tip),
+                 leaves=6, leaf_len=26, spread=22, leaf_width=0.26, stem_w=2.0)
+    out += bud(x + 2, tip, 9, 4, WHITE, SILVER_DARK)
     out += leaf(x + 2, y + 4, -64, 70 * k, SAGE, SAGE_LIGHT, 0.24) + leaf(x + 6, y + 4, -24, 80 * k, SAGE_LIGHT, SAGE, 0.22)
     out += leaf(x + 6, y + 4, -8, 60 * k, SAGE, SAGE_LIGHT, 0.22)
-    out += bud(x + 40, tip, 12 * k, 8, WHITE, SILVER_DARK)
-    out += lily(x + 36, (y + tip) / 2 + 4, 0.95 * k, 20)
-    out += lily(x + 36, y - 40 * k, 1.2 * k, -5)
-    out += lily(x + 130 * k, y - 6, 0.8 * k, 25)
+    ls = 0.72 if w < h else 0.55
+    out += lily(x + 40 * ls + 6, y - 10, ls, -5)
+    out += lily(x + 110 * ls + 10, y - 2, ls * 0.8, 25)
+    out += bud(x + 150 * ls + 14, y + 2, 8 * ls / 0.72, 70, WHITE, SILVER_DARK)
     tx, ty = w - 64, 66
     out += leaf(tx, ty, 130, 54 * k, SAGE, SAGE_LIGHT, 0.24) + leaf(tx, ty, -160, 48 * k, SAGE_LIGHT, SAGE, 0.24)
     out += bud(tx - 40 * k, ty + 34 * k, 9 * k, -130, WHITE, SILVER_DARK)
@@ -1033,8 +1111,8 @@ def rem03(w, h):
     """A single lit candle between sprigs of olive; grey double frame with corner marks."""
     k = band(w, h)
     out = double_frame(w, h, 16, 6, SILVER_DARK, outer=1.4, inner=0.6, rx=6)
-    s = 1.05 * k
-    cx, cy = w / 2, h - 44 - 46 * s
+    s = 0.72 if w < h else 0.48
+    cx, cy = w / 2, h - 24 - 48 * s
     out += olive_branch(cx - 30 * s, cy + 42 * s, 0.9 * s, 8, mirror=True) + olive_branch(cx + 30 * s, cy + 42 * s, 0.9 * s, -8)
     out += candle(cx, cy, s)
     out += corner_brackets(w, h, 30, 30, SILVER, 1.2)
@@ -1091,20 +1169,22 @@ def rem06(w, h):
         strands.append(bezier(*twig, 0.25 + i * 0.25))
     for i, (px, py) in enumerate(strands):
         # Only the strands over the side band may hang low; the others stop above the wording.
-        deepest = 0.62 * h if px > 0.8 * w + 6 else 0.2 * h - 6
-        ln = min(deepest - py, rnd.uniform(0.5, 1.0) * (0.5 * h if px > 0.8 * w + 6 else 0.2 * h))
+        side = px > 0.9 * w
+        deepest = 0.62 * h if side else 0.2 * h - 6
+        ln = min(deepest - py, rnd.uniform(0.5, 1.0) * (0.5 * h if side else 0.2 * h))
         if ln > 20:
             out += willow_strand(px, py, ln, rnd.uniform(-10, 8), SAGE if i % 2 else SAGE_LIGHT)
     for i in range(7):
         t = i / 6
         x = 50 + t * w * 0.3 + rnd.uniform(-8, 8)
-        y = h - 50 - math.sin(t * math.pi) * 0.08 * h + rnd.uniform(-6, 6)
+        y = h - 44 - math.sin(t * math.pi) * 0.04 * h + rnd.uniform(-4, 4)
         out += leaf(x, y, rnd.uniform(0, 360), 16, SAGE_LIGHT if i % 2 else SAGE, None, 0.28)
     out += butterfly(w - 84, h - 66, 0.8, SILVER_LIGHT, SILVER_DARK, -10)
     return out
 
 
 DESIGNS = {
+    "ELG01": elg01, "ELG02": elg02, "ELG03": elg03, "ELG04": elg04, "ELG05": elg05, "ELG06": elg06,
     "WED01": wed01, "WED02": wed02, "WED03": wed03, "WED04": wed04, "WED05": wed05, "WED06": wed06,
     "CEL01": cel01, "CEL02": cel02, "CEL03": cel03, "CEL04": cel04, "CEL05": cel05, "CEL06": cel06,
     "FAM01": fam01, "FAM02": fam02, "FAM03": fam03, "FAM04": fam04, "FAM05": fam05, "FAM06": fam06,

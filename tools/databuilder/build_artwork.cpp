@@ -13,8 +13,10 @@
 namespace {
 // The printable designs' codes; the paper catalogue names each one's portrait (P) and
 // landscape (L) picture exactly, so every one of them must be here.
-const char* const kDesignFamilies[] = {"WED", "CEL", "FAM", "REM"};
-constexpr int kDesignsPerFamily = 6;
+const struct {
+    const char* code;
+    int designs;
+} kDesignFamilies[] = {{"ELG", 6}, {"WED", 6}, {"CEL", 6}, {"FAM", 6}, {"REM", 6}};
 
 // Counts what a picture draws, to tell an empty picture from a real one.
 class CountingCanvas : public Canvas {
@@ -96,11 +98,11 @@ void buildArtwork(const BuildContext& ctx) {
         pictures.push_back({name, conv->wmf});
     }
 
-    for (const char* family : kDesignFamilies)
-        for (int n = 1; n <= kDesignsPerFamily; ++n)
+    for (const auto& family : kDesignFamilies)
+        for (int n = 1; n <= family.designs; ++n)
             for (const char* shape : {"P", "L"}) {
                 const QString name = QStringLiteral("%1%2%3")
-                                         .arg(QLatin1String(family))
+                                         .arg(QLatin1String(family.code))
                                          .arg(n, 2, 10, QLatin1Char('0'))
                                          .arg(QLatin1String(shape));
                 const bool present =

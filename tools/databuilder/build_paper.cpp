@@ -1,5 +1,6 @@
 #include "builder.h"
 
+#include "art_clearance.h"
 #include "paper/card_placement.h"
 #include "paper/cards_file.h"
 #include "paper/catalogue.h"
@@ -9,6 +10,7 @@
 #include "platform/binary_io.h"
 #include "platform/encoding.h"
 #include "shell/app_folder.h"
+#include "typeset/picture.h"
 
 #include <cmath>
 #include <QDir>
@@ -369,6 +371,7 @@ Layout slotLayout(const Sources& s, const QJsonValue& v, int slot, bool printabl
 struct BuiltSource {
     PaperSource source;
     QVector<PaperDesign> designs;
+    bool everyEventType = false; // a printable category whose designs suit any occasion
 };
 
 PaperDesign parseDesign(const Sources& s, const QJsonObject& o, bool printable,
@@ -435,7 +438,11 @@ QVector<BuiltSource> parseSources(const BuildContext& ctx, const Sources& s, boo
         BuiltSource b;
         b.source.source_code = QString::fromLatin1(printable ? kPrintableCode : kVendorCode);
         if (printable) {
-            checkKeys(o, {"name", "designs"}, {"note"}, file, where);
+            checkKeys(o, {"name", "designs"}, {"note", "everyEventType"}, file, where);
+            const QJsonValue every = o.value(QStringLiteral("everyEventType"));
+            if (!every.isUndefined() && !every.isBool())
+                fail(file, where, QStringLiteral("\"everyEventType\" is true or false"));
+            b.everyEventType = every.toBool();
         } else {
             checkKeys(o, {"name", "address", "cityStateZip", "telephone", "designs"}, {"note"},
                       file, where);
@@ -609,6 +616,65 @@ Layout genericCard(const QJsonObject& o, int number, const QString& where) {
     return t.layout;
 }
 
+QString inches(double from, double to) {
+    return QStringLiteral("%1-%2 in").arg(from, 0, 'f', 2).arg(to, 0, 'f', 2);
+}
+
+// Draws every printable layout's art at the layout's size, as the program prints it,
+// and fails when ink lies inside a text area's margin frame: the wording would print
+// over the art. Every such pair is listed, so one build shows all that needs fixing.
+void checkArtClearsTheWording(const BuildContext& ctx, const QVector<BuiltSource>& sources) {
+    QMap<QString, Picture> pictures;
+    QStringList faults;
+    for (const auto& b : sources) {
+        if (b.source.source_code != QLatin1String(kPrintableCode))
+            continue;
+        for (const PaperDesign& d : b.designs) {
+            for (int slot = 1; slot <= kDesignSlotCount; ++slot) {
+                const Layout& l = d.layout(slot);
+                if (l.isEmpty() || l.notOffered() || !l.hasArtwork())
+                    continue;
+                const QString stem = l.artwork_file.section(u'.', 0, 0).toUpper();
+                const QString svg = QStringLiteral("artwork/") + stem + QStringLiteral(".svg");
+                if (!pictures.contains(stem)) {
+                    QString error;
+                    Picture art;
+                    if (!art.loadBytes(readSource(ctx, svg), svg, &error))
+                        fail(svg, QStringLiteral("picture"), error);
+                    pictures.insert(stem, art);
+                }
+                for (const TextArea& a : l.areas) {
+                    const auto ink = inkInMarginFrame(pictures[stem], l, a);
+                    if (!ink)
+                        continue;
+                    QStringList spots;
+                    for (const InkSpot& spot : ink->spots)
+                        spots << QStringLiteral("%1 (across %2, down %3)")
+                                     .arg(spot.part, inches(spot.ink.left(), spot.ink.right()),
+                                          inches(spot.ink.top(), spot.ink.bottom()));
+                    faults << QStringLiteral("%1: \"%2\", %3 (%4), area %5 \"%6\": %7 has ink "
+                                             "inside the margin frame (across %8, down %9 on "
+                                             "the card) at its %10")
+                                  .arg(kPrintable, d.design_name,
+                                       QString::fromLatin1(kSlotNames[slot - 1]), l.layout_name)
+                                  .arg(a.area_number)
+                                  .arg(a.area_name, svg,
+                                       inches(ink->frame.left(), ink->frame.right()),
+                                       inches(ink->frame.top(), ink->frame.bottom()),
+                                       spots.join(QStringLiteral(", ")));
+                }
+            }
+        }
+    }
+    if (!faults.isEmpty())
+        throw BuildError(QStringLiteral("the wording would print over the art on %1 "
+                                        "layout(s); move or shrink the wording area in %2 "
+                                        "or slim the art:\n")
+                             .arg(faults.size())
+                             .arg(kLayouts) +
+                         faults.join(u'\n'));
+}
+
 // Reads the written files back with the program's own readers, so that what ships is
 // what the program loads.
 void readBack(const QByteArray& catalogue, const QVector<BuiltSource>& sources,
@@ -654,6 +720,8 @@ void buildPaper(const BuildContext& ctx) {
     }
 
     QVector<BuiltSource> sources = parseSources(ctx, s, true);
+    if (!s.artwork.isEmpty())
+        checkArtClearsTheWording(ctx, sources);
     sources += parseSources(ctx, s, false);
 
     const QJsonObject cardsRoot = readJsonSource(ctx, kCards).toObject();
@@ -672,6 +740,24 @@ void buildPaper(const BuildContext& ctx) {
     ensemble.design_position = choice.position;
     ensemble.source_index = choice.sourceIndex;
     ensemble.design_index = choice.designIndex;
+
+    // Every event type starts on the master copy's design and is restored to it, so a
+    // wedding motif there would put rings on a sympathy card.
+    const auto defaultSourceIt =
+        std::find_if(sources.cbegin(), sources.cend(),
+                     [&](const BuiltSource& b) { return b.source.source_name == defaultSource; });
+    if (defaultSourceIt != sources.cend() && !defaultSourceIt->everyEventType) {
+        QStringList suitable;
+        for (const auto& b : sources)
+            if (b.everyEventType)
+                suitable << QStringLiteral("\"") + b.source.source_name + u'"';
+        fail(kEnsemble, QStringLiteral("design"),
+             QStringLiteral("\"%1\" of \"%2\" is the master copy's design, which every event type "
+                            "starts on; \"%2\" is not a printable category marked "
+                            "\"everyEventType\" in %3 (choose from: %4)")
+                 .arg(defaultDesign, defaultSource, kPrintable,
+                      suitable.isEmpty() ? QStringLiteral("none") : suitable.join(u',')));
+    }
 
     // Every item of the default ensemble is on a layout it may use.
     for (const auto& b : sources)
