@@ -218,6 +218,13 @@ TEST(WordingBuilder, WordingsThatDoNotFitTheirDefaultPaperFailTheBuild) {
          "Reception\n[RL0]\n[RL1]\n[RL2]\n[RL3]\n",
          {"item5.txt:4: event type 01 (Wedding), Direction Cards, wording 2 \"Both places\"",
           "TOO MANY LINES (10 lines need"}},
+        {"a footnote wider than the invitation",
+         "wordings/01/footnotes.txt",
+         "= Reply\nKindly reply by [RDT]\n= Long\nKindly reply to the bride's parents by [RDT]\n",
+         {"footnotes.txt:3: event type 01 (Wedding), footnote 2 \"Long\" does not fit in ROR "
+          "mode on the master ensemble's layout 1",
+          "(Invitations): footnote line too wide: \"Kindly reply to the bride's parents by August "
+          "28, 2027\""}},
     };
     for (const Case& c : cases) {
         Files files = goodSources();

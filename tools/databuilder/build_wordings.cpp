@@ -223,9 +223,10 @@ void checkLine(const QString& file, int lineNo, const QString& line, const Use& 
 }
 
 // Where a file's wordings came from, for the fit check's messages.
+constexpr int kFootnotesSource = -2;
 struct ItemSource {
     const EventType* type = nullptr;
-    int item = 0;
+    int item = 0; // or kFootnotesSource
     QString file;
     QVector<int> titleLines;
 };
@@ -274,21 +275,56 @@ QVector<LibraryEntry> checkFile(const QString& file, const QByteArray& bytes, co
     return out;
 }
 
+const LibrarySection* sectionOf(const QVector<LibrarySection>& sections, const EventType& t) {
+    for (const LibrarySection& s : sections)
+        if (s.typeCode == t.code)
+            return &s;
+    return nullptr;
+}
+
+// A footnote prints alone in a corner of the invitations and announcements: each one
+// must fit there beside any wording.
+void checkFootnotesFit(const WordingFitCheck& check, const QVector<LibrarySection>& sections,
+                       const ItemSource& src, Mistakes& m) {
+    const LibrarySection* section = sectionOf(sections, *src.type);
+    if (!section)
+        return;
+    for (const int item : {kInvitationsItem, kAnnouncementsItem}) {
+        if (!src.type->hasItem(item) || !check.missingPaper(item).isEmpty())
+            continue;
+        for (int k = 0; k < section->footnotes.size() && k < src.titleLines.size(); ++k) {
+            const QStringList faults =
+                check.footnoteFaults(*src.type, item, section->footnotes[k].lines);
+            if (faults.isEmpty())
+                continue;
+            m.add(src.file, src.titleLines[k],
+                  QStringLiteral("%1, footnote %2 \"%3\" does not fit in ROR mode on the "
+                                 "master ensemble's %4 (%5): %6")
+                      .arg(typeLabel(*src.type))
+                      .arg(k + 1)
+                      .arg(section->footnotes[k].title, check.paperLabel(item),
+                           section->itemTitles[std::size_t(item)],
+                           faults.join(QStringLiteral("; "))));
+        }
+    }
+}
+
 // Every library wording must fit its item's default paper in ROR mode, filled in with
 // a long but realistic event: otherwise a new event's first preview says OUT OF RANGE.
 void checkFit(const BuildContext& ctx, const QVector<LibrarySection>& sections,
               const QVector<ItemSource>& sources, Mistakes& m) {
     const WordingFitCheck check(ctx);
     for (const ItemSource& src : sources) {
+        if (src.item == kFootnotesSource) {
+            checkFootnotesFit(check, sections, src, m);
+            continue;
+        }
         const QString paperFault = check.missingPaper(src.item);
         if (!paperFault.isEmpty()) {
             m.add(src.file, 0, paperFault);
             continue;
         }
-        const LibrarySection* section = nullptr;
-        for (const LibrarySection& s : sections)
-            if (s.typeCode == src.type->code)
-                section = &s;
+        const LibrarySection* section = sectionOf(sections, *src.type);
         if (!section)
             continue;
         const QVector<LibraryEntry>& entries = section->items[std::size_t(src.item)];
@@ -380,8 +416,10 @@ void buildWordings(const BuildContext& ctx) {
         const QString footRel = dirRel + QStringLiteral("/footnotes.txt");
         if (readIfExists(ctx, footRel, bytes)) {
             s.hasFootnotes = true;
-            s.footnotes = checkFile(QDir(ctx.sourceDir).filePath(footRel), bytes,
-                                    {&t, -2, kFootnoteLineLimit}, m);
+            ItemSource src{&t, kFootnotesSource, QDir(ctx.sourceDir).filePath(footRel), {}};
+            s.footnotes =
+                checkFile(src.file, bytes, {&t, -2, kFootnoteLineLimit}, m, &src.titleLines);
+            itemSources.push_back(src);
         }
         // A misspelt file name would otherwise be left out without a word.
         for (const QString& name : QDir(dirPath).entryList({QStringLiteral("*.txt")}, QDir::Files))

@@ -42,6 +42,24 @@ QString inches(float v) {
 const TextArea* wordingArea(const Layout& layout) {
     return layout.areas.isEmpty() ? nullptr : &layout.areas.first();
 }
+
+// The sample event and guest of a type, as tag substitution reads them.
+class SampleSources {
+public:
+    explicit SampleSources(const EventType& type)
+        : event_(sampleEvent(type.code)), guests_(sampleGuests()) {}
+    TagSources sources() const {
+        TagSources s;
+        s.event = &event_;
+        s.guests = &guests_;
+        s.individualNames = sampleIndividualNames();
+        return s;
+    }
+
+private:
+    EventRecord event_;
+    GuestList guests_;
+};
 } // namespace
 
 WordingFitCheck::WordingFitCheck(const BuildContext& ctx) {
@@ -98,31 +116,12 @@ QString WordingFitCheck::paperLabel(int item) const {
              inches(area ? area->area_height : 0));
 }
 
-QStringList WordingFitCheck::faults(const EventType& type, int item,
-                                    const QStringList& lines) const {
-    if (!missingPaper(item).isEmpty())
-        return {};
+TypesetInput WordingFitCheck::input(int item) const {
     const Layout& layout = design_.layout(config_.item_layout[std::size_t(item)]);
     const TextArea& area = *wordingArea(layout);
-
-    const EventRecord event = sampleEvent(type.code);
-    const GuestList guests = sampleGuests();
-    TagSources sources;
-    sources.event = &event;
-    sources.guests = &guests;
-    sources.individualNames = sampleIndividualNames();
-    QuietUi ui;
-    const WordingLines filled = Wording_Substitute(plainWordingLines(lines), 1, sources, ui);
-
     TypesetInput in;
     in.item = item;
     in.mode = TypesetMode::RorUzararo;
-    in.lineText = wordingTexts(filled);
-    in.lineSlots = int(lines.size());
-    for (const WordingLine& l : filled) {
-        in.lineScale << l.size;
-        in.lineWeight << l.bold;
-    }
     if (!config_.font_name.trimmed().isEmpty())
         in.letteringFont.name = config_.font_name;
     in.letteringFont.bold = config_.font_bold;
@@ -130,7 +129,25 @@ QStringList WordingFitCheck::faults(const EventType& type, int item,
     in.respondFootnote = config_.respond_footnote;
     in.areaWidth = int(std::lround(double(area.area_width) * 1440.0));
     in.areaHeight = int(std::lround(double(area.area_height) * 1440.0));
+    return in;
+}
 
+QStringList WordingFitCheck::faults(const EventType& type, int item,
+                                    const QStringList& lines) const {
+    if (!missingPaper(item).isEmpty())
+        return {};
+    const SampleSources sample(type);
+    QuietUi ui;
+    const WordingLines filled =
+        Wording_Substitute(plainWordingLines(lines), 1, sample.sources(), ui);
+
+    TypesetInput in = input(item);
+    in.lineText = wordingTexts(filled);
+    in.lineSlots = int(lines.size());
+    for (const WordingLine& l : filled) {
+        in.lineScale << l.size;
+        in.lineWeight << l.bold;
+    }
     // Measures only: the engine's metrics do not depend on a device.
     QtCanvas measure(nullptr, 1440.0, 1440.0);
     const TypesetOutput out = Show_WordingPRO_Pic(measure, ui, in);
@@ -157,6 +174,38 @@ QStringList WordingFitCheck::faults(const EventType& type, int item,
                      .arg(QtCanvas::measureWidth(f, filled[i].text))
                      .arg(f.points, 0, 'f', 1)
                      .arg(in.areaWidth - 2 * kMargin);
+    }
+    return found;
+}
+
+QStringList WordingFitCheck::footnoteFaults(const EventType& type, int item,
+                                            const QStringList& lines) const {
+    if (!missingPaper(item).isEmpty())
+        return {};
+    const SampleSources sample(type);
+    QuietUi ui;
+    TypesetInput in = input(item);
+    in.leftFootnote = Footnote_Substitute(lines, sample.sources(), ui);
+    QtCanvas measure(nullptr, 1440.0, 1440.0);
+    const TypesetOutput out = Show_WordingPRO_Pic(measure, ui, in);
+    if (out.failed)
+        return {QStringLiteral("the font \"%1\" cannot be measured").arg(in.letteringFont.name)};
+
+    QStringList found;
+    if (out.tooManyLines)
+        found << QStringLiteral("TOO MANY LINES (%1 footnote lines)").arg(lines.size());
+    FontSpec f = typesetFace(in);
+    f.points = out.baseSize;
+    f.bold = false;
+    for (const QString& line : in.leftFootnote) {
+        const int width = QtCanvas::measureWidth(f, line);
+        if (width > in.areaWidth - 2 * kMargin)
+            found << QStringLiteral("footnote line too wide: \"%1\" (%2 twips at %3 points; "
+                                    "the area takes %4)")
+                         .arg(line)
+                         .arg(width)
+                         .arg(f.points, 0, 'f', 1)
+                         .arg(in.areaWidth - 2 * kMargin);
     }
     return found;
 }

@@ -3,6 +3,7 @@
 #include "builder.h"
 #include "paper/ensemble_config.h"
 #include "paper/paper_design.h"
+#include "typeset/typeset_engine.h"
 
 #include <QString>
 #include <QStringList>
@@ -23,12 +24,18 @@ public:
     // empty when the wording fits. Lines are the library wording's lines, with tags.
     QStringList faults(const EventType& type, int item, const QStringList& lines) const;
 
+    // The same for a library footnote, printed alone in the corner of the item's paper.
+    QStringList footnoteFaults(const EventType& type, int item, const QStringList& lines) const;
+
     // The paper an item is checked on, for messages: layout number, name and design.
     QString paperLabel(int item) const;
     // Why an item has no paper to check on; empty when it has.
     QString missingPaper(int item) const;
 
 private:
+    // The engine's input for an item's default paper, without lines.
+    TypesetInput input(int item) const;
+
     EnsembleConfig config_;
     PaperDesign design_;
 };
