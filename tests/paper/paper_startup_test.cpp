@@ -63,7 +63,7 @@ TEST(PaperStartup, NewInstallationLoadsTheDefaultPaperQuietly) {
         EXPECT_TRUE(app.dm->shell.buttons.doit[size_t(i)].enabled) << i;
 
     EnsembleButton_Press(*app.dm, 6);
-    EXPECT_EQ(app.dm->shell.CurrentLayout, 5) << "place cards on the default tent";
+    EXPECT_EQ(app.dm->shell.CurrentLayout, 6) << "place cards on the default tent, Tent 2";
     EnsembleButton_Press(*app.dm, 10);
     EXPECT_EQ(app.dm->shell.CurrentLayout, 1);
 }

@@ -14,7 +14,7 @@ const char* const kTypes = R"({"types": [
   {"code": "01", "name": "Wedding",
    "fields": [{"code": "BGN", "width": 2400, "label": "Bride's First Name"},
               {"code": "GGN", "width": 2400, "label": "Groom's First Name"}],
-   "dateLocation": true, "reception": true, "atHome": false, "items": [0, 6, 10],
+   "dateLocation": true, "reception": true, "atHome": false, "items": [0, 5, 6, 10],
    "guests": true, "weddingPapers": false, "receptionCount": false, "brideGroom": true},
   {"code": "04", "name": "Sympathy",
    "fields": [{"code": "HNR", "width": 2400, "label": "Name"}],
@@ -29,7 +29,8 @@ Files goodSources() {
         {"event_types.json", kTypes},
         {"wordings/01/item0.txt", "## invitations\n= Formal\n[BGN] and [GGN]\n\nrequest the "
                                   "pleasure\n\n\n= Short\nJoin us\non [WDY], the [WDN] of [WMN]\n"},
-        {"wordings/01/item6.txt", "= Guest\n[GRN]\nTable [GTN]\n= Individual names\n[GIN]\n"},
+        {"wordings/01/item5.txt", "= Directions\nDirections to\n[WL0]\n[WL2]\n[WL3]\n"},
+        {"wordings/01/item6.txt", "= Guest\n[GRN]\n[GTN]\n= Individual names\n[GIN]\n"},
         {"wordings/01/addins.txt", "= Reception\nReception to follow\n[RL0]\n"},
         {"wordings/01/footnotes.txt", "= Reply\nKindly reply by [RDT]\n"},
         {"wordings/04/item7.txt",
@@ -44,7 +45,32 @@ struct BuilderRun {
     QString out;
 };
 
-BuilderRun build(const Files& files) {
+// The wordings are checked against the master ensemble's paper: the shipped paper
+// sources are built first, as the full build does.
+void addShippedPaper(Files& files) {
+    const QDir paper(QStringLiteral(ORVELLA_SOURCE_DIR "/data/paper"));
+    for (const QString& name : paper.entryList({QStringLiteral("*.json")}, QDir::Files)) {
+        QFile f(paper.filePath(name));
+        if (f.open(QIODevice::ReadOnly))
+            files.emplace(QStringLiteral("paper/") + name, f.readAll());
+    }
+}
+
+BuilderRun runStep(const QString& source, const QString& out, const char* step) {
+    BuilderRun r;
+    QProcess p;
+    p.start(QStringLiteral(ORVELLA_DATABUILDER),
+            {QStringLiteral("--source"), source, QStringLiteral("--out"), out,
+             QStringLiteral("--only"), QString::fromLatin1(step)});
+    p.waitForFinished(60000);
+    r.exitCode = p.exitCode();
+    r.errors = QString::fromUtf8(p.readAllStandardError());
+    return r;
+}
+
+BuilderRun build(Files files, bool withPaper = true) {
+    if (withPaper)
+        addShippedPaper(files);
     QTemporaryDir src;
     for (const auto& [name, bytes] : files) {
         const QString path = QDir(src.path()).filePath(name);
@@ -53,15 +79,15 @@ BuilderRun build(const Files& files) {
         f.open(QIODevice::WriteOnly);
         f.write(bytes);
     }
-    BuilderRun r;
-    r.out = r.outDir->path();
-    QProcess p;
-    p.start(QStringLiteral(ORVELLA_DATABUILDER),
-            {QStringLiteral("--source"), src.path(), QStringLiteral("--out"), r.out,
-             QStringLiteral("--only"), QStringLiteral("wording libraries")});
-    p.waitForFinished(60000);
-    r.exitCode = p.exitCode();
-    r.errors = QString::fromUtf8(p.readAllStandardError());
+    auto outDir = std::make_shared<QTemporaryDir>();
+    if (withPaper) {
+        const BuilderRun paper = runStep(src.path(), outDir->path(), "paper catalogue");
+        if (paper.exitCode != 0)
+            return paper;
+    }
+    BuilderRun r = runStep(src.path(), outDir->path(), "wording libraries");
+    r.outDir = outDir;
+    r.out = outDir->path();
     return r;
 }
 
@@ -138,6 +164,17 @@ TEST(WordingBuilder, RejectsMistakesWithTheirFileAndLine) {
          "item0.txt: event type 04 (Sympathy) does not include item 0"},
         {"misspelt file name", "wordings/01/addin.txt", "= A\nline\n",
          "addin.txt: not a wording source name"},
+        {"curly apostrophe", "wordings/01/item0.txt", "= A\nline\nLet\u2019s celebrate!\n",
+         "item0.txt:3: a curly quote (\u2019); the wordings use straight quotes"},
+        {"curly double quotes", "wordings/01/addins.txt", "= A\nas we say \u201CI do\u201D\n",
+         "addins.txt:2: a curly quote (\u201C)"},
+        {"curly quote in a title", "wordings/01/item0.txt", "= We\u2019re engaged\nline\n",
+         "item0.txt:1: a curly quote"},
+        {"unspaced ellipsis", "wordings/01/item0.txt", "= A\nShh... it's a surprise!\n",
+         "item0.txt:2: an unspaced ellipsis"},
+        {"ellipsis character", "wordings/01/footnotes.txt", "= A\nUntil then\u2026\n",
+         "footnotes.txt:2: an unspaced ellipsis"},
+        {"ampersand", "wordings/01/item0.txt", "= A\n[BGN] & [GGN]\n", "item0.txt:2: an ampersand"},
     };
     for (const Case& c : cases) {
         Files files = goodSources();
@@ -152,4 +189,61 @@ TEST(WordingBuilder, RejectsMistakesWithTheirFileAndLine) {
             << c.what << ": " << r.errors.toStdString();
         EXPECT_FALSE(QFile::exists(QDir(r.out).filePath(QStringLiteral("581204.ew")))) << c.what;
     }
+}
+
+TEST(WordingBuilder, WordingsThatDoNotFitTheirDefaultPaperFailTheBuild) {
+    // Each wording is filled in with the sample event and guest and typeset in ROR mode
+    // on its item's layout in the master ensemble.
+    struct Case {
+        const char* what;
+        const char* file;
+        const char* content;
+        QStringList message;
+    } cases[] = {
+        {"a guest name that grows too wide once substituted",
+         "wordings/01/item6.txt",
+         "= Fits\n[GRN]\n[GTN]\n= Too wide\n[GRN] and guest\n= Individual\n[GIN]\n",
+         {"item6.txt:4: event type 01 (Wedding), Place Cards, wording 2 \"Too wide\" does not fit "
+          "in ROR mode on the master ensemble's layout 6",
+          "line too wide: \"Mr. and Mrs. Henry Castellano and guest\""}},
+        {"the date spelt out on one line",
+         "wordings/01/item0.txt",
+         "= A\n[BGN] and [GGN]\non [WDY], the [WDN] of [WMN], [WYR]\n",
+         {"item0.txt:1: event type 01 (Wedding), Invitations, wording 1 \"A\"",
+          "line too wide: \"on Saturday, the twenty-fifth of September, two thousand and "
+          "twenty-seven\""}},
+        {"more lines than a direction card holds",
+         "wordings/01/item5.txt",
+         "= Short\nDirections to\n[WL0]\n= Both places\nCeremony\n[WL0]\n[WL1]\n[WL2]\n[WL3]\n"
+         "Reception\n[RL0]\n[RL1]\n[RL2]\n[RL3]\n",
+         {"item5.txt:4: event type 01 (Wedding), Direction Cards, wording 2 \"Both places\"",
+          "TOO MANY LINES (10 lines need"}},
+        {"a footnote wider than the invitation",
+         "wordings/01/footnotes.txt",
+         "= Reply\nKindly reply by [RDT]\n= Long\nKindly reply to the bride's parents by [RDT]\n",
+         {"footnotes.txt:3: event type 01 (Wedding), footnote 2 \"Long\" does not fit in ROR "
+          "mode on the master ensemble's layout 1",
+          "(Invitations): footnote line too wide: \"Kindly reply to the bride's parents by August "
+          "28, 2027\""}},
+    };
+    for (const Case& c : cases) {
+        Files files = goodSources();
+        files[QString::fromLatin1(c.file)] = c.content;
+        const BuilderRun r = build(files);
+        EXPECT_EQ(r.exitCode, 1) << c.what;
+        for (const QString& part : c.message)
+            EXPECT_TRUE(r.errors.contains(part)) << c.what << ": " << r.errors.toStdString();
+        // Only the wording that does not fit is reported.
+        EXPECT_TRUE(r.errors.contains(QStringLiteral("1 mistake(s)")))
+            << c.what << ": " << r.errors.toStdString();
+        EXPECT_FALSE(QFile::exists(QDir(r.out).filePath(QStringLiteral("581204.ew")))) << c.what;
+    }
+}
+
+TEST(WordingBuilder, FitCheckNeedsThePaperBuiltFirst) {
+    const BuilderRun r = build(goodSources(), false);
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_TRUE(r.errors.contains(QStringLiteral("581204.C01: not built; the wordings are checked "
+                                                 "against the master ensemble's paper")))
+        << r.errors.toStdString();
 }

@@ -2,6 +2,7 @@
 // item (item<N>.txt), and optionally addins.txt and footnotes.txt; they become the
 // three library files with one section per event type.
 #include "builder.h"
+#include "wording_fit.h"
 
 #include "event/event_type.h"
 #include "platform/encoding.h"
@@ -61,6 +62,30 @@ private:
     QStringList list_;
 };
 
+// One typographic style throughout: straight quotes and apostrophes, which every file
+// form and printer font holds alike, and the spaced ellipsis of formal stationery.
+void checkTypography(const QString& file, int lineNo, const QString& text, Mistakes& m) {
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u == 0x2018 || u == 0x2019 || u == 0x201A || u == 0x201B || u == 0x201C ||
+            u == 0x201D || u == 0x201E || u == 0x2032 || u == 0x2033) {
+            m.add(file, lineNo,
+                  QStringLiteral("a curly quote (%1); the wordings use straight quotes and "
+                                 "apostrophes (')")
+                      .arg(c));
+            break;
+        }
+    }
+    if (text.contains(QLatin1Char('&')))
+        m.add(file, lineNo,
+              QStringLiteral("an ampersand; the wording screen advises \"and\" in its place, "
+                             "so the library writes \"and\" too"));
+    if (text.contains(QChar(0x2026)) || text.contains(QLatin1String("..")))
+        m.add(file, lineNo,
+              QStringLiteral("an unspaced ellipsis; the wordings write it as spaced full stops "
+                             "(\"Shh . . . it's a surprise!\")"));
+}
+
 struct SourceEntry {
     QString title;
     int titleLine = 0;
@@ -102,6 +127,7 @@ QVector<SourceEntry> parseSource(const QString& file, const QByteArray& bytes, M
             SourceEntry e;
             e.title = line.mid(1).trimmed();
             e.titleLine = lineNo;
+            checkTypography(file, lineNo, e.title, m);
             if (e.title.isEmpty())
                 m.add(file, lineNo, QStringLiteral("the title is empty"));
             else if (!isCp1252Encodable(e.title))
@@ -145,11 +171,12 @@ void checkLine(const QString& file, int lineNo, const QString& line, const Use& 
               QStringLiteral("a character outside Windows-1252 (no emoji or "
                              "symbols the printer font cannot hold)"));
     }
+    checkTypography(file, lineNo, line, m);
     for (const QChar c : line) {
         if (c == QLatin1Char('"')) {
             m.add(file, lineNo,
-                  QStringLiteral("a double quote (\") cannot be stored in a wording line; use "
-                                 "typographic quotes \u201C \u201D instead"));
+                  QStringLiteral("a double quote (\") cannot be stored in a wording line; "
+                                 "quote with straight single quotes (') instead"));
             break;
         }
         if (c.unicode() < 0x20) {
@@ -195,8 +222,17 @@ void checkLine(const QString& file, int lineNo, const QString& line, const Use& 
         m.add(file, lineNo, QStringLiteral("a \"]\" outside a tag"));
 }
 
+// Where a file's wordings came from, for the fit check's messages.
+constexpr int kFootnotesSource = -2;
+struct ItemSource {
+    const EventType* type = nullptr;
+    int item = 0; // or kFootnotesSource
+    QString file;
+    QVector<int> titleLines;
+};
+
 QVector<LibraryEntry> checkFile(const QString& file, const QByteArray& bytes, const Use& use,
-                                Mistakes& m) {
+                                Mistakes& m, QVector<int>* titleLines = nullptr) {
     const QVector<SourceEntry> entries = parseSource(file, bytes, m);
     if (entries.isEmpty()) {
         m.add(file, 0, QStringLiteral("the file holds no wording (\"= Title\" then its lines)"));
@@ -233,8 +269,78 @@ QVector<LibraryEntry> checkFile(const QString& file, const QByteArray& bytes, co
                   QStringLiteral("[GIN] belongs in the last place card wording only, the "
                                  "individual name card"));
         out.push_back({e.title, e.lines});
+        if (titleLines)
+            titleLines->push_back(e.titleLine);
     }
     return out;
+}
+
+const LibrarySection* sectionOf(const QVector<LibrarySection>& sections, const EventType& t) {
+    for (const LibrarySection& s : sections)
+        if (s.typeCode == t.code)
+            return &s;
+    return nullptr;
+}
+
+// A footnote prints alone in a corner of the invitations and announcements: each one
+// must fit there beside any wording.
+void checkFootnotesFit(const WordingFitCheck& check, const QVector<LibrarySection>& sections,
+                       const ItemSource& src, Mistakes& m) {
+    const LibrarySection* section = sectionOf(sections, *src.type);
+    if (!section)
+        return;
+    for (const int item : {kInvitationsItem, kAnnouncementsItem}) {
+        if (!src.type->hasItem(item) || !check.missingPaper(item).isEmpty())
+            continue;
+        for (int k = 0; k < section->footnotes.size() && k < src.titleLines.size(); ++k) {
+            const QStringList faults =
+                check.footnoteFaults(*src.type, item, section->footnotes[k].lines);
+            if (faults.isEmpty())
+                continue;
+            m.add(src.file, src.titleLines[k],
+                  QStringLiteral("%1, footnote %2 \"%3\" does not fit in ROR mode on the "
+                                 "master ensemble's %4 (%5): %6")
+                      .arg(typeLabel(*src.type))
+                      .arg(k + 1)
+                      .arg(section->footnotes[k].title, check.paperLabel(item),
+                           section->itemTitles[std::size_t(item)],
+                           faults.join(QStringLiteral("; "))));
+        }
+    }
+}
+
+// Every library wording must fit its item's default paper in ROR mode, filled in with
+// a long but realistic event: otherwise a new event's first preview says OUT OF RANGE.
+void checkFit(const BuildContext& ctx, const QVector<LibrarySection>& sections,
+              const QVector<ItemSource>& sources, Mistakes& m) {
+    const WordingFitCheck check(ctx);
+    for (const ItemSource& src : sources) {
+        if (src.item == kFootnotesSource) {
+            checkFootnotesFit(check, sections, src, m);
+            continue;
+        }
+        const QString paperFault = check.missingPaper(src.item);
+        if (!paperFault.isEmpty()) {
+            m.add(src.file, 0, paperFault);
+            continue;
+        }
+        const LibrarySection* section = sectionOf(sections, *src.type);
+        if (!section)
+            continue;
+        const QVector<LibraryEntry>& entries = section->items[std::size_t(src.item)];
+        for (int k = 0; k < entries.size() && k < src.titleLines.size(); ++k) {
+            const QStringList faults = check.faults(*src.type, src.item, entries[k].lines);
+            if (faults.isEmpty())
+                continue;
+            m.add(src.file, src.titleLines[k],
+                  QStringLiteral("%1, %2, wording %3 \"%4\" does not fit in ROR mode on the "
+                                 "master ensemble's %5: %6")
+                      .arg(typeLabel(*src.type), section->itemTitles[std::size_t(src.item)])
+                      .arg(k + 1)
+                      .arg(entries[k].title, check.paperLabel(src.item),
+                           faults.join(QStringLiteral("; "))));
+        }
+    }
 }
 
 bool readIfExists(const BuildContext& ctx, const QString& relative, QByteArray& bytes) {
@@ -251,6 +357,7 @@ void buildWordings(const BuildContext& ctx) {
     QVector<LibrarySection> sections;
     const QDir root(QDir(ctx.sourceDir).filePath(kFolder));
     QSet<QString> codes;
+    QVector<ItemSource> itemSources;
     for (const EventType& t : types) {
         codes.insert(t.code);
         const QString dirRel = kFolder + QLatin1Char('/') + t.code;
@@ -294,7 +401,10 @@ void buildWordings(const BuildContext& ctx) {
                           .arg(s.itemTitles[std::size_t(item)]));
                 continue;
             }
-            s.items[std::size_t(item)] = checkFile(path, bytes, {&t, item, itemLineLimit(item)}, m);
+            ItemSource src{&t, item, path, {}};
+            s.items[std::size_t(item)] =
+                checkFile(path, bytes, {&t, item, itemLineLimit(item)}, m, &src.titleLines);
+            itemSources.push_back(src);
         }
         QByteArray bytes;
         const QString addRel = dirRel + QStringLiteral("/addins.txt");
@@ -306,8 +416,10 @@ void buildWordings(const BuildContext& ctx) {
         const QString footRel = dirRel + QStringLiteral("/footnotes.txt");
         if (readIfExists(ctx, footRel, bytes)) {
             s.hasFootnotes = true;
-            s.footnotes = checkFile(QDir(ctx.sourceDir).filePath(footRel), bytes,
-                                    {&t, -2, kFootnoteLineLimit}, m);
+            ItemSource src{&t, kFootnotesSource, QDir(ctx.sourceDir).filePath(footRel), {}};
+            s.footnotes =
+                checkFile(src.file, bytes, {&t, -2, kFootnoteLineLimit}, m, &src.titleLines);
+            itemSources.push_back(src);
         }
         // A misspelt file name would otherwise be left out without a word.
         for (const QString& name : QDir(dirPath).entryList({QStringLiteral("*.txt")}, QDir::Files))
@@ -321,6 +433,9 @@ void buildWordings(const BuildContext& ctx) {
         if (!codes.contains(name))
             m.add(root.filePath(name), 0,
                   QStringLiteral("no event type has the code \"%1\"").arg(name));
+    if (m.any())
+        m.raise();
+    checkFit(ctx, sections, itemSources, m);
     if (m.any())
         m.raise();
     writeOutput(ctx, QString::fromLatin1(kWordingLibraryFile),

@@ -3,12 +3,16 @@
 #include "builder.h"
 
 #include <cstdio>
-#include <QCoreApplication>
 #include <QDir>
+#include <QGuiApplication>
 #include <QStringList>
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
+    // Wordings are measured in the printer fonts, which needs the font system but no
+    // display: the build may run on a machine without one.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
     const QStringList args = app.arguments();
     BuildContext ctx;
     QString only; // one step by name, for checking a single source

@@ -1,0 +1,211 @@
+#include "wording_fit.h"
+
+#include "event/event_type.h"
+#include "paper/cards_file.h"
+#include "paper/catalogue.h"
+#include "platform/qt_canvas.h"
+#include "platform/text_files.h"
+#include "platform/ui.h"
+#include "sample_event.h"
+#include "typeset/typeset_engine.h"
+#include "wording/tags.h"
+
+#include <cmath>
+#include <QDir>
+
+namespace {
+constexpr int kMargin = 180; // the engine's margin frame inside the wording area
+
+// The engine reports through the Ui; the check reads its flags instead.
+class QuietUi : public Ui {
+public:
+    MsgAnswer message(const QString&, const QString&, MsgIcon, MsgButtons b) override {
+        return defaultAnswer(b);
+    }
+    std::optional<QString> input(const QString&, const QString&, const QString& d) override {
+        return d;
+    }
+    void busy(bool) override {}
+    void pump() override {}
+};
+
+QString inches(float v) {
+    return QString::number(double(v), 'g', 4);
+}
+
+[[noreturn]] void missing(const QString& path, const QString& why) {
+    throw BuildError(QStringLiteral("%1: %2; the wordings are checked against the master "
+                                    "ensemble's paper, so the paper catalogue is built first")
+                         .arg(path, why));
+}
+
+const TextArea* wordingArea(const Layout& layout) {
+    return layout.areas.isEmpty() ? nullptr : &layout.areas.first();
+}
+
+// The sample event and guest of a type, as tag substitution reads them.
+class SampleSources {
+public:
+    explicit SampleSources(const EventType& type)
+        : event_(sampleEvent(type.code)), guests_(sampleGuests()) {}
+    TagSources sources() const {
+        TagSources s;
+        s.event = &event_;
+        s.guests = &guests_;
+        s.individualNames = sampleIndividualNames();
+        return s;
+    }
+
+private:
+    EventRecord event_;
+    GuestList guests_;
+};
+} // namespace
+
+WordingFitCheck::WordingFitCheck(const BuildContext& ctx) {
+    const QDir out(ctx.outDir);
+    const QString masterPath = out.filePath(QString::fromLatin1(kMasterEnsembleFileName));
+    const auto masterText = readTextFile(masterPath, 1024 * 1024);
+    if (!masterText)
+        missing(masterPath, QStringLiteral("not built"));
+    QString error;
+    const auto config = parseEnsembleConfig(*masterText, &error);
+    if (!config)
+        missing(masterPath, error);
+    config_ = *config;
+
+    const QString cataloguePath = out.filePath(QString::fromLatin1(kCatalogueFileName));
+    const auto catalogue = readPaperFile(cataloguePath, &error);
+    if (!catalogue)
+        missing(cataloguePath, error);
+    if (!parseDesignAt(*catalogue, config_.design_position, ArtworkBlocks::ByCode, design_, &error))
+        missing(cataloguePath, QStringLiteral("the master ensemble's design \"%1\" cannot be "
+                                              "read: %2")
+                                   .arg(config_.design_name, error));
+
+    const QString cardsPath = out.filePath(QString::fromLatin1(kCardsFileName));
+    const auto cards = readTextFile(cardsPath, 1024 * 1024);
+    if (!cards)
+        missing(cardsPath, QStringLiteral("not built"));
+    if (!parseCardsFile(*cards, design_, &error))
+        missing(cardsPath, error);
+}
+
+QString WordingFitCheck::missingPaper(int item) const {
+    const int number = config_.item_layout[std::size_t(item)];
+    const Layout& layout = design_.layout(number);
+    if (number < 1 || number > kLayoutCount || layout.isEmpty() || layout.notOffered())
+        return QStringLiteral("the master ensemble gives item %1 no paper (layout %2 of \"%3\")")
+            .arg(item)
+            .arg(number)
+            .arg(design_.design_name);
+    if (!wordingArea(layout))
+        return QStringLiteral("layout %1 of \"%2\" has no wording area")
+            .arg(number)
+            .arg(design_.design_name);
+    return {};
+}
+
+QString WordingFitCheck::paperLabel(int item) const {
+    const int number = config_.item_layout[std::size_t(item)];
+    const Layout& layout = design_.layout(number);
+    const TextArea* area = wordingArea(layout);
+    return QStringLiteral("layout %1 \"%2\" of \"%3\", wording area %4 x %5 in")
+        .arg(number)
+        .arg(layout.layout_name, design_.design_name, inches(area ? area->area_width : 0),
+             inches(area ? area->area_height : 0));
+}
+
+TypesetInput WordingFitCheck::input(int item) const {
+    const Layout& layout = design_.layout(config_.item_layout[std::size_t(item)]);
+    const TextArea& area = *wordingArea(layout);
+    TypesetInput in;
+    in.item = item;
+    in.mode = TypesetMode::RorUzararo;
+    if (!config_.font_name.trimmed().isEmpty())
+        in.letteringFont.name = config_.font_name;
+    in.letteringFont.bold = config_.font_bold;
+    in.letteringFont.italic = config_.font_italic;
+    in.respondFootnote = config_.respond_footnote;
+    in.areaWidth = int(std::lround(double(area.area_width) * 1440.0));
+    in.areaHeight = int(std::lround(double(area.area_height) * 1440.0));
+    return in;
+}
+
+QStringList WordingFitCheck::faults(const EventType& type, int item,
+                                    const QStringList& lines) const {
+    if (!missingPaper(item).isEmpty())
+        return {};
+    const SampleSources sample(type);
+    QuietUi ui;
+    const WordingLines filled =
+        Wording_Substitute(plainWordingLines(lines), 1, sample.sources(), ui);
+
+    TypesetInput in = input(item);
+    in.lineText = wordingTexts(filled);
+    in.lineSlots = int(lines.size());
+    for (const WordingLine& l : filled) {
+        in.lineScale << l.size;
+        in.lineWeight << l.bold;
+    }
+    // Measures only: the engine's metrics do not depend on a device.
+    QtCanvas measure(nullptr, 1440.0, 1440.0);
+    const TypesetOutput out = Show_WordingPRO_Pic(measure, ui, in);
+    if (out.failed)
+        return {QStringLiteral("the font \"%1\" cannot be measured").arg(in.letteringFont.name)};
+
+    QStringList found;
+    if (out.tooManyLines)
+        found << QStringLiteral("TOO MANY LINES (%1 lines need %2 twips even at the closest "
+                                "line pitch; the area has %3)")
+                     .arg(lines.size())
+                     .arg(qsizetype(out.linePitch) * lines.size())
+                     .arg(in.areaHeight - 2 * kMargin);
+    const FontSpec face = typesetFace(in);
+    for (int i = 0; i < int(filled.size()) && i < int(out.outX.size()); ++i) {
+        if (out.outX[std::size_t(i)] >= kMargin)
+            continue;
+        FontSpec f = face;
+        f.points = out.outSize[std::size_t(i)];
+        f.bold = out.outBold[std::size_t(i)];
+        found << QStringLiteral("line too wide: \"%1\" (%2 twips at %3 points; the area "
+                                "takes %4)")
+                     .arg(filled[i].text)
+                     .arg(QtCanvas::measureWidth(f, filled[i].text))
+                     .arg(f.points, 0, 'f', 1)
+                     .arg(in.areaWidth - 2 * kMargin);
+    }
+    return found;
+}
+
+QStringList WordingFitCheck::footnoteFaults(const EventType& type, int item,
+                                            const QStringList& lines) const {
+    if (!missingPaper(item).isEmpty())
+        return {};
+    const SampleSources sample(type);
+    QuietUi ui;
+    TypesetInput in = input(item);
+    in.leftFootnote = Footnote_Substitute(lines, sample.sources(), ui);
+    QtCanvas measure(nullptr, 1440.0, 1440.0);
+    const TypesetOutput out = Show_WordingPRO_Pic(measure, ui, in);
+    if (out.failed)
+        return {QStringLiteral("the font \"%1\" cannot be measured").arg(in.letteringFont.name)};
+
+    QStringList found;
+    if (out.tooManyLines)
+        found << QStringLiteral("TOO MANY LINES (%1 footnote lines)").arg(lines.size());
+    FontSpec f = typesetFace(in);
+    f.points = out.baseSize;
+    f.bold = false;
+    for (const QString& line : in.leftFootnote) {
+        const int width = QtCanvas::measureWidth(f, line);
+        if (width > in.areaWidth - 2 * kMargin)
+            found << QStringLiteral("footnote line too wide: \"%1\" (%2 twips at %3 points; "
+                                    "the area takes %4)")
+                         .arg(line)
+                         .arg(width)
+                         .arg(f.points, 0, 'f', 1)
+                         .arg(in.areaWidth - 2 * kMargin);
+    }
+    return found;
+}
