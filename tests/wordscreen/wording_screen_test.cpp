@@ -600,19 +600,22 @@ TEST(WordingScreen, TitlesUseTheItemNamesOfEveryEventType) {
     }
 }
 
+namespace {
+// What the keyboard and assistive technology do to a radio button: no click.
+const std::pair<const char*, std::function<void(QAbstractButton*)>> kRadioChanges[] = {
+    {"checked", [](QAbstractButton* b) { b->setChecked(true); }},
+    {"toggled", [](QAbstractButton* b) { b->toggle(); }},
+    {"accessible toggle action",
+     [](QAbstractButton* b) {
+         QAccessibleInterface* a = QAccessible::queryAccessibleInterface(b);
+         ASSERT_TRUE(a && a->actionInterface());
+         a->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+     }},
+};
+} // namespace
+
 TEST(WordingScreen, TheTypesetOptionFollowsItsStateNotOnlyClicks) {
-    // What the keyboard and assistive technology do to a radio button.
-    const std::pair<const char*, std::function<void(QAbstractButton*)>> ways[] = {
-        {"checked", [](QAbstractButton* b) { b->setChecked(true); }},
-        {"toggled", [](QAbstractButton* b) { b->toggle(); }},
-        {"accessible toggle action",
-         [](QAbstractButton* b) {
-             QAccessibleInterface* a = QAccessible::queryAccessibleInterface(b);
-             ASSERT_TRUE(a && a->actionInterface());
-             a->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
-         }},
-    };
-    for (const auto& [name, change] : ways) {
+    for (const auto& [name, change] : kRadioChanges) {
         SCOPED_TRACE(name);
         Screen s(6, 1);
         s.button("btn_edit_preview")->click();
@@ -635,6 +638,20 @@ TEST(WordingScreen, TheTypesetOptionFollowsItsStateNotOnlyClicks) {
         EXPECT_EQ(s.dm->config.TypesetMode[6], kRorUzararo);
         EXPECT_TRUE(s.screen->preview()->output().tooManyLines);
         EXPECT_EQ(s.ui.countTitled(QStringLiteral("PROFESSIONAL TYPSETTING > OUT OF RANGE")), 1);
+    }
+}
+
+TEST(WordingScreen, TheRespondHintOptionFollowsItsStateNotOnlyClicks) {
+    for (const auto& [name, change] : kRadioChanges) {
+        SCOPED_TRACE(name);
+        Screen s(2, 0);
+        ASSERT_EQ(s.dm->ensemble.respond_footnote, 0);
+        const int before = s.screen->preview()->output().outY.at(0);
+        change(s.find<QAbstractButton>("opt_respfoot_2"));
+        EXPECT_EQ(s.dm->ensemble.respond_footnote, 2);
+        EXPECT_LT(s.screen->preview()->output().outY.at(0), before) << "room kept for the hint";
+        change(s.find<QAbstractButton>("opt_respfoot_1"));
+        EXPECT_EQ(s.dm->ensemble.respond_footnote, 1);
     }
 }
 
