@@ -1,11 +1,13 @@
 #include "typeset/typeset_engine.h"
 
+#include "platform/num_text.h"
 #include "platform/ui.h"
 
 #include <cmath>
 
 namespace {
 constexpr int kMargin = 180;
+constexpr double kRespondHintPoints = 10.0;
 const QString kCalibrationText = QStringLiteral("Nineteen Hundred and Ninety-eight");
 constexpr int kCalibrationWidth = 3744; // 2.6 inches
 
@@ -35,6 +37,37 @@ int heightOfM(Canvas& c, const FontSpec& face, double points, bool bold) {
     f.bold = bold;
     c.setFont(f);
     return c.textHeight();
+}
+
+QString respondHint(const TypesetInput& in) {
+    if (in.item != kRespondCardItem)
+        return {};
+    if (in.respondFootnote == 1)
+        return QStringLiteral("Please specify with a number");
+    if (in.respondFootnote == 2)
+        return QStringLiteral("Please indicate your choice using a numeric entry");
+    return {};
+}
+
+// The print job sets the hint a little lower than the preview, 360 twips above the
+// area's foot; the room kept covers both.
+int hintBlock(Canvas& c, const FontSpec& face) {
+    return std::max(heightOfM(c, face, kRespondHintPoints, false), kMargin);
+}
+
+// Force Fit keeps shrinking where ROR Uzararo would have said that the wording does not
+// fit; lettering this small must not reach expensive paper unnoticed.
+QString forceFitReport(const TypesetOutput& out) {
+    const bool fits = !out.tooManyLines && !out.lineTooWide;
+    QString text = fits ? QStringLiteral("FORCE FIT had to reduce the lettering to") +
+                              numText(out.baseSize) + QStringLiteral(" points.\r\n")
+                        : out.report + QStringLiteral("FORCE FIT cannot fit the wording even at") +
+                              numText(out.baseSize) + QStringLiteral(" points.\r\n");
+    text += QStringLiteral("Lettering below") + numText(kLegibleMinimumPoints) +
+            QStringLiteral(" points is hard to read in print.\r\n\r\n"
+                           "You should edit the wording, or choose a paper stock\r\n"
+                           "with a larger wording area.");
+    return text;
 }
 
 void failureMessage(Ui& ui, const QString& where, MsgIcon icon) {
@@ -103,8 +136,17 @@ TypesetOutput Set_WordingPRO_Pic(Canvas& c, Ui& ui, const TypesetInput& in, doub
         return out;
     }
     const int a = std::max(leftCount, rightCount);
-    const double Q = H - double(a) * M - 360;
-    const int S = a == 0 ? in.lineSlots : a + in.lineSlots + 1;
+    // The foot of the area belongs to the footnotes and to the respond card's hint; the
+    // hint is kept free like a one-line footnote, so that no wording line prints over it.
+    double foot = double(a) * M;
+    int footSlots = a == 0 ? 0 : a + 1;
+    const QString hintText = respondHint(in);
+    if (!hintText.isEmpty()) {
+        foot = std::max(foot, double(hintBlock(c, face)));
+        footSlots = std::max(footSlots, 2);
+    }
+    const double Q = H - foot - 360;
+    const int S = in.lineSlots + footSlots;
 
     double h = 540.0 * e;
     double g = h * S;
@@ -125,7 +167,7 @@ TypesetOutput Set_WordingPRO_Pic(Canvas& c, Ui& ui, const TypesetInput& in, doub
     if (in.artworkAt && in.drawArtwork)
         in.drawArtwork(c, *in.artworkAt);
 
-    double y = (H - double(a) * M - V + h / 2.0) / 2.0;
+    double y = (H - foot - V + h / 2.0) / 2.0;
     if (lineCount > 0)
         y -= heightOfM(c, face, out.outSize[0], out.outBold[0]) / 6.0;
 
@@ -150,15 +192,11 @@ TypesetOutput Set_WordingPRO_Pic(Canvas& c, Ui& ui, const TypesetInput& in, doub
     FontSpec plain = face;
     plain.points = base;
     plain.bold = false;
-    if (in.item == kRespondCardItem && (in.respondFootnote == 1 || in.respondFootnote == 2)) {
+    if (!hintText.isEmpty()) {
         FontSpec hint = plain;
-        hint.points = 10.0;
+        hint.points = kRespondHintPoints;
         c.setFont(hint);
-        const QString text =
-            in.respondFootnote == 1
-                ? QStringLiteral("Please specify with a number")
-                : QStringLiteral("Please indicate your choice using a numeric entry");
-        c.drawText(QPoint(W / 2, H - c.textHeight() - kMargin), text, 0, TextAlign::Center);
+        c.drawText(QPoint(W / 2, H - c.textHeight() - kMargin), hintText, 0, TextAlign::Center);
     }
 
     c.setFont(plain);
@@ -233,5 +271,8 @@ TypesetOutput Show_WordingPRO_Pic(Canvas& preview, Ui& ui, const TypesetInput& i
     }
     TypesetOutput out = Set_WordingPRO_Pic(preview, ui, in, size, false);
     out.calibratedSize = *calibrated;
+    if (!out.failed && out.baseSize < kLegibleMinimumPoints)
+        ui.message(forceFitReport(out), QStringLiteral("FORCE FIT > LETTERING TOO SMALL"),
+                   MsgIcon::None, MsgButtons::Ok);
     return out;
 }

@@ -27,7 +27,7 @@ struct TypesetInput {
     QStringList rightFootnote;
     TypesetMode mode = TypesetMode::RorUzararo;
     FontSpec letteringFont;  // name, bold, italic and colour; the size is calibrated
-    int respondFootnote = 0; // respond cards: 1 or 2 draws a hint on the preview
+    int respondFootnote = 0; // respond cards: 1 or 2 draws a hint at the foot, kept free
     int item = 0;            // the ensemble item being typeset
     int areaWidth = 0;       // twips
     int areaHeight = 0;      // twips
@@ -58,11 +58,14 @@ struct TypesetOutput {
 // lines and footnotes are fitted inside it, so printed art must keep out of it.
 QRect typesetMarginFrame(int areaWidth, int areaHeight);
 
-// The smallest size Force Fit tries; below it print is no longer legible.
+// The smallest size Force Fit tries.
 inline constexpr double kForceFitMinimumPoints = 4.0;
+// Force Fit lettering below this size is hard to read in print: the user is told.
+inline constexpr double kLegibleMinimumPoints = 8.0;
 
 // Calibrates the font and typesets: one pass in ROR Uzararo (which tells the user when
-// the wording does not fit), or the Force Fit size search.
+// the wording does not fit), or the Force Fit size search (which tells the user once when
+// it ends below a legible size).
 TypesetOutput Show_WordingPRO_Pic(Canvas& preview, Ui& ui, const TypesetInput& in);
 
 // One pass at the given size; shows the out-of-range message when showReport is set and

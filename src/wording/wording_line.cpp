@@ -44,3 +44,12 @@ QString itemSingularName(int item, bool weddingPapers) {
         return {};
     }
 }
+
+QString itemName(int item) {
+    static const char* const names[kWordingItemCount] = {
+        "Invitation",     "Announcement", "Respond Card", "Reception Card", "Pew/Name Card",
+        "Direction Card", "Place Card",   "Thank You",    "Informal Note",  "At Home Card"};
+    if (item < 0 || item >= kWordingItemCount)
+        return {};
+    return QString::fromLatin1(names[item]);
+}

@@ -28,5 +28,8 @@ inline constexpr int kThankYouItem = 7;
 inline constexpr int kMaxWordingLines = 40;
 inline constexpr int kMaxFootnoteLines = 40;
 
-// The singular name of an item, as the wording screen's title shows it.
+// The singular name of an item as the event type calls it ("Pew Card" or "Name Card").
 QString itemSingularName(int item, bool weddingPapers);
+// The item's name for every event type ("Pew/Name Card", "Thank You"): the wording
+// screen's title, its usage log visit and the print screens' ItemName.
+QString itemName(int item);

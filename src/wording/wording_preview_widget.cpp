@@ -7,6 +7,7 @@
 #include <cmath>
 #include <QImage>
 #include <QPainter>
+#include <QRegion>
 
 namespace {
 // Repainting redraws what was already fitted and reported; it has nothing to say.
@@ -50,6 +51,8 @@ const TypesetOutput& WordingPreviewWidget::typeset(Ui& ui, TypesetInput input) {
     typeset_ = input_.areaWidth > 0 && input_.areaHeight > 0 && !output_.failed;
     setFixedSize(px);
     update();
+    if (parentWidget())
+        parentWidget()->update();
     return output_;
 }
 
@@ -59,6 +62,27 @@ void WordingPreviewWidget::clear() {
     typeset_ = false;
     setFixedSize(1, 1);
     update();
+    if (parentWidget())
+        parentWidget()->update();
+}
+
+void WordingPreviewWidget::paintOverflow(QPainter& cardPainter) const {
+    if (!typeset_)
+        return;
+    cardPainter.save();
+    const QRect card(QPoint(0, 0), parentWidget() ? parentWidget()->size() : size());
+    cardPainter.setClipRegion(QRegion(card).subtracted(QRegion(geometry())));
+    cardPainter.translate(pos());
+    cardPainter.setRenderHint(QPainter::Antialiasing, true);
+    cardPainter.setRenderHint(QPainter::TextAntialiasing, true);
+    // The card has painted the whole artwork already.
+    TypesetInput lines = input_;
+    lines.artworkAt.reset();
+    lines.drawArtwork = nullptr;
+    QtCanvas canvas(&cardPainter, dpiX(), dpiY());
+    SilentUi quiet;
+    Set_WordingPRO_Pic(canvas, quiet, lines, output_.passSize, false);
+    cardPainter.restore();
 }
 
 void WordingPreviewWidget::paintEvent(QPaintEvent*) {
@@ -99,10 +123,12 @@ void WordingCardWidget::paintEvent(QPaintEvent*) {
     painter.fillRect(rect(), Qt::white);
     painter.setPen(QColor(190, 190, 190));
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
-    if (!artworkAt_ || !images_)
-        return;
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    QtCanvas canvas(&painter, logicalDpiX() > 0 ? logicalDpiX() : 96.0,
-                    logicalDpiY() > 0 ? logicalDpiY() : 96.0);
-    PaintPreparedArtwork(*images_, canvas, *artworkAt_);
+    if (artworkAt_ && images_) {
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        QtCanvas canvas(&painter, logicalDpiX() > 0 ? logicalDpiX() : 96.0,
+                        logicalDpiY() > 0 ? logicalDpiY() : 96.0);
+        PaintPreparedArtwork(*images_, canvas, *artworkAt_);
+    }
+    if (preview_)
+        preview_->paintOverflow(painter);
 }

@@ -5,7 +5,10 @@
 #include <optional>
 #include <QWidget>
 
+class QPainter;
+
 class Ui;
+class WordingPreviewWidget;
 struct ImageContainer;
 
 // The card around the wording area: white paper of the layout's card size with the
@@ -17,6 +20,8 @@ public:
 
     // Sizes and places the card (twips); the artwork at its place on the card, if any.
     void setCard(QSize cardTwips, std::optional<QPoint> artworkAt, const ImageContainer* images);
+    // The wording area on this card, whose overflowing lines the card shows.
+    void setPreview(const WordingPreviewWidget* preview) { preview_ = preview; }
     int toPixelsX(int twips) const;
     int toPixelsY(int twips) const;
 
@@ -26,6 +31,7 @@ protected:
 private:
     std::optional<QPoint> artworkAt_;
     const ImageContainer* images_ = nullptr;
+    const WordingPreviewWidget* preview_ = nullptr;
 };
 
 // The wording screen's picture "pic": the wording area at screen resolution, drawn by
@@ -42,6 +48,9 @@ public:
     void clear();
     const TypesetOutput& output() const { return output_; }
     bool hasWording() const { return typeset_; }
+    // Draws, on the card this widget lies on, what the typesetting put beyond the wording
+    // area: a line that does not fit is seen whole, not cut at the area's edge.
+    void paintOverflow(QPainter& cardPainter) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

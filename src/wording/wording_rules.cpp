@@ -34,7 +34,7 @@ QString choiceCountLabel(int number, int count) {
 QString wordingWindowTitle(const DataModule& dm) {
     const WordingState& st = dm.wording;
     QStringList parts;
-    parts << itemSingularName(st.item, dm.eventType.hasWeddingPapers());
+    parts << itemName(st.item);
     QString wording = st.wordingNumber <= 0 || st.edited || st.tagsDisabled
                           ? QStringLiteral("CUSTOM WORDING")
                           : QStringLiteral("Wording Number %1").arg(st.wordingNumber);
@@ -257,6 +257,14 @@ const TextArea* currentWordingArea(const DataModule& dm) {
     if (layout.isEmpty() || index < 0 || index >= layout.area_count())
         return nullptr;
     return &layout.areas[index];
+}
+
+bool PaperLayout_Assigned(const DataModule& dm) {
+    if (currentWordingArea(dm))
+        return true;
+    dm.ui.message(QStringLiteral("You need to select your Ensemble Paper Stock!"),
+                  QStringLiteral("PAPER LAYOUT NOT ASSIGNED"), MsgIcon::Exclamation);
+    return false;
 }
 
 TypesetInput wordingTypesetInput(const DataModule& dm) {

@@ -54,3 +54,6 @@ struct TypesetInput;
 TypesetInput wordingTypesetInput(const DataModule& dm);
 // The wording area of the current layout and area, or nothing when the item has no paper.
 const TextArea* currentWordingArea(const DataModule& dm);
+// Without a wording area (no paper, or an empty layout slot) there is nothing to size the
+// preview by: false after telling the user to choose the ensemble's paper stock.
+bool PaperLayout_Assigned(const DataModule& dm);

@@ -99,8 +99,11 @@ QGroupBox* WordingScreen::buildWordingsFrame() {
         optTypeset_[i]->setObjectName(QStringLiteral("opt_typeset_%1").arg(i));
         group->addButton(optTypeset_[i], i);
         grid->addWidget(optTypeset_[i], 2, i);
-        connect(optTypeset_[i], &QRadioButton::clicked, this,
-                [this, i] { typesetOptionChosen(i); });
+        // Toggled, not clicked: the arrow keys and assistive technology change it too.
+        connect(optTypeset_[i], &QRadioButton::toggled, this, [this, i](bool on) {
+            if (on)
+                typesetOptionChosen(i);
+        });
     }
     connect(btnWording_[0], &QPushButton::clicked, this, [this] { wordingStep(-1); });
     connect(btnWording_[1], &QPushButton::clicked, this, [this] { wordingStep(1); });
@@ -166,8 +169,10 @@ QGroupBox* WordingScreen::buildRespondFrame() {
         optRespond_[i]->setObjectName(QStringLiteral("opt_respfoot_%1").arg(i));
         group->addButton(optRespond_[i], i);
         v->addWidget(optRespond_[i]);
-        connect(optRespond_[i], &QRadioButton::clicked, this,
-                [this, i] { respondOptionChosen(i); });
+        connect(optRespond_[i], &QRadioButton::toggled, this, [this, i](bool on) {
+            if (on)
+                respondOptionChosen(i);
+        });
     }
     auto* note = new QLabel(QStringLiteral("When your meal choices are numbered, the footnote asks "
                                            "each guest to write the number of the choice on the "
@@ -229,7 +234,14 @@ void WordingScreen::buildControls() {
     picBox_->setBackgroundRole(QPalette::Dark);
     card_ = new WordingCardWidget;
     preview_ = new WordingPreviewWidget(card_);
+    card_->setPreview(preview_);
     picBox_->setWidget(card_);
+    // The scroll range is known only once the screen is laid out (and changes with the
+    // paper): keep the part of the preview asked for in view.
+    connect(picBox_->horizontalScrollBar(), &QScrollBar::rangeChanged, this,
+            &WordingScreen::applyScroll);
+    connect(picBox_->verticalScrollBar(), &QScrollBar::rangeChanged, this,
+            &WordingScreen::applyScroll);
     root->addWidget(picBox_, 1);
     root->addWidget(editPanel_, 1);
 
@@ -259,7 +271,7 @@ bool WordingScreen::start() {
         return false;
     WordingState& st = dm_.wording;
     st.ready = false; // until the screen has shown its first wording
-    dm_.shell.ItemName = itemSingularName(item, dm_.eventType.hasWeddingPapers());
+    dm_.shell.ItemName = itemName(item);
 
     editPanel_->fillTagList();
 
@@ -271,6 +283,10 @@ bool WordingScreen::start() {
         return false;
     st.ready = true;
     showWording();
+    if (!PaperLayout_Assigned(dm_)) {
+        ResetImageBuffers(dm_);
+        return false;
+    }
     btnFont_->setFocus();
     return true;
 }
@@ -364,18 +380,26 @@ void WordingScreen::placeOnCard() {
 }
 
 void WordingScreen::scrollPreview(Qt::Alignment where) {
-    QScrollBar* h = picBox_->horizontalScrollBar();
-    QScrollBar* v = picBox_->verticalScrollBar();
-    if (where & Qt::AlignLeft)
-        h->setValue(h->minimum());
-    else if (where & Qt::AlignRight)
-        h->setValue(h->maximum());
-    else
-        h->setValue((h->minimum() + h->maximum()) / 2);
-    if (where & Qt::AlignBottom)
-        v->setValue(v->maximum());
-    else
-        v->setValue((v->minimum() + v->maximum()) / 2);
+    scrollTo_ = where;
+    applyScroll();
+}
+
+void WordingScreen::applyScroll() {
+    // The preview is the wording area on its card: its middle, or its bottom corners where
+    // the footnotes stand, come into view (the scroll bars clamp at the card's edges).
+    const QRect area = preview_->geometry();
+    const QSize view = picBox_->viewport()->size();
+    constexpr int kEdge = 12; // a little of the card beside a corner
+    int x = area.center().x() - view.width() / 2;
+    if (scrollTo_ & Qt::AlignLeft)
+        x = area.left() - kEdge;
+    else if (scrollTo_ & Qt::AlignRight)
+        x = area.right() + 1 + kEdge - view.width();
+    int y = area.center().y() - view.height() / 2;
+    if (scrollTo_ & Qt::AlignBottom)
+        y = area.bottom() + 1 + kEdge - view.height();
+    picBox_->horizontalScrollBar()->setValue(x);
+    picBox_->verticalScrollBar()->setValue(y);
 }
 
 void WordingScreen::refreshControls() {
@@ -532,11 +556,8 @@ bool WordingScreen::eventFilter(QObject* watched, QEvent* event) {
 // ---- lettering, return and print ------------------------------------------------------
 
 void WordingScreen::fontButtonPressed() {
-    if (!currentWordingArea(dm_)) {
-        dm_.ui.message(QStringLiteral("You need to select your Ensemble Paper Stock!"),
-                       QStringLiteral("PAPER LAYOUT NOT ASSIGNED"), MsgIcon::Exclamation);
+    if (!PaperLayout_Assigned(dm_))
         return;
-    }
     EnsembleConfig& e = dm_.ensemble;
     QFont initial(e.font_name.trimmed().isEmpty() ? QStringLiteral("Times New Roman")
                                                   : e.font_name);

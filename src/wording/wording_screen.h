@@ -64,6 +64,7 @@ private:
     void placeOnCard();
     void refreshControls();
     void scrollPreview(Qt::Alignment where);
+    void applyScroll();
 
     // Browsing.
     void wordingStep(int delta);
@@ -86,6 +87,7 @@ private:
     DataModule& dm_;
     bool printAllowed_ = true; // off after an improper use of tags
     int nameCardsBefore_ = 1;  // place cards: the wording chosen before the name cards
+    Qt::Alignment scrollTo_ = Qt::AlignCenter; // the part of the preview kept in view
 
     QGroupBox* frameWordings_ = nullptr;
     QGroupBox* frameAddIn_ = nullptr;

@@ -130,8 +130,7 @@ WordingFileOutcome WordingFile_Read(DataModule& dm) {
     st.customRight = w.rightFootnote;
     if (outcome == WordingFileOutcome::Failed)
         st.wordingNumber = st.libraryWordingCount() >= 1 ? 1 : 0;
-    st.visit = UsageLog_Begin(dm, itemSingularName(st.item, dm.eventType.hasWeddingPapers()) +
-                                      QStringLiteral(" Wording"));
+    st.visit = UsageLog_Begin(dm, itemName(st.item) + QStringLiteral(" Wording"));
     return outcome;
 }
 

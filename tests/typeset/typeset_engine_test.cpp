@@ -190,3 +190,121 @@ TEST(Typeset, ForceFitStopsAtItsLowerLimit) {
     EXPECT_GE(out.baseSize, kForceFitMinimumPoints);
     EXPECT_LT(out.baseSize, kForceFitMinimumPoints + 0.5);
 }
+
+TEST(Typeset, NoWordingLineOverlapsTheRespondHint) {
+    const QStringList meals{"M ______________________",
+                            "___ will attend",
+                            "___ will not attend",
+                            "Please choose your dinner",
+                            "___ Beef Tenderloin",
+                            "___ Chicken Piccata",
+                            "___ Vegetarian"};
+    struct Case {
+        const char* name;
+        QStringList lines;
+        int option;
+        int width, height;
+        const char* doubleLine; // a line set at 2 x Size, if any
+    };
+    const Case cases[] = {
+        {"meal choices, numeric entry", meals, 2, 5040, 3240, nullptr},
+        {"meal choices on a small card", meals, 1, 4320, 2880, nullptr},
+        {"reply by a date",
+         {"The favour of a reply", "is requested by", "May 21, 2027"},
+         1,
+         4320,
+         2160,
+         nullptr},
+        {"a large line",
+         {"Kindly Reply", "M ____________", "___ will attend"},
+         2,
+         4320,
+         2880,
+         "Kindly Reply"},
+        {"one line", {"M ___ will attend"}, 2, 4320, 1440, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordingCanvas canvas;
+        ScriptedUi ui;
+        TypesetInput in = wording(c.lines, c.width, c.height);
+        in.item = kRespondCardItem;
+        in.respondFootnote = c.option;
+        if (c.doubleLine)
+            in.lineScale[int(c.lines.indexOf(QString::fromLatin1(c.doubleLine)))] = "2.0";
+        const auto out = Show_WordingPRO_Pic(canvas, ui, in);
+        ASSERT_FALSE(out.tooManyLines || out.lineTooWide) << out.report.toStdString();
+        EXPECT_TRUE(ui.messages.empty());
+        const auto hint = canvas.ofKind(RecordingCanvas::Kind::Text).back();
+        ASSERT_DOUBLE_EQ(hint.font.points, 10.0);
+        EXPECT_EQ(hint.at.y(), c.height - 230 - 180) << "the hint itself stays in its place";
+        for (int i = 0; i < out.outCount; ++i) {
+            const int bottom = out.outY[std::size_t(i)] +
+                               RecordingCanvas::measureHeight(
+                                   FontSpec{in.letteringFont.name, out.outSize[std::size_t(i)]});
+            EXPECT_LE(bottom, hint.at.y()) << out.outText[i].toStdString();
+        }
+    }
+}
+
+TEST(Typeset, TheRespondHintKeepsRoomOnlyOnRespondCards) {
+    RecordingCanvas c;
+    ScriptedUi ui;
+    QStringList lines;
+    for (int i = 0; i < 7; ++i)
+        lines << QStringLiteral("___ choice %1").arg(i);
+    TypesetInput in = wording(lines, 4320, 2880);
+    in.respondFootnote = 2;
+    in.item = 0; // invitations
+    const auto elsewhere = Show_WordingPRO_Pic(c, ui, in);
+    in.respondFootnote = 0;
+    in.item = kRespondCardItem;
+    const auto without = Show_WordingPRO_Pic(c, ui, in);
+    EXPECT_EQ(elsewhere.outY, without.outY);
+    in.respondFootnote = 2;
+    const auto with = Show_WordingPRO_Pic(c, ui, in);
+    EXPECT_LT(with.linePitch, without.linePitch);
+    EXPECT_LT(with.outY.back(), without.outY.back());
+}
+
+TEST(Typeset, ForceFitBelowALegibleSizeSaysSoOnce) {
+    struct Case {
+        const char* name;
+        int characters; // one line of that many characters, 4320 twips wide
+        double size;
+        const char* text; // empty: nothing is said
+    };
+    const Case cases[] = {
+        {"fits as calibrated", 20, 11.4, ""},
+        {"shrinks, still legible", 40, 9.9, ""}, // exactly as wide as the area allows
+        {"shrinks below 8 points", 60, 6.4,
+         "FORCE FIT had to reduce the lettering to 6.4 points.\r\n"
+         "Lettering below 8 points is hard to read in print.\r\n\r\n"
+         "You should edit the wording, or choose a paper stock\r\nwith a larger wording area."},
+        {"does not fit even at the smallest size", 300, 4.4,
+         "FORCE FIT cannot fit the wording even at 4.4 points.\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordingCanvas canvas;
+        ScriptedUi ui;
+        const QString line(c.characters, u'W');
+        TypesetInput in = wording({line}, 4320, 2880);
+        in.mode = TypesetMode::ForceFit;
+        const auto out = Show_WordingPRO_Pic(canvas, ui, in);
+        EXPECT_DOUBLE_EQ(out.baseSize, c.size);
+        const QString text = QString::fromLatin1(c.text);
+        if (text.isEmpty()) {
+            EXPECT_TRUE(ui.messages.empty());
+            continue;
+        }
+        ASSERT_EQ(ui.messages.size(), 1u);
+        EXPECT_EQ(ui.messages[0].title, QStringLiteral("FORCE FIT > LETTERING TOO SMALL"));
+        if (out.lineTooWide) {
+            EXPECT_TRUE(ui.messages[0].text.startsWith(QStringLiteral("WORDING LINE > ") + line +
+                                                       QStringLiteral("\r\n") + text));
+        } else {
+            EXPECT_EQ(ui.messages[0].text, text);
+        }
+    }
+}

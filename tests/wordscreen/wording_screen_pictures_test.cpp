@@ -13,10 +13,13 @@
 #include "platform/qt_canvas.h"
 #include <gtest/gtest.h>
 #include <QAbstractButton>
+#include <QApplication>
 #include <QDir>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 
 namespace {
 struct ShippedApp : TestApp {
@@ -142,5 +145,54 @@ TEST(WordingScreenPictures, InvitationOnThePrintableDesignAndOnAVendorDesign) {
             EXPECT_FALSE(screen.preview()->output().lineTooWide);
             grab(screen, stem + QStringLiteral("_addin_footnotes"));
         }
+    }
+}
+
+TEST(WordingScreenPictures, RespondCardWithItsHintAndAnAnnouncementOnItsFoldedCard) {
+    {
+        ShippedApp app;
+        app.dm->ensemble.respond_footnote = 2;
+        EnsembleButton_Press(*app.dm, 2);
+        WordingScreen screen(*app.dm, nullptr);
+        ASSERT_TRUE(screen.start());
+        // Every shipped respond wording that fits keeps clear of the hint, which stands
+        // 180 twips and its own height above the foot.
+        for (int n = 1; n <= app.dm->wording.libraryWordingCount(); ++n) {
+            SCOPED_TRACE(n);
+            if (n > 1)
+                screen.findChild<QPushButton*>(QStringLiteral("btn_w_next_prev_1"))->click();
+            const TypesetOutput& out = screen.preview()->output();
+            if (out.tooManyLines || out.lineTooWide)
+                continue;
+            const TypesetInput in = wordingTypesetInput(*app.dm);
+            FontSpec hint = typesetFace(in);
+            hint.points = 10;
+            hint.bold = false;
+            const int hintTop = in.areaHeight - QtCanvas::measureHeight(hint) - 180;
+            for (int i = 0; i < int(app.dm->wording.shown.out.size()); ++i) {
+                FontSpec f = typesetFace(in);
+                f.points = out.outSize[std::size_t(i)];
+                f.bold = out.outBold[std::size_t(i)];
+                EXPECT_LE(out.outY[std::size_t(i)] + QtCanvas::measureHeight(f), hintTop)
+                    << out.outText[i].toStdString();
+            }
+            grab(screen, QStringLiteral("respond_card_hint_%1").arg(n));
+        }
+    }
+    {
+        ShippedApp app;
+        EnsembleButton_Press(*app.dm, 1);
+        WordingScreen screen(*app.dm, nullptr);
+        ASSERT_TRUE(screen.start());
+        screen.show();
+        QApplication::processEvents();
+        // The wording area's middle is in view, whatever the card around it.
+        const auto* box = screen.findChild<QScrollArea*>(QStringLiteral("pic_box"));
+        const QPoint middle = screen.preview()->geometry().center();
+        const QRect seen(
+            QPoint(box->horizontalScrollBar()->value(), box->verticalScrollBar()->value()),
+            box->viewport()->size());
+        EXPECT_TRUE(seen.contains(middle));
+        grab(screen, QStringLiteral("announcement_preview"));
     }
 }

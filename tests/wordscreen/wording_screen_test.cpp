@@ -7,7 +7,10 @@
 #include "wording/wording_rules.h"
 #include "wording/wording_screen.h"
 
+#include <functional>
 #include <gtest/gtest.h>
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -15,6 +18,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTextEdit>
 
 namespace {
@@ -42,9 +47,10 @@ void installLibraries(const TestApp& app) {
 }
 
 struct Screen : TestApp {
-    explicit Screen(int item = 0, int wording = 1) {
+    explicit Screen(int item = 0, int wording = 1, bool weddingPapers = true) {
         installLibraries(*this);
         dm->eventType = testWedding();
+        dm->eventType.WeddingPapersSwitch = weddingPapers ? -1 : 0;
         dm->eventType.nameFields[1] = {QStringLiteral("BPN"), 2400,
                                        QStringLiteral("Bride's Parents")};
         dm->event[EventField::BPN] = QStringLiteral("Robert Ashdown");
@@ -545,21 +551,179 @@ TEST(WordingScreen, NameCardPrintChecksTheIndividualNamesOfInvitedGuests) {
     }
 }
 
-TEST(WordingScreen, WithoutPaperTheWordingCanStillBeChosenButTheFontAsksForPaper) {
-    TestApp app;
-    installLibraries(app);
-    app.dm->eventType = testWedding();
-    PaperStock_Load(*app.dm, true);
-    app.dm->ensemble.item_layout[3] = 0; // no paper for reception cards
-    EnsembleButton_Press(*app.dm, 3);
-    app.ui.clear();
-    WordingScreen screen(*app.dm, nullptr);
-    ASSERT_TRUE(screen.start());
-    EXPECT_FALSE(screen.preview()->hasWording());
-    screen.findChild<QPushButton*>(QStringLiteral("btn_font"))->click();
-    ASSERT_EQ(app.ui.messages.size(), 2u) << "the missing wording file, then the paper";
-    EXPECT_EQ(app.ui.last()->title, QStringLiteral("PAPER LAYOUT NOT ASSIGNED"));
-    EXPECT_EQ(app.ui.last()->text, QStringLiteral("You need to select your Ensemble Paper Stock!"));
-    screen.findChild<QPushButton*>(QStringLiteral("btn_return"))->click();
-    EXPECT_EQ(app.ui.messages.size(), 2u);
+TEST(WordingScreen, AnItemWithoutPaperSaysSoAndTheScreenClosesAgain) {
+    struct Case {
+        const char* name;
+        bool emptySlot; // the item's layout number names an empty slot; else no layout at all
+    };
+    for (const Case& c : {Case{"no layout", false}, Case{"an empty slot", true}}) {
+        SCOPED_TRACE(c.name);
+        TestApp app;
+        installLibraries(app);
+        app.dm->eventType = testWedding();
+        PaperStock_Load(*app.dm, true);
+        if (c.emptySlot)
+            *app.dm->paper.slot(app.dm->ensemble.item_layout[3]) = Layout{};
+        else
+            app.dm->ensemble.item_layout[3] = 0;
+        EnsembleButton_Press(*app.dm, 3);
+        app.ui.clear();
+        QWidget master;
+        master.show();
+        EXPECT_EQ(WordingScreen::openFor(*app.dm, &master), nullptr);
+        EXPECT_TRUE(master.isVisible());
+        for (QWidget* w : QApplication::topLevelWidgets())
+            EXPECT_FALSE(w->objectName() == QLatin1String("frm_paper") && w->isVisible());
+        ASSERT_EQ(app.ui.messages.size(), 2u) << "the missing wording file, then the paper";
+        EXPECT_EQ(app.ui.last()->title, QStringLiteral("PAPER LAYOUT NOT ASSIGNED"));
+        EXPECT_EQ(app.ui.last()->text,
+                  QStringLiteral("You need to select your Ensemble Paper Stock!"));
+        EXPECT_EQ(app.ui.last()->icon, MsgIcon::Exclamation);
+    }
+}
+
+TEST(WordingScreen, TitlesUseTheItemNamesOfEveryEventType) {
+    const char* names[] = {"Invitation",    "Announcement",   "Respond Card", "Reception Card",
+                           "Pew/Name Card", "Direction Card", "Place Card",   "Thank You",
+                           "Informal Note", "At Home Card"};
+    for (const bool weddingPapers : {true, false}) {
+        for (int item = 0; item < 10; ++item) {
+            SCOPED_TRACE(item);
+            Screen s(item, 0, weddingPapers);
+            ASSERT_TRUE(s.started);
+            const QString name = QString::fromLatin1(names[item]);
+            EXPECT_EQ(s.dm->shell.ItemName, name);
+            EXPECT_TRUE(s.screen->windowTitle().startsWith(name + QStringLiteral(" CUSTOM")))
+                << s.screen->windowTitle().toStdString();
+            EXPECT_EQ(s.dm->wording.visit.label, name + QStringLiteral(" Wording"));
+        }
+    }
+}
+
+namespace {
+// What the keyboard and assistive technology do to a radio button: no click.
+const std::pair<const char*, std::function<void(QAbstractButton*)>> kRadioChanges[] = {
+    {"checked", [](QAbstractButton* b) { b->setChecked(true); }},
+    {"toggled", [](QAbstractButton* b) { b->toggle(); }},
+    {"accessible toggle action",
+     [](QAbstractButton* b) {
+         QAccessibleInterface* a = QAccessible::queryAccessibleInterface(b);
+         ASSERT_TRUE(a && a->actionInterface());
+         a->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+     }},
+};
+} // namespace
+
+TEST(WordingScreen, TheTypesetOptionFollowsItsStateNotOnlyClicks) {
+    for (const auto& [name, change] : kRadioChanges) {
+        SCOPED_TRACE(name);
+        Screen s(6, 1);
+        s.button("btn_edit_preview")->click();
+        QStringList many;
+        for (int i = 0; i < 12; ++i)
+            many << QStringLiteral("line %1").arg(i + 1);
+        s.wordingBox()->setPlainText(many.join(QLatin1Char('\n')));
+        s.button("btn_edit_preview")->click();
+        ASSERT_EQ(s.dm->config.TypesetMode[6], kRorUzararo);
+        ASSERT_TRUE(s.screen->preview()->output().tooManyLines);
+
+        change(s.find<QAbstractButton>("opt_typeset_1"));
+        EXPECT_EQ(s.dm->config.TypesetMode[6], kForceFit);
+        const TypesetOutput& fitted = s.screen->preview()->output();
+        EXPECT_FALSE(fitted.tooManyLines) << "typeset again, in Force Fit";
+        EXPECT_LT(fitted.passSize, fitted.calibratedSize);
+
+        s.ui.clear();
+        change(s.find<QAbstractButton>("opt_typeset_0"));
+        EXPECT_EQ(s.dm->config.TypesetMode[6], kRorUzararo);
+        EXPECT_TRUE(s.screen->preview()->output().tooManyLines);
+        EXPECT_EQ(s.ui.countTitled(QStringLiteral("PROFESSIONAL TYPSETTING > OUT OF RANGE")), 1);
+    }
+}
+
+TEST(WordingScreen, TheRespondHintOptionFollowsItsStateNotOnlyClicks) {
+    for (const auto& [name, change] : kRadioChanges) {
+        SCOPED_TRACE(name);
+        Screen s(2, 0);
+        ASSERT_EQ(s.dm->ensemble.respond_footnote, 0);
+        const int before = s.screen->preview()->output().outY.at(0);
+        change(s.find<QAbstractButton>("opt_respfoot_2"));
+        EXPECT_EQ(s.dm->ensemble.respond_footnote, 2);
+        EXPECT_LT(s.screen->preview()->output().outY.at(0), before) << "room kept for the hint";
+        change(s.find<QAbstractButton>("opt_respfoot_1"));
+        EXPECT_EQ(s.dm->ensemble.respond_footnote, 1);
+    }
+}
+
+TEST(WordingScreen, APreviewLargerThanItsFrameOpensScrolledToItsMiddle) {
+    Screen s(1, 1); // announcements: a large folded card
+    s.screen->resize(420, 300);
+    s.screen->show();
+    QApplication::processEvents();
+    const auto* box = s.find<QScrollArea>("pic_box");
+    const QRect area = s.screen->preview()->geometry();
+    const QSize view = box->viewport()->size();
+    const QScrollBar* bars[] = {box->horizontalScrollBar(), box->verticalScrollBar()};
+    const int middles[] = {area.center().x() - view.width() / 2,
+                           area.center().y() - view.height() / 2};
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i == 0 ? "across" : "down");
+        ASSERT_GT(bars[i]->maximum(), 0) << "the preview is larger than its frame";
+        const int expected = std::clamp(middles[i], 0, bars[i]->maximum());
+        ASSERT_GT(expected, 0);
+        EXPECT_EQ(bars[i]->value(), expected);
+    }
+}
+
+TEST(WordingScreen, ThePreviewDrawsOverflowingLinesWhole) {
+    struct Case {
+        const char* name;
+        QStringList lines;
+        bool sideways; // ink beside the area, else below it
+    };
+    QStringList many;
+    for (int i = 0; i < 40; ++i)
+        many << QStringLiteral("line %1").arg(i + 1);
+    const Case cases[] = {
+        {"a line too wide", {QString(90, u'W')}, true},
+        {"too many lines", many, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Screen s(0, 1);
+        // A wording area in the middle of a plain card, lettered in pure blue.
+        Layout& layout = *s.dm->paper.slot(s.dm->shell.CurrentLayout);
+        layout.artwork_file = QString::fromLatin1(kNoArtwork);
+        TextArea& area = layout.areas[0];
+        area.area_width = layout.card_width / 2;
+        area.area_left = layout.card_width / 4;
+        area.area_height = layout.card_height / 2;
+        area.area_top = layout.card_height / 4;
+        s.dm->ensemble.font_color = 0x0000FF;
+        s.button("btn_edit_preview")->click();
+        s.wordingBox()->setPlainText(c.lines.join(QLatin1Char('\n')));
+        s.button("btn_edit_preview")->click();
+        const TypesetOutput& out = s.screen->preview()->output();
+        ASSERT_TRUE(c.sideways ? out.lineTooWide : out.tooManyLines);
+
+        const QRect pic = s.screen->preview()->geometry();
+        const QImage card = s.find<QWidget>("pic_card")->grab().toImage();
+        const auto blue = [&card](int x, int y) {
+            const QColor p = card.pixelColor(x, y);
+            return p.blue() > 120 && p.red() < 110 && p.green() < 110;
+        };
+        int inkOutside = 0, inkInside = 0;
+        for (int y = 0; y < card.height(); ++y)
+            for (int x = 0; x < card.width(); ++x) {
+                if (!blue(x, y))
+                    continue;
+                if (pic.contains(x, y))
+                    ++inkInside;
+                else if (c.sideways ? (y >= pic.top() && y <= pic.bottom())
+                                    : (x >= pic.left() && x <= pic.right() && y > pic.bottom()))
+                    ++inkOutside;
+            }
+        EXPECT_GT(inkInside, 0);
+        EXPECT_GT(inkOutside, 0) << "the lines go on beyond the wording area";
+    }
 }
