@@ -126,7 +126,9 @@ TypesetInput WordingFitCheck::input(int item) const {
         in.letteringFont.name = config_.font_name;
     in.letteringFont.bold = config_.font_bold;
     in.letteringFont.italic = config_.font_italic;
-    in.respondFootnote = config_.respond_footnote;
+    // A respond card must also fit with the longer numeric-entry hint, which a user turns
+    // on for the meal-choice wordings above all.
+    in.respondFootnote = item == 2 ? 2 : config_.respond_footnote;
     in.areaWidth = int(std::lround(double(area.area_width) * 1440.0));
     in.areaHeight = int(std::lround(double(area.area_height) * 1440.0));
     return in;
@@ -157,10 +159,13 @@ QStringList WordingFitCheck::faults(const EventType& type, int item,
     QStringList found;
     if (out.tooManyLines)
         found << QStringLiteral("TOO MANY LINES (%1 lines need %2 twips even at the closest "
-                                "line pitch; the area has %3)")
+                                "line pitch; the area has %3%4)")
                      .arg(lines.size())
                      .arg(qsizetype(out.linePitch) * lines.size())
-                     .arg(in.areaHeight - 2 * kMargin);
+                     .arg(in.areaHeight - 2 * kMargin)
+                     .arg(in.respondFootnote != 0
+                              ? QStringLiteral(", less the room kept for the numeric-entry hint")
+                              : QString());
     const FontSpec face = typesetFace(in);
     for (int i = 0; i < int(filled.size()) && i < int(out.outX.size()); ++i) {
         if (out.outX[std::size_t(i)] >= kMargin)
