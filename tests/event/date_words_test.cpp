@@ -28,6 +28,18 @@ TEST(DateWords, YearInWords) {
 }
 
 TEST(DateWords, OrdinalDays) {
+    // Every day of a month, written out here rather than derived, so a misspelled entry
+    // of the code's own list cannot agree with itself.
+    const char* const allDays[31] = {
+        "first",        "second",         "third",         "fourth",        "fifth",
+        "sixth",        "seventh",        "eighth",        "ninth",         "tenth",
+        "eleventh",     "twelfth",        "thirteenth",    "fourteenth",    "fifteenth",
+        "sixteenth",    "seventeenth",    "eighteenth",    "nineteenth",    "twentieth",
+        "twenty-first", "twenty-second",  "twenty-third",  "twenty-fourth", "twenty-fifth",
+        "twenty-sixth", "twenty-seventh", "twenty-eighth", "twenty-ninth",  "thirtieth",
+        "thirty-first"};
+    for (int day = 1; day <= 31; ++day)
+        EXPECT_EQ(ordinalDayWord(day), QString::fromLatin1(allDays[day - 1])) << day;
     EXPECT_EQ(ordinalDayWord(1), QStringLiteral("first"));
     EXPECT_EQ(ordinalDayWord(12), QStringLiteral("twelfth"));
     EXPECT_EQ(ordinalDayWord(22), QStringLiteral("twenty-second"));
@@ -38,6 +50,48 @@ TEST(DateWords, OrdinalDays) {
     EXPECT_EQ(ordinalDayWord(0), QString());
     EXPECT_EQ(ordinalDayWord(32), QString());
     EXPECT_EQ(ordinalDayWord(QStringLiteral("x")), QString());
+}
+
+// Every number word a year (1900 to 2099: its last two digits) or a clock time (hours 1
+// to 12, minutes 2 to 59) can print, written out here rather than derived.
+TEST(DateWords, EveryNumberWordOfAYearOrATime) {
+    // Five words a row: row r holds 5r to 5r + 4.
+    const char* const numberWords[20][5] = {
+        {"", "one", "two", "three", "four"},
+        {"five", "six", "seven", "eight", "nine"},
+        {"ten", "eleven", "twelve", "thirteen", "fourteen"},
+        {"fifteen", "sixteen", "seventeen", "eighteen", "nineteen"},
+        {"twenty", "twenty-one", "twenty-two", "twenty-three", "twenty-four"},
+        {"twenty-five", "twenty-six", "twenty-seven", "twenty-eight", "twenty-nine"},
+        {"thirty", "thirty-one", "thirty-two", "thirty-three", "thirty-four"},
+        {"thirty-five", "thirty-six", "thirty-seven", "thirty-eight", "thirty-nine"},
+        {"forty", "forty-one", "forty-two", "forty-three", "forty-four"},
+        {"forty-five", "forty-six", "forty-seven", "forty-eight", "forty-nine"},
+        {"fifty", "fifty-one", "fifty-two", "fifty-three", "fifty-four"},
+        {"fifty-five", "fifty-six", "fifty-seven", "fifty-eight", "fifty-nine"},
+        {"sixty", "sixty-one", "sixty-two", "sixty-three", "sixty-four"},
+        {"sixty-five", "sixty-six", "sixty-seven", "sixty-eight", "sixty-nine"},
+        {"seventy", "seventy-one", "seventy-two", "seventy-three", "seventy-four"},
+        {"seventy-five", "seventy-six", "seventy-seven", "seventy-eight", "seventy-nine"},
+        {"eighty", "eighty-one", "eighty-two", "eighty-three", "eighty-four"},
+        {"eighty-five", "eighty-six", "eighty-seven", "eighty-eight", "eighty-nine"},
+        {"ninety", "ninety-one", "ninety-two", "ninety-three", "ninety-four"},
+        {"ninety-five", "ninety-six", "ninety-seven", "ninety-eight", "ninety-nine"},
+    };
+    for (int n = 0; n < 100; ++n) {
+        const QString words = QString::fromLatin1(numberWords[n / 5][n % 5]);
+        EXPECT_EQ(yearInWords(2000 + n),
+                  n == 0 ? QStringLiteral("two thousand") : "two thousand and " + words)
+            << n;
+        if (n > 0)
+            EXPECT_EQ(yearInWords(1900 + n), "nineteen hundred and " + words) << n;
+        if (n >= 1 && n <= 12)
+            EXPECT_EQ(timeInWords(ClockTime{n, 0, Half::AM}).words, words + " o'clock") << n;
+        // Minutes 0, 1, 15 and 30 have their own forms (see TimesInWords).
+        if (n >= 2 && n <= 59 && n != 15 && n != 30)
+            EXPECT_EQ(timeInWords(ClockTime{7, n, Half::PM}).words, words + " minutes after seven")
+                << n;
+    }
 }
 
 TEST(DateWords, DatesWrittenOut) {

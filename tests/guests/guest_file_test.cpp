@@ -203,6 +203,22 @@ TEST_F(GuestFiles, DamagedBackupFallsBackToANewList) {
     EXPECT_EQ(app.read(QStringLiteral("data/backup_G01.000")), QByteArray("V5\r\nabc\r\n"));
 }
 
+TEST_F(GuestFiles, OlderVersionBackupIsUpgradedWhenRestored) {
+    writeG("V5\r\n3\r\n");
+    app.write(QStringLiteral("data/backup_G01.000"),
+              "V3\r\n1\r\n"
+              "\"Ms. Ines\",\"Abara\",\"\",\"\",\"\",\"\"\r\n"
+              "0,1,0,0,0,1,1,\"\",0,0,\"\"\r\n"
+              "0,\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n");
+    EXPECT_EQ(GuestList_Read(dm), GuestReadOutcome::Restored);
+    ASSERT_EQ(dm.guests.guest_count(), 1);
+    EXPECT_EQ(dm.guests.guest(1).inner_envelope, QStringLiteral("Ms. Ines Abara"));
+    // The restored list is written in the current form and keeps the names.
+    EXPECT_TRUE(readG().startsWith("V5\r\n1\r\n"));
+    EXPECT_EQ(GuestList_Read(dm), GuestReadOutcome::Read);
+    EXPECT_EQ(dm.guests.guest(1).inner_envelope, QStringLiteral("Ms. Ines Abara"));
+}
+
 TEST(GuestSort, OrdersByLastNameThenNameLineIgnoringCase) {
     const struct {
         const char* what;

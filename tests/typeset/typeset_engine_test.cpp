@@ -42,6 +42,9 @@ TEST(Typeset, LargeAreaIsEnlargedByHalfAndStartsAt810) {
     // Just at 6 inches inside the margins there is no enlargement.
     const auto small = Show_WordingPRO_Pic(c, ui, wording({"one"}, 9000, 10080));
     EXPECT_DOUBLE_EQ(small.baseSize, 11.4);
+    // Wide enough but just 6 inches high inside the margins: none either.
+    const auto shortArea = Show_WordingPRO_Pic(c, ui, wording({"one"}, 10080, 9000));
+    EXPECT_DOUBLE_EQ(shortArea.baseSize, 11.4);
 }
 
 TEST(Typeset, FootnoteAddsSlotsAndTakesHeight) {

@@ -32,6 +32,21 @@ TEST(WordingFile, RoundTripIsByteExactWithCommasAndQuotesInFootnotes) {
     EXPECT_EQ(serializeWordingFile(back.data), text);
 }
 
+TEST(WordingFileLoad, AWordingOfFortyLinesIsSavedAndReadBack) {
+    TestApp app;
+    const QString path = app.dm->eventFile(QStringLiteral("W"));
+    WordingFileData d = placeholderWordings();
+    d.items[0].lines.clear();
+    for (int i = 1; i <= 40; ++i)
+        d.items[0].lines.push_back({QStringLiteral("line %1").arg(i), "N", "1.0"});
+    ASSERT_TRUE(WordingFile_Save(path, d));
+    WordingFileData back;
+    EXPECT_EQ(WordingFile_Load(path, app.ui, back), WordingFileOutcome::Read);
+    EXPECT_EQ(back, d);
+    EXPECT_TRUE(app.ui.messages.empty());
+    EXPECT_FALSE(QFile::exists(path + QStringLiteral(".damaged")));
+}
+
 TEST(WordingFile, ADoubleQuoteInAWordingLineIsStoredAsASingleQuote) {
     WordingFileData d = placeholderWordings();
     d.items[2].lines = {{"The \"Old\" Mill, Hall", "N", "1.0"}};
