@@ -83,14 +83,17 @@ TEST(DateWords, EveryNumberWordOfAYearOrATime) {
         EXPECT_EQ(yearInWords(2000 + n),
                   n == 0 ? QStringLiteral("two thousand") : "two thousand and " + words)
             << n;
-        if (n > 0)
+        if (n > 0) {
             EXPECT_EQ(yearInWords(1900 + n), "nineteen hundred and " + words) << n;
-        if (n >= 1 && n <= 12)
+        }
+        if (n >= 1 && n <= 12) {
             EXPECT_EQ(timeInWords(ClockTime{n, 0, Half::AM}).words, words + " o'clock") << n;
+        }
         // Minutes 0, 1, 15 and 30 have their own forms (see TimesInWords).
-        if (n >= 2 && n <= 59 && n != 15 && n != 30)
+        if (n >= 2 && n <= 59 && n != 15 && n != 30) {
             EXPECT_EQ(timeInWords(ClockTime{7, n, Half::PM}).words, words + " minutes after seven")
                 << n;
+        }
     }
 }
 
