@@ -198,6 +198,11 @@ void WordingScreen::buildControls() {
     frameTags_ = editPanel_->tagsFrame();
     frameFont_ = editPanel_->fontFrame();
     frameRespond_ = buildRespondFrame();
+    // The panel is as wide as the longest respond option, which must read whole.
+    leftHost->setFixedWidth(
+        std::max(kLeftPanelWidth, frameRespond_->minimumSizeHint().width() +
+                                      frameRespond_->contentsMargins().left() +
+                                      frameRespond_->contentsMargins().right()));
     btnFont_ =
         makeButton(QStringLiteral("btn_font"), QStringLiteral("Ensemble Lettering Font"), this);
     btnFont_->setToolTip(
