@@ -428,10 +428,10 @@ std::optional<SvgConversion> convertSvgToWmf(const QByteArray& svg, QString* err
         view = QRectF(QPointF(0, 0), QSizeF(renderer.defaultSize()));
     if (view.isEmpty())
         return fail(QStringLiteral("the SVG has no size"));
-    // Whole logical units must be fine enough for print however small the SVG's own
-    // units are, and must stay within 16 bits with room to spare.
     if (!std::isfinite(view.width()) || !std::isfinite(view.height()))
         return fail(QStringLiteral("the SVG has no size"));
+    // Whole logical units must be fine enough for print however small the SVG's own
+    // units are, and must stay within 16 bits with room to spare.
     const double longest = std::max(view.width(), view.height());
     scale = std::clamp(scale, 5000.0 / longest, 30000.0 / longest);
     if (!std::isfinite(scale))
