@@ -1,5 +1,6 @@
 // The metafile player on arbitrary bytes: a file is either refused with an error or
-// checked and drawn, never a crash, a hang or unbounded memory.
+// checked and drawn, never a crash, a hang or unbounded memory. SVG seeds reach the SVG
+// converter through the picture buffer, which tells the formats apart by content.
 #include "platform/recording_canvas.h"
 #include "typeset/picture.h"
 #include "typeset/wmf_player.h"

@@ -8,8 +8,12 @@
 #include "platform/ui.h"
 #include "shell/data_module.h"
 
+#include <algorithm>
+#include <array>
+#include <cstring>
 #include <QFile>
-#include <QSet>
+#include <QtEndian>
+#include <vector>
 
 namespace {
 QString at(const char* what, qint64 position) {
@@ -72,31 +76,14 @@ QString loadFailureText() {
                           "stock and reassign your desired paper layouts!");
 }
 
-// Every position at which the catalogue lists a design; nothing when its index is broken.
-std::optional<QSet<qint32>> listedDesigns(const QByteArray& bytes) {
-    const auto index = parseCatalogueIndex(bytes, nullptr);
-    if (!index)
-        return std::nullopt;
-    QSet<qint32> listed;
-    for (const PaperSource& s : index->sources) {
-        BinaryReader r(bytes);
-        if (!seekTo(r, s.count_position, "design count", nullptr))
-            return std::nullopt;
-        const auto positions = readPositions(r, r.i16().value_or(-1), "design positions", nullptr);
-        if (!positions)
-            return std::nullopt;
-        for (qint32 p : *positions)
-            listed.insert(p);
-    }
-    return listed;
-}
-
 bool isCatalogueCode(const QString& code) {
     return code == QLatin1String(kVendorCode) || code == QLatin1String(kPrintableCode);
 }
 
-// A failed paper: the design is emptied so that nothing prints on a stale layout.
-void failDesign(DataModule& dm, const QString& sourceCode) {
+// A failed paper: the design is emptied so that nothing prints on a stale layout. The
+// reader's reason, when there is one, follows the given text so that a damaged file can
+// be told from a changed one.
+void failDesign(DataModule& dm, const QString& sourceCode, const QString& reason = QString()) {
     dm.shell.PaperStockFailed = true;
     dm.shell.PaperStockName.clear();
     PaperDesign empty;
@@ -104,7 +91,8 @@ void failDesign(DataModule& dm, const QString& sourceCode) {
     empty.layouts[6] = dm.paper.layouts[6];
     empty.layouts[7] = dm.paper.layouts[7];
     dm.paper = empty;
-    dm.ui.message(loadFailureText(),
+    dm.ui.message(loadFailureText() +
+                      (reason.isEmpty() ? QString() : QStringLiteral("\r\n\r\n") + reason),
                   QStringLiteral("Error Reading Product File for ") + dm.ensemble.source_name +
                       QStringLiteral(" > ") + dm.ensemble.design_name,
                   MsgIcon::Exclamation);
@@ -197,6 +185,66 @@ std::optional<QVector<SourceDesign>> parseSourceDesigns(const QByteArray& bytes,
     return designs;
 }
 
+std::optional<bool> catalogueListsDesign(const QByteArray& bytes, qint32 position, QString* error,
+                                         qint64* steps) {
+    qint64 work = 0;
+    const auto result = [&]() -> std::optional<bool> {
+        BinaryReader r(bytes);
+        CatalogueHeader header;
+        if (!readHeader(r, header, error))
+            return std::nullopt;
+        const auto sources = readPositions(r, header.source_count, "source positions", error);
+        if (!sources)
+            return std::nullopt;
+
+        // Sources may share one design list, or overlap theirs, so walking each list
+        // would cost sources times designs. Instead the places that hold the position are
+        // found once, grouped by byte offset modulo 4, and each list only asks whether
+        // one of them lies inside it at one of its entries.
+        std::array<std::vector<qint64>, 4> holding;
+        char wanted[4];
+        qToLittleEndian<qint32>(position, wanted);
+        for (qint64 offset = 0; offset + 4 <= bytes.size(); ++offset)
+            if (std::memcmp(bytes.constData() + offset, wanted, 4) == 0)
+                holding[size_t(offset % 4)].push_back(offset);
+        work += bytes.size();
+
+        bool listed = false;
+        for (qint32 entry : *sources) {
+            ++work;
+            // Only where the design list lies matters here: the texts are skipped.
+            if (!seekTo(r, entry, "source entry", error))
+                return std::nullopt;
+            bool whole = r.skip(3);
+            for (int text = 0; text < 4 && whole; ++text) {
+                const auto length = r.i16();
+                whole = length && *length >= 0 && r.skip(*length);
+            }
+            const qint64 countAt = r.position();
+            const auto designs = whole ? r.i16() : std::nullopt;
+            if (!designs) {
+                setError(
+                    error,
+                    QStringLiteral("Input past end of file (source entry at byte %1)").arg(entry));
+                return std::nullopt;
+            }
+            if (*designs < 0 || qint64(*designs) * 4 > r.remaining()) {
+                setError(error,
+                         QStringLiteral("Bad record number: %1").arg(at("design count", countAt)));
+                return std::nullopt;
+            }
+            const qint64 first = r.position();
+            const std::vector<qint64>& places = holding[size_t(first % 4)];
+            const auto it = std::lower_bound(places.begin(), places.end(), first);
+            listed = listed || (it != places.end() && *it < first + qint64(*designs) * 4);
+        }
+        return listed;
+    }();
+    if (steps)
+        *steps = work;
+    return result;
+}
+
 bool parseDesignAt(const QByteArray& bytes, qint32 position, ArtworkBlocks artwork,
                    PaperDesign& design, QString* error) {
     BinaryReader r(bytes);
@@ -245,32 +293,34 @@ bool LoadCurrentDesign(DataModule& dm) {
         c.design_position = 1;
         auto bytes = readPaperFile(dm.eventFile(QStringLiteral("U")), &error);
         if (!bytes || !parseDesignAt(*bytes, 1, ArtworkBlocks::Always, loaded, &error)) {
-            failDesign(dm, QString::fromLatin1(kCustomCode));
+            failDesign(dm, QString::fromLatin1(kCustomCode), error);
             return false;
         }
         loaded.source_code = QString::fromLatin1(kCustomCode);
     } else {
         auto bytes = readPaperFile(dm.folder.file(QString::fromLatin1(kCatalogueFileName)), &error);
         if (!bytes) {
-            failDesign(dm, QString());
+            failDesign(dm, QString(), error);
             return false;
         }
         BinaryReader r(*bytes);
         if (!seekTo(r, c.design_position, "design record", &error)) {
-            failDesign(dm, QString());
+            failDesign(dm, QString(), error);
             return false;
         }
         const auto code = r.fixedText(3);
         if (!code) {
-            failDesign(dm, QString());
+            failDesign(dm, QString(),
+                       QStringLiteral("Input past end of file (%1)")
+                           .arg(at("design record", c.design_position - 1)));
             return false;
         }
-        const auto listed = listedDesigns(*bytes);
+        const auto listed = catalogueListsDesign(*bytes, c.design_position, &error);
         if (!listed) {
-            failDesign(dm, QString());
+            failDesign(dm, QString(), error);
             return false;
         }
-        if (!isCatalogueCode(*code) || !listed->contains(c.design_position)) {
+        if (!isCatalogueCode(*code) || !*listed) {
             // The catalogue has changed under the saved choice: nothing chosen for it holds.
             // (A source entry also starts with a code; only a listed design is a design.)
             QString defaultCode;
@@ -285,7 +335,7 @@ bool LoadCurrentDesign(DataModule& dm) {
             return false;
         }
         if (!parseDesignAt(*bytes, c.design_position, ArtworkBlocks::ByCode, loaded, &error)) {
-            failDesign(dm, *code);
+            failDesign(dm, *code, error);
             return false;
         }
     }

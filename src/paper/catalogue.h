@@ -25,6 +25,12 @@ std::optional<CatalogueIndex> parseCatalogueIndex(const QByteArray& bytes, QStri
 // The designs of one source: code, name, description and position of each.
 std::optional<QVector<SourceDesign>> parseSourceDesigns(const QByteArray& bytes,
                                                         const PaperSource& source, QString* error);
+// Whether some source of the catalogue lists a design record at the 1-based position;
+// nothing (and the reason) when the index is broken. The work grows with the file's
+// size, however many sources share or overlap their design lists; `steps`, when given,
+// receives how many bytes and entries were looked at.
+std::optional<bool> catalogueListsDesign(const QByteArray& bytes, qint32 position,
+                                         QString* error = nullptr, qint64* steps = nullptr);
 // One design record at a 1-based position.
 bool parseDesignAt(const QByteArray& bytes, qint32 position, ArtworkBlocks artwork,
                    PaperDesign& design, QString* error);

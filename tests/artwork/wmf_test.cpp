@@ -223,6 +223,67 @@ TEST(Wmf, SvgBecomesAMetafileWithItsColoursOnWhite) {
     EXPECT_FALSE(convertSvgToWmf("<svg xmlns='http://www.w3.org/2000/svg'><rect", &error));
 }
 
+TEST(Wmf, SvgReachingFarBeyondTheIntRangeKeepsItsShapeInsideThePicture) {
+    // A 100 x 100 box drawn at 96 dpi is one pixel per SVG unit. Each shape runs out to
+    // coordinates no int can hold; what lies inside the box must keep its true course.
+    struct Case {
+        const char* what;
+        const char* shape;
+        std::vector<QPoint> inked, blank;
+    };
+    const Case cases[] = {
+        {"a filled triangle with a far corner",
+         "<polygon points='0,0 4e10,2e10 0,2e10'/>",
+         {{80, 60}, {10, 90}},
+         {{80, 30}, {90, 10}}},
+        {"a plain stroke",
+         "<path d='M0,20 L4e10,2e10' fill='none' stroke='#000' stroke-width='4'/>",
+         {{60, 50}, {20, 30}},
+         {{60, 20}, {20, 50}}},
+        {"a round-capped stroke, drawn as its outline",
+         "<path d='M20,80 L4e10,80' fill='none' stroke='#000' stroke-width='6' "
+         "stroke-linecap='round'/>",
+         {{50, 80}, {95, 80}},
+         {{50, 70}, {10, 80}}},
+        {"a filled and outlined shape",
+         "<polygon points='0,0 4e10,2e10 0,2e10' stroke='#000' stroke-width='1'/>",
+         {{80, 60}, {10, 90}},
+         {{80, 30}, {90, 10}}},
+        {"a shape carried to infinity beside a plain one",
+         "<rect width='10' height='10' transform='translate(200,200) scale(1e308)'/>"
+         "<rect x='60' y='60' width='20' height='20'/>",
+         {{70, 70}},
+         {{25, 25}, {50, 50}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QByteArray svg = QByteArray("<svg xmlns='http://www.w3.org/2000/svg' "
+                                          "viewBox='0 0 100 100'>") +
+                               c.shape + "</svg>";
+        Picture pic;
+        QString error;
+        ASSERT_TRUE(pic.loadBytes(svg, QStringLiteral("far.svg"), &error)) << error.toStdString();
+        const QImage image = pic.toImage(96);
+        ASSERT_EQ(image.size(), QSize(100, 100));
+        for (const QPoint& p : c.inked)
+            EXPECT_LT(qGray(image.pixel(p)), 128) << p.x() << "," << p.y() << " is drawn";
+        for (const QPoint& p : c.blank)
+            EXPECT_GT(qGray(image.pixel(p)), 250) << p.x() << "," << p.y() << " stays white";
+    }
+
+    // Boxes that cannot give a picture size are refused, never rounded.
+    for (const char* box : {"0 0 1e400 10", "0 0 1e-320 1e-320", "0 0 1e308 1e-300"}) {
+        SCOPED_TRACE(box);
+        const QByteArray svg = QByteArray("<svg xmlns='http://www.w3.org/2000/svg' viewBox='") +
+                               box + "'><rect width='5' height='5'/></svg>";
+        QString error;
+        if (const auto conv = convertSvgToWmf(svg, &error))
+            EXPECT_TRUE(WmfPicture::parse(conv->wmf, &error)) << error.toStdString();
+        else
+            EXPECT_FALSE(error.isEmpty());
+    }
+}
+
 TEST(Picture, LoadsEachFormatAndTurnsByQuarterTurns) {
     QImage image(30, 20, QImage::Format_RGB32);
     image.fill(Qt::white);
@@ -268,7 +329,14 @@ TEST(Wmf, TheFuzzSeedsAreWholePictures) {
         QFile f(seeds.filePath(file));
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         QString error;
-        auto pic = WmfPicture::parse(f.readAll(), &error);
+        QByteArray bytes = f.readAll();
+        // SVG seeds reach the player through the converter.
+        if (file.endsWith(QLatin1String(".svg"))) {
+            const auto conv = convertSvgToWmf(bytes, &error);
+            ASSERT_TRUE(conv) << error.toStdString();
+            bytes = conv->wmf;
+        }
+        auto pic = WmfPicture::parse(bytes, &error);
         ASSERT_TRUE(pic) << error.toStdString();
         RecordingCanvas canvas;
         pic->play(canvas, QRectF(0, 0, 1440, 1440));

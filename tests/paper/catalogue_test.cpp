@@ -241,6 +241,136 @@ TEST(Catalogue, IndexAndDesignListsStayInsideTheFile) {
     EXPECT_TRUE(error.contains(QStringLiteral("design count"))) << error.toStdString();
 }
 
+TEST(Catalogue, ADesignIsListedOnlyAtAnEntryOfSomeSourcesList) {
+    QVector<qint32> pos;
+    const QByteArray good =
+        testCatalogue({testPrintableDesign(), testVendorDesign()}, {testVendorDesign()}, &pos);
+    const auto index = parseCatalogueIndex(good, nullptr);
+    ASSERT_TRUE(index);
+    struct Case {
+        const char* what;
+        qint32 position;
+        bool listed;
+    } cases[] = {
+        {"first design of the first source", pos[0], true},
+        {"last design of the first source", pos[1], true},
+        {"design of the second source", pos[2], true},
+        {"the first source's entry, whose position the header holds",
+         qint32(good.indexOf("PYO") + 1), false},
+        {"the second source's entry",
+         qint32(good.indexOf(QByteArray("VEN\x16\x00Larkspur", 13)) + 1), false},
+        {"the second source's design count", index->sources[1].count_position, false},
+    };
+    for (const Case& c : cases) {
+        QString error;
+        EXPECT_EQ(catalogueListsDesign(good, c.position, &error), std::optional<bool>(c.listed))
+            << c.what << " " << error.toStdString();
+    }
+
+    // A broken index is no answer, and says why.
+    for (qsizetype n = 0; n < index->sources[1].count_position + 2; ++n) {
+        QString error;
+        const auto listed = catalogueListsDesign(good.left(n), pos[0], &error);
+        EXPECT_TRUE(listed ? !*listed : !error.isEmpty()) << n;
+    }
+}
+
+TEST(Catalogue, SharedAndOverlappingDesignListsAreLookedUpInStepsWithTheFileSize) {
+    // A careless lookup walks every source's list: sources times designs.
+    qint32 design = 0;
+    const QByteArray crowded = crowdedCatalogue(2000, 2000, &design);
+    const QByteArray overlapping = overlappingCatalogue(4000);
+    struct Case {
+        const char* what;
+        const QByteArray& bytes;
+        qint32 position;
+        bool listed;
+    } cases[] = {
+        {"every source lists the one design", crowded, design, true},
+        {"every source lists another design", crowded, design - 4, false},
+        {"overlapping lists holding the position", overlapping, 0x01010101, true},
+        {"overlapping lists without it", overlapping, 0x0101, false},
+    };
+    for (const Case& c : cases) {
+        QString error;
+        qint64 steps = 0;
+        EXPECT_EQ(catalogueListsDesign(c.bytes, c.position, &error, &steps),
+                  std::optional<bool>(c.listed))
+            << c.what << " " << error.toStdString();
+        EXPECT_LE(steps, 2 * c.bytes.size()) << c.what;
+    }
+}
+
+TEST(Catalogue, ACrowdedCatalogueStillLoadsItsDesign) {
+    TestApp app;
+    qint32 design = 0;
+    app.write(kCatalogue, crowdedCatalogue(300, 300, &design));
+    ASSERT_TRUE(CheckProductFile(*app.dm, false));
+    choose(app, QStringLiteral("Classic Wedding"), QStringLiteral("Golden Rings"), design);
+    EXPECT_TRUE(LoadCurrentDesign(*app.dm));
+    EXPECT_FALSE(app.dm->shell.PaperStockFailed);
+    EXPECT_EQ(app.dm->paper.layout(1), testPrintableDesign().layout(1));
+    EXPECT_TRUE(app.ui.messages.empty());
+}
+
+TEST(Catalogue, AFailedDesignLoadKeepsTheReadersReason) {
+    const QString given = QStringLiteral("The file containing your vendor paper selection\r\n"
+                                         "has changed. You must RESELECT your Ensemble paper\r\n"
+                                         "stock and reassign your desired paper layouts!");
+    PaperDesign pathArt = testPrintableDesign();
+    pathArt.layouts[1].artwork_file = QStringLiteral("../evil.wmf");
+    QVector<qint32> pos;
+    const QByteArray withPath = testCatalogue({pathArt}, {}, &pos);
+    const qsizetype nameAt = withPath.indexOf(QByteArray("\x0b\x00../evil.wmf", 13));
+    ASSERT_GT(nameAt, 0);
+    const QByteArray good = testCatalogue({testPrintableDesign()}, {testVendorDesign()}, &pos);
+
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+        qint32 position;
+        QString reason;
+    } cases[] = {
+        {"artwork name with a path", withPath, pos[0],
+         QStringLiteral("Invalid file name (artwork file at byte %1)").arg(nameAt + 1)},
+        {"position beyond the end", good, qint32(good.size() + 10),
+         QStringLiteral("Bad record position %1 (design record)").arg(good.size() + 10)},
+        {"record cut after its code", good.left(pos[1] + 2), pos[1],
+         QStringLiteral("Input past end of file (design name at byte %1)").arg(pos[1] + 3)},
+        {"code cut", good.left(pos[1] + 1), pos[1],
+         QStringLiteral("Input past end of file (design record at byte %1)").arg(pos[1])},
+        {"no catalogue", QByteArray(), pos[0], QStringLiteral("File not found")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestApp app;
+        if (c.bytes.isEmpty())
+            QFile::remove(app.path(kCatalogue));
+        else
+            app.write(kCatalogue, c.bytes);
+        choose(app, QStringLiteral("Classic Wedding"), QStringLiteral("Golden Rings"), c.position);
+        EXPECT_FALSE(LoadCurrentDesign(*app.dm));
+        EXPECT_TRUE(app.dm->shell.PaperStockFailed);
+        ASSERT_EQ(app.ui.countTitled(failureTitle(QStringLiteral("Classic Wedding"),
+                                                  QStringLiteral("Golden Rings"))),
+                  1);
+        const auto* m = app.ui.messages.data();
+        while (!m->title.startsWith(QStringLiteral("Error Reading Product File for")))
+            ++m;
+        EXPECT_EQ(m->text.toStdString(),
+                  (given + QStringLiteral("\r\n\r\n") + c.reason).toStdString());
+    }
+
+    // The custom paper's reader says why too.
+    TestApp app;
+    app.dm->ensemble.source_name = QStringLiteral("Custom Paper Stock");
+    app.dm->ensemble.design_name = QStringLiteral("CUSTOM");
+    EXPECT_FALSE(LoadCurrentDesign(*app.dm));
+    ASSERT_GE(app.ui.messages.size(), 1u);
+    EXPECT_EQ(app.ui.messages[0].text.toStdString(),
+              (given + QStringLiteral("\r\n\r\nFile not found")).toStdString());
+}
+
 TEST(CustomPaper, WrittenFileLoadsAsTheCurrentDesign) {
     TestApp app;
     PaperDesign custom = testPrintableDesign();

@@ -141,3 +141,36 @@ QByteArray testCatalogue(const QVector<PaperDesign>& printable, const QVector<Pa
         *positions = designPos;
     return h.result() + body;
 }
+
+QByteArray crowdedCatalogue(int sources, int designs, qint32* designPosition) {
+    const qint64 headerSize = 4 + 4 + 2 + 2 + 2 + 4 * qint64(sources);
+    const qint32 entry = qint32(headerSize + 1);
+    BinaryWriter e;
+    e.fixedText(QStringLiteral("PYO"), 3);
+    for (int text = 0; text < 4; ++text)
+        e.countedText(QString());
+    e.i16(qint16(designs));
+    const qint32 design = qint32(headerSize + e.size() + 4 * qint64(designs) + 1);
+    for (int i = 0; i < designs; ++i)
+        e.i32(design);
+    e.bytes(writeDesignRecord(testPrintableDesign(), ArtworkBlocks::ByCode));
+    BinaryWriter h;
+    h.i32(581204).i32(design).i16(qint16(sources)).countedText(QString()).countedText(QString());
+    for (int i = 0; i < sources; ++i)
+        h.i32(entry);
+    if (designPosition)
+        *designPosition = design;
+    return h.result() + e.result();
+}
+
+QByteArray overlappingCatalogue(int sources) {
+    const qint64 headerSize = 4 + 4 + 2 + 2 + 2 + 4 * qint64(sources);
+    BinaryWriter h;
+    h.i32(581204).i32(qint32(headerSize + 1)).i16(qint16(sources));
+    h.countedText(QString()).countedText(QString());
+    for (int i = 0; i < sources; ++i)
+        h.i32(qint32(headerSize + 1 + i));
+    // Code, four texts of 257 bytes, a count of 257 and its positions, from each start.
+    const int entrySize = 3 + 4 * (2 + 257) + 2 + 4 * 257;
+    return h.result() + QByteArray(sources + entrySize, '\x01');
+}

@@ -18,3 +18,11 @@ PaperDesign testVendorDesign();
 // positions receives each design record's 1-based position, in order.
 QByteArray testCatalogue(const QVector<PaperDesign>& printable, const QVector<PaperDesign>& vendor,
                          QVector<qint32>* positions = nullptr, qint32 product = 581204);
+
+// Catalogues whose every count and position lies inside the file, laid out to make a
+// careless reader slow. In the crowded one every source is the same entry, listing its
+// one design again and again; *designPosition receives that design's position.
+QByteArray crowdedCatalogue(int sources, int designs, qint32* designPosition = nullptr);
+// In the overlapping one the sources are entries one byte apart in a run of 0x01 bytes,
+// so each lists 257 designs at position 0x01010101, and no two lists are the same.
+QByteArray overlappingCatalogue(int sources);
