@@ -33,8 +33,8 @@ TypesetInput invitation(TypesetMode mode) {
     in.rightFootnote = {"Kindly respond", "by the fifteenth of May"};
     in.letteringFont = FontSpec{QStringLiteral("Times New Roman"), 12.0};
     in.mode = mode;
-    in.areaWidth = 5 * 1440;
-    in.areaHeight = 7 * 1440;
+    in.areaWidth = Twips::fromInches(5).count();
+    in.areaHeight = Twips::fromInches(7).count();
     return in;
 }
 

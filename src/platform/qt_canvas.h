@@ -12,7 +12,9 @@ class QPainter;
 // so that one text measures the same on a screen, in a PDF and on a printer.
 class QtCanvas : public Canvas {
 public:
-    // dpiX/dpiY: the device's resolution; newPageHandler starts a new physical page.
+    // newPageHandler starts a new physical page.
+    QtCanvas(QPainter* painter, DeviceResolution resolution,
+             std::function<void()> newPageHandler = {});
     QtCanvas(QPainter* painter, double dpiX, double dpiY,
              std::function<void()> newPageHandler = {});
 
@@ -21,6 +23,9 @@ public:
     static int measureWidth(const FontSpec& font, const QString& text);
     static int measureHeight(const FontSpec& font);
     static int measureAscent(const FontSpec& font);
+
+    using Canvas::drawRect;
+    using Canvas::drawText;
 
     void setFont(const FontSpec& font) override { font_ = font; }
     FontSpec font() const override { return font_; }
@@ -42,8 +47,7 @@ private:
     QPen qpen(const PenSpec& pen) const;
 
     QPainter* painter_;
-    double dpiX_;
-    double dpiY_;
+    DeviceResolution resolution_;
     std::function<void()> newPageHandler_;
     FontSpec font_;
     bool transparent_ = true;

@@ -1,6 +1,7 @@
 #include "wording/wording_preview_widget.h"
 
 #include "platform/qt_canvas.h"
+#include "platform/twips.h"
 #include "platform/ui.h"
 #include "typeset/image_container.h"
 
@@ -30,22 +31,16 @@ WordingPreviewWidget::WordingPreviewWidget(QWidget* parent) : QWidget(parent) {
     resize(1, 1);
 }
 
-double WordingPreviewWidget::dpiX() const {
-    return logicalDpiX() > 0 ? logicalDpiX() : 96.0;
-}
-double WordingPreviewWidget::dpiY() const {
-    return logicalDpiY() > 0 ? logicalDpiY() : 96.0;
-}
-
 const TypesetOutput& WordingPreviewWidget::typeset(Ui& ui, TypesetInput input) {
     input_ = std::move(input);
-    const QSize px(std::max(1, int(std::lround(input_.areaWidth * dpiX() / 1440.0))),
-                   std::max(1, int(std::lround(input_.areaHeight * dpiY() / 1440.0))));
+    const QSize px = DeviceResolution::of(*this)
+                         .toPixels(TwipSize{Twips(input_.areaWidth), Twips(input_.areaHeight)})
+                         .expandedTo(QSize(1, 1));
     // The fit is found once, with its messages; measurement does not depend on the
     // device, so a small image serves as the canvas.
     QImage scratch(8, 8, QImage::Format_RGB32);
     QPainter painter(&scratch);
-    QtCanvas canvas(&painter, dpiX(), dpiY());
+    QtCanvas canvas(&painter, DeviceResolution::of(*this));
     output_ = Show_WordingPRO_Pic(canvas, ui, input_);
     painter.end();
     typeset_ = input_.areaWidth > 0 && input_.areaHeight > 0 && !output_.failed;
@@ -79,7 +74,7 @@ void WordingPreviewWidget::paintOverflow(QPainter& cardPainter) const {
     TypesetInput lines = input_;
     lines.artworkAt.reset();
     lines.drawArtwork = nullptr;
-    QtCanvas canvas(&cardPainter, dpiX(), dpiY());
+    QtCanvas canvas(&cardPainter, DeviceResolution::of(*this));
     SilentUi quiet;
     Set_WordingPRO_Pic(canvas, quiet, lines, output_.passSize, false);
     cardPainter.restore();
@@ -92,7 +87,7 @@ void WordingPreviewWidget::paintEvent(QPaintEvent*) {
         return;
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
-    QtCanvas canvas(&painter, dpiX(), dpiY());
+    QtCanvas canvas(&painter, DeviceResolution::of(*this));
     SilentUi quiet;
     Set_WordingPRO_Pic(canvas, quiet, input_, output_.passSize, false);
 }
@@ -103,10 +98,10 @@ WordingCardWidget::WordingCardWidget(QWidget* parent) : QWidget(parent) {
 }
 
 int WordingCardWidget::toPixelsX(int twips) const {
-    return int(std::lround(twips * (logicalDpiX() > 0 ? logicalDpiX() : 96.0) / 1440.0));
+    return DeviceResolution::of(*this).toPixelsX(Twips(twips));
 }
 int WordingCardWidget::toPixelsY(int twips) const {
-    return int(std::lround(twips * (logicalDpiY() > 0 ? logicalDpiY() : 96.0) / 1440.0));
+    return DeviceResolution::of(*this).toPixelsY(Twips(twips));
 }
 
 void WordingCardWidget::setCard(QSize cardTwips, std::optional<QPoint> artworkAt,
@@ -125,8 +120,7 @@ void WordingCardWidget::paintEvent(QPaintEvent*) {
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
     if (artworkAt_ && images_) {
         painter.setRenderHint(QPainter::Antialiasing, true);
-        QtCanvas canvas(&painter, logicalDpiX() > 0 ? logicalDpiX() : 96.0,
-                        logicalDpiY() > 0 ? logicalDpiY() : 96.0);
+        QtCanvas canvas(&painter, DeviceResolution::of(*this));
         PaintPreparedArtwork(*images_, canvas, *artworkAt_);
     }
     if (preview_)

@@ -5,6 +5,7 @@
 #include "paper/catalogue.h"
 #include "platform/qt_canvas.h"
 #include "platform/text_files.h"
+#include "platform/twips.h"
 #include "platform/ui.h"
 #include "sample_event.h"
 #include "typeset/typeset_engine.h"
@@ -129,8 +130,8 @@ TypesetInput WordingFitCheck::input(int item) const {
     // A respond card must also fit with the longer numeric-entry hint, which a user turns
     // on for the meal-choice wordings above all.
     in.respondFootnote = item == 2 ? 2 : config_.respond_footnote;
-    in.areaWidth = int(std::lround(double(area.area_width) * 1440.0));
-    in.areaHeight = int(std::lround(double(area.area_height) * 1440.0));
+    in.areaWidth = Twips::fromInches(area.area_width).count();
+    in.areaHeight = Twips::fromInches(area.area_height).count();
     return in;
 }
 
@@ -151,7 +152,7 @@ QStringList WordingFitCheck::faults(const EventType& type, int item,
         in.lineWeight << l.bold;
     }
     // Measures only: the engine's metrics do not depend on a device.
-    QtCanvas measure(nullptr, 1440.0, 1440.0);
+    QtCanvas measure(nullptr, kTwipsPerInch, kTwipsPerInch);
     const TypesetOutput out = Show_WordingPRO_Pic(measure, ui, in);
     if (out.failed)
         return {QStringLiteral("the font \"%1\" cannot be measured").arg(in.letteringFont.name)};
@@ -191,7 +192,7 @@ QStringList WordingFitCheck::footnoteFaults(const EventType& type, int item,
     QuietUi ui;
     TypesetInput in = input(item);
     in.leftFootnote = Footnote_Substitute(lines, sample.sources(), ui);
-    QtCanvas measure(nullptr, 1440.0, 1440.0);
+    QtCanvas measure(nullptr, kTwipsPerInch, kTwipsPerInch);
     const TypesetOutput out = Show_WordingPRO_Pic(measure, ui, in);
     if (out.failed)
         return {QStringLiteral("the font \"%1\" cannot be measured").arg(in.letteringFont.name)};
