@@ -4,26 +4,12 @@
 #include "platform/twips.h"
 #include "platform/ui.h"
 #include "typeset/image_container.h"
+#include "typeset/typeset_preview.h"
 
 #include <cmath>
 #include <QImage>
 #include <QPainter>
 #include <QRegion>
-
-namespace {
-// Repainting redraws what was already fitted and reported; it has nothing to say.
-class SilentUi : public Ui {
-public:
-    MsgAnswer message(const QString&, const QString&, MsgIcon, MsgButtons buttons) override {
-        return defaultAnswer(buttons);
-    }
-    std::optional<QString> input(const QString&, const QString&, const QString&) override {
-        return std::nullopt;
-    }
-    void busy(bool) override {}
-    void pump() override {}
-};
-} // namespace
 
 WordingPreviewWidget::WordingPreviewWidget(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("pic"));
@@ -70,13 +56,11 @@ void WordingPreviewWidget::paintOverflow(QPainter& cardPainter) const {
     cardPainter.translate(pos());
     cardPainter.setRenderHint(QPainter::Antialiasing, true);
     cardPainter.setRenderHint(QPainter::TextAntialiasing, true);
-    // The card has painted the whole artwork already.
-    TypesetInput lines = input_;
-    lines.artworkAt.reset();
-    lines.drawArtwork = nullptr;
+    // The card has painted the whole artwork already; the paper and its frame lie inside
+    // the area, which is clipped away.
     QtCanvas canvas(&cardPainter, DeviceResolution::of(*this));
-    SilentUi quiet;
-    Set_WordingPRO_Pic(canvas, quiet, lines, output_.passSize, false);
+    drawTypesetLayout(canvas, output_.layout);
+    drawRespondHint(canvas, output_.layout);
     cardPainter.restore();
 }
 
@@ -87,9 +71,9 @@ void WordingPreviewWidget::paintEvent(QPaintEvent*) {
         return;
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
+    // Repainting draws what was already fitted and reported.
     QtCanvas canvas(&painter, DeviceResolution::of(*this));
-    SilentUi quiet;
-    Set_WordingPRO_Pic(canvas, quiet, input_, output_.passSize, false);
+    drawTypesetPreview(canvas, input_, output_.layout);
 }
 
 WordingCardWidget::WordingCardWidget(QWidget* parent) : QWidget(parent) {
