@@ -65,6 +65,17 @@ void BM_PreviewRepaint(benchmark::State& state) {
     }
 }
 
+// A print job lays out each personalised card again, without drawing or messages.
+void BM_LayoutForPrint(benchmark::State& state) {
+    QtTextMeasure measure;
+    const TypesetInput in = invitation(TypesetMode::RorUzararo);
+    const double size = fitTypeset(in, measure).passSize;
+    for (auto _ : state) {
+        auto layout = layoutTypeset(in, size, measure);
+        benchmark::DoNotOptimize(layout);
+    }
+}
+
 void BM_TypesetRorUzararo(benchmark::State& s) {
     typeset(s, TypesetMode::RorUzararo);
 }
@@ -76,6 +87,7 @@ void BM_TypesetForceFit(benchmark::State& s) {
 BENCHMARK(BM_TypesetRorUzararo)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TypesetForceFit)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PreviewRepaint)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LayoutForPrint)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");

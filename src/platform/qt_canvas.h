@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/canvas.h"
+#include "platform/text_measure.h"
 
 #include <functional>
 #include <QFont>
@@ -51,4 +52,13 @@ private:
     std::function<void()> newPageHandler_;
     FontSpec font_;
     bool transparent_ = true;
+};
+
+// The metrics of QtCanvas without a device: what a layout measures for any output.
+class QtTextMeasure : public TextMeasure {
+public:
+    Twips width(const FontSpec& font, const QString& text) override {
+        return Twips(QtCanvas::measureWidth(font, text));
+    }
+    Twips lineHeight(const FontSpec& font) override { return Twips(QtCanvas::measureHeight(font)); }
 };
