@@ -1,6 +1,7 @@
 #include "typeset/typeset_layout.h"
 
 #include "platform/recording_canvas.h"
+#include "platform/scripted_ui.h"
 #include "platform/text_measure.h"
 #include "typeset/typeset_engine.h"
 
@@ -250,4 +251,46 @@ TEST(TypesetLayout, AFontThatMeasuresNothingFailsWithoutAHang) {
     ASSERT_EQ(setting.diagnostics.size(), 1u);
     EXPECT_EQ(setting.diagnostics[0].kind, Kind::MeasureFailed);
     EXPECT_TRUE(setting.lines.empty());
+}
+
+TEST(TypesetLayout, ThePreviewIsPaperFrameArtworkLinesAndHintDrawnOnce) {
+    QStringList lines;
+    for (int i = 0; i < 9; ++i)
+        lines << QStringLiteral("___ choice number %1").arg(i);
+    TypesetInput in = wording(lines, 4320, 2880);
+    in.item = kRespondCardItem;
+    in.respondFootnote = 2;
+    in.mode = TypesetMode::ForceFit;
+    in.leftFootnote = QStringList{QStringLiteral("RSVP")};
+    in.artworkAt = QPoint(-360, -720);
+    in.drawArtwork = [](Canvas& canvas, QPoint at) {
+        canvas.drawLine(at, at + QPoint(100, 0), PenSpec{});
+    };
+    RecordingCanvas preview;
+    ScriptedUi ui;
+    const TypesetOutput out = Show_WordingPRO_Pic(preview, ui, in);
+    ASSERT_LT(out.baseSize, out.calibratedSize) << "Force Fit had to try several sizes";
+    ASSERT_EQ(preview.ops.size(), 3 + out.layout.lines.size() + 1);
+    EXPECT_EQ(preview.ops[0].rect, QRect(0, 0, 4320, 2880));
+    EXPECT_EQ(preview.ops[0].fill, QColor(Qt::white));
+    EXPECT_EQ(preview.ops[1].rect, QRect(180, 180, 3960, 2520));
+    EXPECT_EQ(preview.ops[1].pen->color, QColor(255, 0, 0));
+    EXPECT_FALSE(preview.ops[1].fill.has_value());
+    EXPECT_EQ(preview.ops[2].kind, RecordingCanvas::Kind::Line);
+    EXPECT_EQ(preview.ops[2].at, QPoint(-360, -720));
+    for (std::size_t i = 0; i < out.layout.lines.size(); ++i) {
+        const auto& op = preview.ops[3 + i];
+        EXPECT_EQ(op.text, out.layout.lines[i].text);
+        EXPECT_EQ(op.at, out.layout.lines[i].anchor.toQPoint());
+        EXPECT_DOUBLE_EQ(op.font.points, out.layout.lines[i].font.points);
+    }
+    const auto& hint = preview.ops.back();
+    EXPECT_EQ(hint.text, QStringLiteral("Please indicate your choice using a numeric entry"));
+    EXPECT_EQ(hint.at, QPoint(2160, 2880 - 230 - 180));
+    EXPECT_EQ(hint.align, TextAlign::Center);
+    // The print job's form of the same fit, read from the layout.
+    ASSERT_EQ(out.outCount, int(out.layout.lines.size()));
+    EXPECT_EQ(out.outText.last(), QStringLiteral("RSVP"));
+    EXPECT_EQ(out.outX.back(), 180);
+    EXPECT_EQ(out.outY.back(), out.layout.lines.back().topLeft.y.count());
 }
