@@ -76,6 +76,27 @@ FootRoom footRoom(int footnoteLines, Twips heightOfM,
     return room;
 }
 
+// Each wording line is centred across the area, one pitch (times its factor) below the last.
+void setWordingLines(TypesetLayout& layout, const TypesetInput& in, double pitch, double top,
+                     TextMeasure& measure) {
+    const Twips areaWidth = layout.area.width;
+    for (int i = 0; i < int(in.lineText.size()); ++i) {
+        TypesetLine line;
+        line.text = in.lineText[i];
+        line.font =
+            sized(layout.face, layout.slotSize[std::size_t(i)], layout.slotBold[std::size_t(i)]);
+        line.width = measure.width(line.font, line.text);
+        const Twips lineTop(int(std::lround(top)));
+        line.anchor = {Twips(areaWidth.count() / 2), lineTop};
+        line.align = TextAlign::Center;
+        line.topLeft = {Twips(int(std::floor((areaWidth - line.width).count() / 2.0))), lineTop};
+        if (line.topLeft.x < kMargin)
+            layout.diagnostics.push_back({TypesetDiagnostic::Kind::WordingLineTooWide, line.text});
+        layout.lines.push_back(line);
+        top += pitch * advanceFactor(factorOf(in.lineScale, i));
+    }
+}
+
 void setFootnotes(TypesetLayout& layout, const QStringList& lines, TypesetLineRole role, Twips top,
                   Twips lineHeight, const FontSpec& font, TextMeasure& measure) {
     const Twips widest = layout.area.width - kBothMargins;
@@ -197,21 +218,7 @@ TypesetLayout layoutTypeset(const TypesetInput& in, double size, TextMeasure& me
     double top = (areaHeight - foot.height - wordingHeight + pitch / 2.0) / 2.0;
     if (lineCount > 0)
         top -= firstLineM.count() / 6.0;
-    for (int i = 0; i < lineCount; ++i) {
-        TypesetLine line;
-        line.text = in.lineText[i];
-        line.font =
-            sized(layout.face, layout.slotSize[std::size_t(i)], layout.slotBold[std::size_t(i)]);
-        line.width = measure.width(line.font, line.text);
-        const Twips lineTop(int(std::lround(top)));
-        line.anchor = {Twips(areaWidth.count() / 2), lineTop};
-        line.align = TextAlign::Center;
-        line.topLeft = {Twips(int(std::floor((areaWidth - line.width).count() / 2.0))), lineTop};
-        if (line.topLeft.x < kMargin)
-            layout.diagnostics.push_back({TypesetDiagnostic::Kind::WordingLineTooWide, line.text});
-        layout.lines.push_back(line);
-        top += pitch * advanceFactor(factorOf(in.lineScale, i));
-    }
+    setWordingLines(layout, in, pitch, top, measure);
 
     const Twips footnoteLineHeight = measure.lineHeight(footnoteFont);
     setFootnotes(layout, in.leftFootnote, TypesetLineRole::LeftFootnote,
