@@ -33,8 +33,8 @@ TypesetInput invitation(TypesetMode mode) {
     in.rightFootnote = {"Kindly respond", "by the fifteenth of May"};
     in.letteringFont = FontSpec{QStringLiteral("Times New Roman"), 12.0};
     in.mode = mode;
-    in.areaWidth = 5 * 1440;
-    in.areaHeight = 7 * 1440;
+    in.areaWidth = Twips::fromInches(5).count();
+    in.areaHeight = Twips::fromInches(7).count();
     return in;
 }
 
@@ -65,6 +65,17 @@ void BM_PreviewRepaint(benchmark::State& state) {
     }
 }
 
+// A print job lays out each personalised card again, without drawing or messages.
+void BM_LayoutForPrint(benchmark::State& state) {
+    QtTextMeasure measure;
+    const TypesetInput in = invitation(TypesetMode::RorUzararo);
+    const double size = fitTypeset(in, measure).passSize;
+    for (auto _ : state) {
+        auto layout = layoutTypeset(in, size, measure);
+        benchmark::DoNotOptimize(layout);
+    }
+}
+
 void BM_TypesetRorUzararo(benchmark::State& s) {
     typeset(s, TypesetMode::RorUzararo);
 }
@@ -76,6 +87,7 @@ void BM_TypesetForceFit(benchmark::State& s) {
 BENCHMARK(BM_TypesetRorUzararo)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TypesetForceFit)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PreviewRepaint)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LayoutForPrint)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");

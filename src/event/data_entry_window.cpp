@@ -1,6 +1,7 @@
 #include "event/data_entry_window.h"
 
 #include "event/event_data.h"
+#include "platform/twips.h"
 #include "shell/data_module.h"
 #include "shell/help_window.h"
 
@@ -76,8 +77,7 @@ void DataEntryWindow::fitToContent(int minWidthTwips) {
 }
 
 int DataEntryWindow::twipsToPx(int twips) const {
-    const double dpi = logicalDpiX() > 0 ? logicalDpiX() : 96.0;
-    return int(std::lround(twips * dpi / 1440.0));
+    return DeviceResolution::of(*this).toPixelsX(Twips(twips));
 }
 
 QGroupBox* DataEntryWindow::makeFourBoxFrame(const QString& name, const QString& caption,

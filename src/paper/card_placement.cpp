@@ -1,12 +1,6 @@
 #include "paper/card_placement.h"
 
-#include "platform/units.h"
-
-#include <cmath>
-
-int twipsOf(double inches) {
-    return int(std::lround(inches * kTwipsPerInch));
-}
+#include "platform/twips.h"
 
 CardPlacement placeCards(const Layout& layout, double extraX) {
     CardPlacement p;
@@ -22,13 +16,14 @@ CardPlacement placeCards(const Layout& layout, double extraX) {
         layout.columns > kMaxGridCount)
         return p;
     p.cards.reserve(layout.rows * layout.columns);
-    const int w = twipsOf(cw);
-    const int h = twipsOf(ch);
+    // Each corner is rounded once from its inch position, so that rounding never adds up
+    // along a row.
+    const TwipSize card{Twips::fromInches(cw), Twips::fromInches(ch)};
     for (int r = 0; r < layout.rows; ++r) {
-        const int y = twipsOf(r * ch + gy / 2.0 + r * gy + p.marginY);
+        const Twips y = Twips::fromInches(r * ch + gy / 2.0 + r * gy + p.marginY);
         for (int c = 0; c < layout.columns; ++c) {
-            const int x = twipsOf(c * cw + gx / 2.0 + c * gx + p.marginX);
-            p.cards.append(QRect(x, y, w, h));
+            const Twips x = Twips::fromInches(c * cw + gx / 2.0 + c * gx + p.marginX);
+            p.cards.append(TwipRect{{x, y}, card}.toQRect());
         }
     }
     return p;

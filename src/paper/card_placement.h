@@ -15,12 +15,9 @@
 struct CardPlacement {
     double marginX = 0; // inches: (sheet_width - columns * card_width) / 2 - shift_x + extra
     double marginY = 0;
-    QVector<QRect> cards; // row by row, left to right
+    QVector<QRect> cards; // twips, row by row, left to right
 };
 
 // extraX is added to the horizontal margin in inches (the centre-feed offset of a
 // non-Letter sheet); printer shifts are added by the caller in twips.
 CardPlacement placeCards(const Layout& layout, double extraX = 0.0);
-
-// The twip position of one inch measure, rounded once at the end.
-int twipsOf(double inches);

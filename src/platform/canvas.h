@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/twips.h"
+
 #include <optional>
 #include <QColor>
 #include <QImage>
@@ -54,4 +56,16 @@ public:
     // Text drawn over artwork leaves the background visible when transparent.
     virtual void setTextTransparent(bool transparent) = 0;
     virtual void newPage() = 0;
+
+    // The same calls with typed lengths.
+    Twips widthOf(const QString& text) { return Twips(textWidth(text)); }
+    Twips lineHeight() { return Twips(textHeight()); }
+    void drawText(TwipPoint at, const QString& text, int angle = 0,
+                  TextAlign align = TextAlign::Left) {
+        drawText(at.toQPoint(), text, angle, align);
+    }
+    void drawRect(const TwipRect& rect, const PenSpec& pen,
+                  std::optional<QColor> fill = std::nullopt) {
+        drawRect(rect.toQRect(), pen, fill);
+    }
 };

@@ -1,6 +1,6 @@
 #include "platform/fake_printer.h"
 
-#include "platform/units.h"
+#include "platform/twips.h"
 
 FakePrinter::FakePrinter(Behaviour b) : behaviour(b) {
     if (behaviour.refusesLetter)
@@ -22,26 +22,32 @@ void FakePrinter::setOrientation(PageOrientation o) {
 }
 
 static int paperWidthTwips(int code) {
-    return code == PaperCode::A4 ? int(210.0 / 25.4 * 1440 + 0.5) : 8 * 1440 + 720;
+    return (code == PaperCode::A4 ? Twips::fromInches(210.0 / 25.4) : Twips::fromInches(8.5))
+        .count();
 }
 
 static int paperHeightTwips(int code) {
     if (code == PaperCode::A4)
-        return int(297.0 / 25.4 * 1440 + 0.5);
+        return Twips::fromInches(297.0 / 25.4).count();
     if (code == PaperCode::Legal)
-        return 14 * 1440;
-    return 11 * 1440;
+        return Twips::fromInches(14).count();
+    return Twips::fromInches(11).count();
+}
+
+// Both sides lose the unprintable margin.
+static int marginsTwips(const FakePrinter::Behaviour& b) {
+    return 2 * DeviceResolution(b.dpi, b.dpi).fromPixelsX(b.offsetPixels).count();
 }
 
 int FakePrinter::pageWidthTwips() const {
-    const int margin = 2 * int(pixelsToTwips(behaviour.offsetPixels, behaviour.dpi));
+    const int margin = marginsTwips(behaviour);
     const int w = orientation_ == PageOrientation::Portrait ? paperWidthTwips(paperSize_)
                                                             : paperHeightTwips(paperSize_);
     return w - margin;
 }
 
 int FakePrinter::pageHeightTwips() const {
-    const int margin = 2 * int(pixelsToTwips(behaviour.offsetPixels, behaviour.dpi));
+    const int margin = marginsTwips(behaviour);
     const int h = orientation_ == PageOrientation::Portrait ? paperHeightTwips(paperSize_)
                                                             : paperWidthTwips(paperSize_);
     return h - margin;

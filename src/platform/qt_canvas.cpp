@@ -4,13 +4,17 @@
 #include <QFontMetricsF>
 #include <QPainter>
 
+QtCanvas::QtCanvas(QPainter* painter, DeviceResolution resolution,
+                   std::function<void()> newPageHandler)
+    : painter_(painter), resolution_(resolution), newPageHandler_(std::move(newPageHandler)) {}
+
 QtCanvas::QtCanvas(QPainter* painter, double dpiX, double dpiY,
                    std::function<void()> newPageHandler)
-    : painter_(painter), dpiX_(dpiX), dpiY_(dpiY), newPageHandler_(std::move(newPageHandler)) {}
+    : QtCanvas(painter, DeviceResolution(dpiX, dpiY), std::move(newPageHandler)) {}
 
 QFont QtCanvas::referenceFont(const FontSpec& font) {
     QFont f(font.name);
-    f.setPixelSize(std::max(1, int(std::lround(font.points * 20.0))));
+    f.setPixelSize(std::max(1, Twips::fromPoints(font.points).count()));
     f.setBold(font.bold);
     f.setItalic(font.italic);
     // Unhinted outlines scale linearly, so widths do not depend on the device.
@@ -36,7 +40,7 @@ int QtCanvas::measureAscent(const FontSpec& font) {
 
 void QtCanvas::beginTwips() {
     painter_->save();
-    painter_->scale(dpiX_ / 1440.0, dpiY_ / 1440.0);
+    painter_->scale(resolution_.pixelsX(1.0), resolution_.pixelsY(1.0));
 }
 
 QPen QtCanvas::qpen(const PenSpec& pen) const {

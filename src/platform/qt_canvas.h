@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/canvas.h"
+#include "platform/text_measure.h"
 
 #include <functional>
 #include <QFont>
@@ -12,7 +13,9 @@ class QPainter;
 // so that one text measures the same on a screen, in a PDF and on a printer.
 class QtCanvas : public Canvas {
 public:
-    // dpiX/dpiY: the device's resolution; newPageHandler starts a new physical page.
+    // newPageHandler starts a new physical page.
+    QtCanvas(QPainter* painter, DeviceResolution resolution,
+             std::function<void()> newPageHandler = {});
     QtCanvas(QPainter* painter, double dpiX, double dpiY,
              std::function<void()> newPageHandler = {});
 
@@ -21,6 +24,9 @@ public:
     static int measureWidth(const FontSpec& font, const QString& text);
     static int measureHeight(const FontSpec& font);
     static int measureAscent(const FontSpec& font);
+
+    using Canvas::drawRect;
+    using Canvas::drawText;
 
     void setFont(const FontSpec& font) override { font_ = font; }
     FontSpec font() const override { return font_; }
@@ -42,9 +48,17 @@ private:
     QPen qpen(const PenSpec& pen) const;
 
     QPainter* painter_;
-    double dpiX_;
-    double dpiY_;
+    DeviceResolution resolution_;
     std::function<void()> newPageHandler_;
     FontSpec font_;
     bool transparent_ = true;
+};
+
+// The metrics of QtCanvas without a device: what a layout measures for any output.
+class QtTextMeasure : public TextMeasure {
+public:
+    Twips width(const FontSpec& font, const QString& text) override {
+        return Twips(QtCanvas::measureWidth(font, text));
+    }
+    Twips lineHeight(const FontSpec& font) override { return Twips(QtCanvas::measureHeight(font)); }
 };

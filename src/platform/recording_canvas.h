@@ -29,6 +29,9 @@ public:
     static int measureWidth(const FontSpec& font, const QString& text);
     static int measureHeight(const FontSpec& font);
 
+    using Canvas::drawRect;
+    using Canvas::drawText;
+
     void setFont(const FontSpec& font) override { font_ = font; }
     FontSpec font() const override { return font_; }
     int textWidth(const QString& text) override { return measureWidth(font_, text); }

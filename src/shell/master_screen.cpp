@@ -5,6 +5,7 @@
 #include "event/locations_screen.h"
 #include "event/names_screen.h"
 #include "guests/guest_list_screen.h"
+#include "platform/twips.h"
 #include "platform/ui.h"
 #include "shell/data_module.h"
 #include "shell/help_file.h"
@@ -52,19 +53,13 @@ MasterScreen::MasterScreen(DataModule& dm, HelpWindow& help, QWidget* parent)
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     HelpWindow::setHelpContext(this, HelpContext::MainScreen);
     buildControls();
-    setFixedSize(int(kWidthTwips * dpiX() / 1440.0), int(kHeightTwips * dpiY() / 1440.0));
+    const DeviceResolution resolution = DeviceResolution::of(*this);
+    setFixedSize(int(resolution.pixelsX(kWidthTwips)), int(resolution.pixelsY(kHeightTwips)));
     dm_.mainButtonsChanged = [this] { applyButtons(); };
 }
 
 MasterScreen::~MasterScreen() {
     dm_.mainButtonsChanged = nullptr;
-}
-
-double MasterScreen::dpiX() const {
-    return logicalDpiX() > 0 ? logicalDpiX() : 96.0;
-}
-double MasterScreen::dpiY() const {
-    return logicalDpiY() > 0 ? logicalDpiY() : 96.0;
 }
 
 QPushButton* MasterScreen::makeButton(const QString& name, const QString& caption,
@@ -204,8 +199,9 @@ bool MasterScreen::load() {
         const QRect avail = screen() ? screen()->availableGeometry() : QRect(0, 0, 1024, 768);
         move(avail.center() - QPoint(width() / 2, height() / 2));
     } else {
-        move(int(start.savedPosition.x() * dpiX() / 1440.0),
-             int(start.savedPosition.y() * dpiY() / 1440.0));
+        const DeviceResolution resolution = DeviceResolution::of(*this);
+        move(int(resolution.pixelsX(start.savedPosition.x())),
+             int(resolution.pixelsY(start.savedPosition.y())));
     }
     btnEvent_->setVisible(dm_.shell.buttons.eventSelectorVisible);
     lblEvent_->setVisible(dm_.shell.buttons.eventSelectorVisible);
@@ -234,7 +230,8 @@ void MasterScreen::applyButtons() {
 }
 
 QPoint MasterScreen::positionTwips() const {
-    return QPoint(int(std::lround(x() * 1440.0 / dpiX())), int(std::lround(y() * 1440.0 / dpiY())));
+    const DeviceResolution resolution = DeviceResolution::of(*this);
+    return QPoint(resolution.fromPixelsX(x()).count(), resolution.fromPixelsY(y()).count());
 }
 
 void MasterScreen::showEvent(QShowEvent* event) {

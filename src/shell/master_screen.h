@@ -53,8 +53,6 @@ private:
     void buildControls();
     void activated();
     QPushButton* makeButton(const QString& name, const QString& caption, const QString& tip);
-    double dpiX() const;
-    double dpiY() const;
 
     DataModule& dm_;
     HelpWindow& help_;

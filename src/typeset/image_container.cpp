@@ -2,6 +2,7 @@
 
 #include "platform/canvas.h"
 #include "platform/printer.h"
+#include "platform/twips.h"
 #include "platform/ui.h"
 #include "shell/data_module.h"
 #include "typeset/picture_archive.h"
@@ -20,8 +21,8 @@ bool isPlainFileName(const QString& name) {
 }
 
 QSize boxTwips(const QRectF& inches) {
-    return QSize(int(std::lround(inches.width() * 1440.0)),
-                 int(std::lround(inches.height() * 1440.0)));
+    return TwipSize{Twips::fromInches(inches.width()), Twips::fromInches(inches.height())}
+        .toQSize();
 }
 } // namespace
 
@@ -127,9 +128,10 @@ bool PrintPictureTurned(DataModule& dm, int x, int y, double widthFactor, double
 void MeasurePrinterPixels(DataModule& dm) {
     if (!dm.printer || dm.printer->dpiX() <= 0 || dm.printer->dpiY() <= 0)
         return;
+    const DeviceResolution printer(dm.printer->dpiX(), dm.printer->dpiY());
     const int twipsW = dm.printer->pageWidthTwips(), twipsH = dm.printer->pageHeightTwips();
-    const qint64 pixelsW = qint64(twipsW) * dm.printer->dpiX() / 1440;
-    const qint64 pixelsH = qint64(twipsH) * dm.printer->dpiY() / 1440;
+    const qint64 pixelsW = qint64(printer.pixelsX(twipsW));
+    const qint64 pixelsH = qint64(printer.pixelsY(twipsH));
     if (pixelsW <= 0 || pixelsH <= 0)
         return;
     dm.images.TwipsPerPixelX = double(twipsW) / double(pixelsW);

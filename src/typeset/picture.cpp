@@ -3,6 +3,7 @@
 #include "platform/atomic_file.h"
 #include "platform/canvas.h"
 #include "platform/qt_canvas.h"
+#include "platform/twips.h"
 #include "typeset/wmf_format.h"
 #include "typeset/wmf_from_svg.h"
 
@@ -133,8 +134,9 @@ QSizeF Picture::naturalTwips() const {
         // A bitmap without a resolution is taken at the screen's 96 pixels per inch.
         const double dpmX = image_.dotsPerMeterX() > 0 ? image_.dotsPerMeterX() : 3780.0;
         const double dpmY = image_.dotsPerMeterY() > 0 ? image_.dotsPerMeterY() : 3780.0;
-        return QSizeF(image_.width() * 1440.0 / (dpmX * 0.0254),
-                      image_.height() * 1440.0 / (dpmY * 0.0254));
+        const DeviceResolution bitmap(dpmX * 0.0254, dpmY * 0.0254);
+        return QSizeF(image_.width() * kTwipsPerInch / bitmap.dpiX(),
+                      image_.height() * kTwipsPerInch / bitmap.dpiY());
     }
     case Kind::Metafile: {
         const QSizeF s = wmf_->naturalTwips();
@@ -157,7 +159,7 @@ QImage Picture::toImage(int dpi) const {
     if (kind_ == Kind::Raster || kind_ == Kind::None)
         return image_;
     const QSizeF twips = naturalTwips();
-    double scale = dpi / 1440.0;
+    double scale = DeviceResolution(dpi, dpi).pixelsX(1.0); // pixels per twip
     const double longest = std::max(twips.width(), twips.height()) * scale;
     if (longest > kMaxImageSide)
         scale *= kMaxImageSide / longest;
@@ -166,7 +168,7 @@ QImage Picture::toImage(int dpi) const {
     QImage img(px, QImage::Format_RGB32);
     img.fill(Qt::white);
     QPainter painter(&img);
-    QtCanvas canvas(&painter, scale * 1440.0, scale * 1440.0);
+    QtCanvas canvas(&painter, scale * kTwipsPerInch, scale * kTwipsPerInch);
     draw(canvas, QRect(0, 0, int(std::lround(twips.width())), int(std::lround(twips.height()))));
     painter.end();
     return img;

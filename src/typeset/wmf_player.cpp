@@ -1,6 +1,7 @@
 #include "typeset/wmf_player.h"
 
 #include "platform/canvas.h"
+#include "platform/twips.h"
 #include "typeset/wmf_format.h"
 #include "typeset/wmf_writer.h"
 
@@ -491,7 +492,8 @@ std::optional<WmfPicture> WmfPicture::parse(const QByteArray& bytes, QString* er
     auto header = readWmfHeader(bytes, error);
     if (!header)
         return std::nullopt;
-    const QString why = playWmfRecords(bytes, *header, nullptr, QRectF(0, 0, 1440, 1440), 0);
+    const QString why =
+        playWmfRecords(bytes, *header, nullptr, QRectF(0, 0, kTwipsPerInch, kTwipsPerInch), 0);
     if (!why.isEmpty()) {
         if (error)
             *error = why;
@@ -504,8 +506,8 @@ std::optional<WmfPicture> WmfPicture::parse(const QByteArray& bytes, QString* er
 }
 
 QSizeF WmfPicture::naturalTwips() const {
-    return QSizeF(header_.bounds.width() * 1440.0 / header_.unitsPerInch,
-                  header_.bounds.height() * 1440.0 / header_.unitsPerInch);
+    return QSizeF(header_.bounds.width() * double(kTwipsPerInch) / header_.unitsPerInch,
+                  header_.bounds.height() * double(kTwipsPerInch) / header_.unitsPerInch);
 }
 
 void WmfPicture::play(Canvas& canvas, const QRectF& box, int rotation) const {

@@ -1,28 +1,15 @@
 #include "wording/wording_preview_widget.h"
 
 #include "platform/qt_canvas.h"
+#include "platform/twips.h"
 #include "platform/ui.h"
 #include "typeset/image_container.h"
+#include "typeset/typeset_preview.h"
 
 #include <cmath>
 #include <QImage>
 #include <QPainter>
 #include <QRegion>
-
-namespace {
-// Repainting redraws what was already fitted and reported; it has nothing to say.
-class SilentUi : public Ui {
-public:
-    MsgAnswer message(const QString&, const QString&, MsgIcon, MsgButtons buttons) override {
-        return defaultAnswer(buttons);
-    }
-    std::optional<QString> input(const QString&, const QString&, const QString&) override {
-        return std::nullopt;
-    }
-    void busy(bool) override {}
-    void pump() override {}
-};
-} // namespace
 
 WordingPreviewWidget::WordingPreviewWidget(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("pic"));
@@ -30,22 +17,16 @@ WordingPreviewWidget::WordingPreviewWidget(QWidget* parent) : QWidget(parent) {
     resize(1, 1);
 }
 
-double WordingPreviewWidget::dpiX() const {
-    return logicalDpiX() > 0 ? logicalDpiX() : 96.0;
-}
-double WordingPreviewWidget::dpiY() const {
-    return logicalDpiY() > 0 ? logicalDpiY() : 96.0;
-}
-
 const TypesetOutput& WordingPreviewWidget::typeset(Ui& ui, TypesetInput input) {
     input_ = std::move(input);
-    const QSize px(std::max(1, int(std::lround(input_.areaWidth * dpiX() / 1440.0))),
-                   std::max(1, int(std::lround(input_.areaHeight * dpiY() / 1440.0))));
+    const QSize px = DeviceResolution::of(*this)
+                         .toPixels(TwipSize{Twips(input_.areaWidth), Twips(input_.areaHeight)})
+                         .expandedTo(QSize(1, 1));
     // The fit is found once, with its messages; measurement does not depend on the
     // device, so a small image serves as the canvas.
     QImage scratch(8, 8, QImage::Format_RGB32);
     QPainter painter(&scratch);
-    QtCanvas canvas(&painter, dpiX(), dpiY());
+    QtCanvas canvas(&painter, DeviceResolution::of(*this));
     output_ = Show_WordingPRO_Pic(canvas, ui, input_);
     painter.end();
     typeset_ = input_.areaWidth > 0 && input_.areaHeight > 0 && !output_.failed;
@@ -75,13 +56,11 @@ void WordingPreviewWidget::paintOverflow(QPainter& cardPainter) const {
     cardPainter.translate(pos());
     cardPainter.setRenderHint(QPainter::Antialiasing, true);
     cardPainter.setRenderHint(QPainter::TextAntialiasing, true);
-    // The card has painted the whole artwork already.
-    TypesetInput lines = input_;
-    lines.artworkAt.reset();
-    lines.drawArtwork = nullptr;
-    QtCanvas canvas(&cardPainter, dpiX(), dpiY());
-    SilentUi quiet;
-    Set_WordingPRO_Pic(canvas, quiet, lines, output_.passSize, false);
+    // The card has painted the whole artwork already; the paper and its frame lie inside
+    // the area, which is clipped away.
+    QtCanvas canvas(&cardPainter, DeviceResolution::of(*this));
+    drawTypesetLayout(canvas, output_.layout);
+    drawRespondHint(canvas, output_.layout);
     cardPainter.restore();
 }
 
@@ -92,9 +71,9 @@ void WordingPreviewWidget::paintEvent(QPaintEvent*) {
         return;
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
-    QtCanvas canvas(&painter, dpiX(), dpiY());
-    SilentUi quiet;
-    Set_WordingPRO_Pic(canvas, quiet, input_, output_.passSize, false);
+    // Repainting draws what was already fitted and reported.
+    QtCanvas canvas(&painter, DeviceResolution::of(*this));
+    drawTypesetPreview(canvas, input_, output_.layout);
 }
 
 WordingCardWidget::WordingCardWidget(QWidget* parent) : QWidget(parent) {
@@ -103,10 +82,10 @@ WordingCardWidget::WordingCardWidget(QWidget* parent) : QWidget(parent) {
 }
 
 int WordingCardWidget::toPixelsX(int twips) const {
-    return int(std::lround(twips * (logicalDpiX() > 0 ? logicalDpiX() : 96.0) / 1440.0));
+    return DeviceResolution::of(*this).toPixelsX(Twips(twips));
 }
 int WordingCardWidget::toPixelsY(int twips) const {
-    return int(std::lround(twips * (logicalDpiY() > 0 ? logicalDpiY() : 96.0) / 1440.0));
+    return DeviceResolution::of(*this).toPixelsY(Twips(twips));
 }
 
 void WordingCardWidget::setCard(QSize cardTwips, std::optional<QPoint> artworkAt,
@@ -125,8 +104,7 @@ void WordingCardWidget::paintEvent(QPaintEvent*) {
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
     if (artworkAt_ && images_) {
         painter.setRenderHint(QPainter::Antialiasing, true);
-        QtCanvas canvas(&painter, logicalDpiX() > 0 ? logicalDpiX() : 96.0,
-                        logicalDpiY() > 0 ? logicalDpiY() : 96.0);
+        QtCanvas canvas(&painter, DeviceResolution::of(*this));
         PaintPreparedArtwork(*images_, canvas, *artworkAt_);
     }
     if (preview_)

@@ -56,9 +56,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    double dpiX() const;
-    double dpiY() const;
-
     TypesetInput input_;
     TypesetOutput output_;
     bool typeset_ = false;

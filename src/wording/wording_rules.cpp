@@ -2,6 +2,7 @@
 
 #include "platform/num_text.h"
 #include "platform/text_files.h"
+#include "platform/twips.h"
 #include "platform/ui.h"
 #include "shell/data_module.h"
 #include "typeset/typeset_engine.h"
@@ -292,7 +293,7 @@ TypesetInput wordingTypesetInput(const DataModule& dm) {
     const TextArea* area = currentWordingArea(dm);
     if (!area)
         return in;
-    const auto twips = [](float inches) { return int(std::lround(double(inches) * 1440.0)); };
+    const auto twips = [](float inches) { return Twips::fromInches(inches).count(); };
     in.areaWidth = twips(area->area_width);
     in.areaHeight = twips(area->area_height);
     const Layout& layout = dm.paper.layout(dm.shell.CurrentLayout);

@@ -2,6 +2,7 @@
 
 #include "paper/ensemble_config.h"
 #include "platform/text_files.h"
+#include "platform/twips.h"
 #include "platform/ui.h"
 #include "shell/data_module.h"
 #include "shell/help_file.h"
@@ -366,11 +367,12 @@ void WordingScreen::placeOnCard() {
     const TextArea* area = currentWordingArea(dm_);
     const Layout& layout = dm_.paper.layout(dm_.shell.CurrentLayout);
     if (!area) {
-        card_->setCard(QSize(1440, 1440), std::nullopt, nullptr);
+        const Twips inch = Twips::fromInches(1);
+        card_->setCard(QSize(inch.count(), inch.count()), std::nullopt, nullptr);
         preview_->move(0, 0);
         return;
     }
-    const auto twips = [](float inches) { return int(std::lround(double(inches) * 1440.0)); };
+    const auto twips = [](float inches) { return Twips::fromInches(inches).count(); };
     // A card that a damaged file makes smaller than its area still holds the area.
     const QPoint areaAt(std::max(0, twips(area->area_left)), std::max(0, twips(area->area_top)));
     const QSize card(std::max(twips(layout.card_width), areaAt.x() + twips(area->area_width)),

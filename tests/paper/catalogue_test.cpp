@@ -1,6 +1,7 @@
 #include "paper/card_placement.h"
 #include "paper/catalogue.h"
 #include "paper/ensemble_config.h"
+#include "platform/twips.h"
 
 #include "paper_fixtures.h"
 #include "test_support.h"
@@ -65,7 +66,8 @@ TEST(Catalogue, EveryShippedDesignLoadsAndItsCardsFitTheirSheets) {
                 if (l.isEmpty() || l.notOffered())
                     continue;
                 EXPECT_EQ(l.hasArtwork(), !vendor && n <= 6) << where << " layout " << n;
-                const QRect sheet(0, 0, twipsOf(l.sheet_width), twipsOf(l.sheet_height));
+                const QRect sheet(0, 0, Twips::fromInches(l.sheet_width).count(),
+                                  Twips::fromInches(l.sheet_height).count());
                 const CardPlacement p = placeCards(l);
                 EXPECT_EQ(p.cards.size(), l.rows * l.columns) << where << " layout " << n;
                 for (const QRect& card : p.cards)

@@ -1,7 +1,7 @@
 #include "art_clearance.h"
 
 #include "platform/qt_canvas.h"
-#include "platform/units.h"
+#include "platform/twips.h"
 #include "typeset/picture.h"
 #include "typeset/typeset_engine.h"
 
@@ -16,7 +16,7 @@ constexpr double kDpi = 144.0;
 constexpr double kTwipsPerPixel = kTwipsPerInch / kDpi;
 
 int twips(double inches) {
-    return Inches(inches).twips();
+    return Twips::fromInches(inches).count();
 }
 
 // A pixel is ink when the art covers at least half of it in a colour that shows on

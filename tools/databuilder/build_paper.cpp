@@ -9,6 +9,7 @@
 #include "paper/paper_design.h"
 #include "platform/binary_io.h"
 #include "platform/encoding.h"
+#include "platform/twips.h"
 #include "shell/app_folder.h"
 #include "typeset/picture.h"
 
@@ -191,7 +192,8 @@ void checkLayout(const Template& t, int slot, bool printable, const QString& fil
         bad(QStringLiteral("gaps cannot be negative"));
 
     const CardPlacement p = placeCards(l);
-    const QRect sheet(0, 0, twipsOf(l.sheet_width), twipsOf(l.sheet_height));
+    const QRect sheet(0, 0, Twips::fromInches(l.sheet_width).count(),
+                      Twips::fromInches(l.sheet_height).count());
     for (int i = 0; i < p.cards.size(); ++i) {
         if (!sheet.contains(p.cards[i]))
             bad(QStringLiteral("card %1 (row %2, column %3) lies at %4, %5 twips, %6 x %7, "

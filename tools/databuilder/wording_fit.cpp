@@ -5,6 +5,7 @@
 #include "paper/catalogue.h"
 #include "platform/qt_canvas.h"
 #include "platform/text_files.h"
+#include "platform/twips.h"
 #include "platform/ui.h"
 #include "sample_event.h"
 #include "typeset/typeset_engine.h"
@@ -16,7 +17,7 @@
 namespace {
 constexpr int kMargin = 180; // the engine's margin frame inside the wording area
 
-// The engine reports through the Ui; the check reads its flags instead.
+// Substitution reports through the Ui; the check reads the substituted lines instead.
 class QuietUi : public Ui {
 public:
     MsgAnswer message(const QString&, const QString&, MsgIcon, MsgButtons b) override {
@@ -129,8 +130,8 @@ TypesetInput WordingFitCheck::input(int item) const {
     // A respond card must also fit with the longer numeric-entry hint, which a user turns
     // on for the meal-choice wordings above all.
     in.respondFootnote = item == 2 ? 2 : config_.respond_footnote;
-    in.areaWidth = int(std::lround(double(area.area_width) * 1440.0));
-    in.areaHeight = int(std::lround(double(area.area_height) * 1440.0));
+    in.areaWidth = Twips::fromInches(area.area_width).count();
+    in.areaHeight = Twips::fromInches(area.area_height).count();
     return in;
 }
 
@@ -151,33 +152,29 @@ QStringList WordingFitCheck::faults(const EventType& type, int item,
         in.lineWeight << l.bold;
     }
     // Measures only: the engine's metrics do not depend on a device.
-    QtCanvas measure(nullptr, 1440.0, 1440.0);
-    const TypesetOutput out = Show_WordingPRO_Pic(measure, ui, in);
-    if (out.failed)
+    QtTextMeasure measure;
+    const TypesetLayout layout = fitTypeset(in, measure);
+    if (layout.failed())
         return {QStringLiteral("the font \"%1\" cannot be measured").arg(in.letteringFont.name)};
 
     QStringList found;
-    if (out.tooManyLines)
+    if (layout.tooManyLines)
         found << QStringLiteral("TOO MANY LINES (%1 lines need %2 twips even at the closest "
                                 "line pitch; the area has %3%4)")
                      .arg(lines.size())
-                     .arg(qsizetype(out.linePitch) * lines.size())
+                     .arg(qsizetype(layout.linePitch.count()) * lines.size())
                      .arg(in.areaHeight - 2 * kMargin)
                      .arg(in.respondFootnote != 0
                               ? QStringLiteral(", less the room kept for the numeric-entry hint")
                               : QString());
-    const FontSpec face = typesetFace(in);
-    for (int i = 0; i < int(filled.size()) && i < int(out.outX.size()); ++i) {
-        if (out.outX[std::size_t(i)] >= kMargin)
+    for (const TypesetLine& line : layout.lines) {
+        if (line.role != TypesetLineRole::Wording || line.topLeft.x >= Twips(kMargin))
             continue;
-        FontSpec f = face;
-        f.points = out.outSize[std::size_t(i)];
-        f.bold = out.outBold[std::size_t(i)];
         found << QStringLiteral("line too wide: \"%1\" (%2 twips at %3 points; the area "
                                 "takes %4)")
-                     .arg(filled[i].text)
-                     .arg(QtCanvas::measureWidth(f, filled[i].text))
-                     .arg(f.points, 0, 'f', 1)
+                     .arg(line.text)
+                     .arg(line.width.count())
+                     .arg(line.font.points, 0, 'f', 1)
                      .arg(in.areaWidth - 2 * kMargin);
     }
     return found;
@@ -191,26 +188,24 @@ QStringList WordingFitCheck::footnoteFaults(const EventType& type, int item,
     QuietUi ui;
     TypesetInput in = input(item);
     in.leftFootnote = Footnote_Substitute(lines, sample.sources(), ui);
-    QtCanvas measure(nullptr, 1440.0, 1440.0);
-    const TypesetOutput out = Show_WordingPRO_Pic(measure, ui, in);
-    if (out.failed)
+    QtTextMeasure measure;
+    const TypesetLayout layout = fitTypeset(in, measure);
+    if (layout.failed())
         return {QStringLiteral("the font \"%1\" cannot be measured").arg(in.letteringFont.name)};
 
     QStringList found;
-    if (out.tooManyLines)
+    if (layout.tooManyLines)
         found << QStringLiteral("TOO MANY LINES (%1 footnote lines)").arg(lines.size());
-    FontSpec f = typesetFace(in);
-    f.points = out.baseSize;
-    f.bold = false;
-    for (const QString& line : in.leftFootnote) {
-        const int width = QtCanvas::measureWidth(f, line);
-        if (width > in.areaWidth - 2 * kMargin)
-            found << QStringLiteral("footnote line too wide: \"%1\" (%2 twips at %3 points; "
-                                    "the area takes %4)")
-                         .arg(line)
-                         .arg(width)
-                         .arg(f.points, 0, 'f', 1)
-                         .arg(in.areaWidth - 2 * kMargin);
+    for (const TypesetLine& line : layout.lines) {
+        if (line.role == TypesetLineRole::Wording ||
+            line.width <= Twips(in.areaWidth) - Twips(2 * kMargin))
+            continue;
+        found << QStringLiteral("footnote line too wide: \"%1\" (%2 twips at %3 points; "
+                                "the area takes %4)")
+                     .arg(line.text)
+                     .arg(line.width.count())
+                     .arg(line.font.points, 0, 'f', 1)
+                     .arg(in.areaWidth - 2 * kMargin);
     }
     return found;
 }

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/canvas.h"
+
+// How wide and how high text is set in a font, in twips. Layouts are computed against
+// this alone, so that they can be worked out without drawing anything.
+class TextMeasure {
+public:
+    virtual ~TextMeasure() = default;
+    virtual Twips width(const FontSpec& font, const QString& text) = 0;
+    // One line of the font: ascent plus descent.
+    virtual Twips lineHeight(const FontSpec& font) = 0;
+};
+
+// Measures with the metrics of a canvas; leaves the canvas set to the last font measured.
+class CanvasTextMeasure : public TextMeasure {
+public:
+    explicit CanvasTextMeasure(Canvas& canvas) : canvas_(canvas) {}
+    Twips width(const FontSpec& font, const QString& text) override {
+        canvas_.setFont(font);
+        return canvas_.widthOf(text);
+    }
+    Twips lineHeight(const FontSpec& font) override {
+        canvas_.setFont(font);
+        return canvas_.lineHeight();
+    }
+
+private:
+    Canvas& canvas_;
+};
