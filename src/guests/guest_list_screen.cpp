@@ -4,12 +4,12 @@
 #include "guests/guest_list_file.h"
 #include "guests/guest_manager.h"
 #include "guests/individual_names_widget.h"
-#include "platform/num_text.h"
 #include "platform/ui.h"
 #include "shell/data_module.h"
 #include "shell/help_file.h"
 #include "shell/help_window.h"
 
+#include <optional>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -26,7 +26,6 @@
 #include <QVBoxLayout>
 
 namespace {
-constexpr int kMaxPartySize = 99;
 constexpr int kReceptionCardsItem = 3;
 constexpr int kWeddingType = 1;
 
@@ -54,7 +53,8 @@ QLabel* countLabel(const QString& name, QWidget* parent) {
 }
 } // namespace
 
-GuestListScreen::GuestListScreen(DataModule& dm, QWidget* opener) : ChildWindow(opener), dm_(dm) {
+GuestListScreen::GuestListScreen(DataModule& dm, QWidget* opener)
+    : ChildWindow(opener), dm_(dm), editor_(dm.guests) {
     setObjectName(QStringLiteral("guest_list"));
     HelpWindow::setHelpContext(this, HelpContext::GuestList);
     buildControls();
@@ -65,21 +65,22 @@ GuestListScreen::GuestListScreen(DataModule& dm, QWidget* opener) : ChildWindow(
 
 GuestListScreen::~GuestListScreen() = default;
 
-void GuestListScreen::buildControls() {
-    auto makeEdit = [this](int i, QWidget* parent) {
-        auto* e = new QLineEdit(parent);
-        e->setObjectName(QStringLiteral("tb_invite_%1").arg(i));
-        e->installEventFilter(this);
-        tbInvite_[i] = e;
-        return e;
-    };
-    auto makeButton = [this](const QString& name, const QString& caption) {
-        auto* b = new QPushButton(caption, this);
-        b->setObjectName(name);
-        b->setAutoDefault(false);
-        return b;
-    };
+QLineEdit* GuestListScreen::makeEdit(int index, QWidget* parent) {
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(QStringLiteral("tb_invite_%1").arg(index));
+    e->installEventFilter(this);
+    tbInvite_[index] = e;
+    return e;
+}
 
+QPushButton* GuestListScreen::makeButton(const QString& name, const QString& caption) {
+    auto* b = new QPushButton(caption, this);
+    b->setObjectName(name);
+    b->setAutoDefault(false);
+    return b;
+}
+
+void GuestListScreen::buildControls() {
     auto* root = new QVBoxLayout(this);
     pRecord_ = new QGroupBox(this);
     pRecord_->setObjectName(QStringLiteral("p_record"));
@@ -90,7 +91,28 @@ void GuestListScreen::buildControls() {
     columns->addLayout(left, 3);
     columns->addLayout(right, 2);
 
-    // Name, address and telephone.
+    buildNamePanel(left);
+    buildInnerEnvelopePanel(left);
+    buildIndividualNames(left);
+    left->addStretch(1);
+
+    buildStatusPanel(right);
+    buildFriendOfPanel(right);
+    buildWeddingPartyRow(right);
+    buildReplyPanel(right);
+    buildAfterPanel(right);
+    right->addStretch(1);
+    connectMarks();
+
+    auto* bottom = new QHBoxLayout;
+    root->addLayout(bottom);
+    buildTotalsPanel(bottom);
+    buildCommands(bottom);
+    connectCommands();
+}
+
+// Name, address and telephone.
+void GuestListScreen::buildNamePanel(QVBoxLayout* column) {
     frmName_ = new QGroupBox(this);
     frmName_->setObjectName(QStringLiteral("frm_name"));
     auto* names = new QGridLayout(frmName_);
@@ -108,8 +130,10 @@ void GuestListScreen::buildControls() {
     tbInvite_[kLastName]->setToolTip(QStringLiteral("Guest List sorts on the Last Name."));
     names->setColumnStretch(1, 1);
     names->setColumnMinimumWidth(1, fontMetrics().averageCharWidth() * 40);
-    left->addWidget(frmName_);
+    column->addWidget(frmName_);
+}
 
+void GuestListScreen::buildInnerEnvelopePanel(QVBoxLayout* column) {
     auto* frmInner = new QGroupBox(QStringLiteral("Inner Envelope"), this);
     frmInner->setObjectName(QStringLiteral("frm_inner"));
     auto* inner = new QVBoxLayout(frmInner);
@@ -120,17 +144,20 @@ void GuestListScreen::buildControls() {
         new QLabel(QStringLiteral("Mr. and Mrs. / Aunt Mary / First Names"), frmInner);
     innerHint->setEnabled(false);
     inner->addWidget(innerHint);
-    left->addWidget(frmInner);
+    column->addWidget(frmInner);
+}
 
+void GuestListScreen::buildIndividualNames(QVBoxLayout* column) {
     indvNames_ = new IndividualNamesWidget(this);
     // An editable combo box takes the keys itself and hands them to its line edit
     // directly, past any filter on the line edit: both are watched.
     indvNames_->box()->installEventFilter(this);
     indvNames_->box()->lineEdit()->installEventFilter(this);
-    left->addWidget(indvNames_);
-    left->addStretch(1);
+    column->addWidget(indvNames_);
+}
 
-    // Status with its counts.
+// Status with its counts.
+void GuestListScreen::buildStatusPanel(QVBoxLayout* column) {
     auto* frmStatus = new QGroupBox(QStringLiteral("Status"), this);
     frmStatus->setObjectName(QStringLiteral("frm_status"));
     auto* status = new QGridLayout(frmStatus);
@@ -154,8 +181,10 @@ void GuestListScreen::buildControls() {
         if (on && !loading_ && id != selectedStatus_)
             statusClicked(id);
     });
-    right->addWidget(frmStatus);
+    column->addWidget(frmStatus);
+}
 
+void GuestListScreen::buildFriendOfPanel(QVBoxLayout* column) {
     frmFriendOf_ = new QGroupBox(QStringLiteral("Friend of"), this);
     frmFriendOf_->setObjectName(QStringLiteral("frm_friendof"));
     auto* friends = new QGridLayout(frmFriendOf_);
@@ -173,9 +202,11 @@ void GuestListScreen::buildControls() {
     }
     friends->setColumnStretch(0, 1);
     friends->setColumnStretch(2, 1);
-    right->addWidget(frmFriendOf_);
+    column->addWidget(frmFriendOf_);
+}
 
-    // Wedding party membership, under the status it goes with.
+// Wedding party membership, under the status it goes with.
+void GuestListScreen::buildWeddingPartyRow(QVBoxLayout* column) {
     auto* party = new QHBoxLayout;
     ckMbr_ = new QCheckBox(QStringLiteral("Member Wedding Party"), this);
     ckMbr_->setObjectName(QStringLiteral("ck_mbr"));
@@ -184,8 +215,10 @@ void GuestListScreen::buildControls() {
     party->setContentsMargins(10, 0, 10, 0);
     party->addWidget(ckMbr_, 1);
     party->addWidget(lbStatus_[3]);
-    right->addLayout(party);
+    column->addLayout(party);
+}
 
+void GuestListScreen::buildReplyPanel(QVBoxLayout* column) {
     auto* frmReply = new QGroupBox(QStringLiteral("Reply and Attendance"), this);
     frmReply->setObjectName(QStringLiteral("frm_reply"));
     auto* reply = new QGridLayout(frmReply);
@@ -224,21 +257,10 @@ void GuestListScreen::buildControls() {
     table->addWidget(makeEdit(kTableNr, frmReply));
     reply->addLayout(table, 4, 0, 1, 2);
     reply->setColumnStretch(0, 1);
-    right->addWidget(frmReply);
+    column->addWidget(frmReply);
+}
 
-    connect(ckMbr_, &QCheckBox::toggled, this, [this](bool on) {
-        if (loading_)
-            return;
-        dm_.guests.guest(dm_.guests.current_guest).wedding_party = on ? 1 : 0;
-        Status_Counts();
-    });
-    connect(ckRespRcvd_, &QCheckBox::toggled, this, [this](bool on) {
-        if (loading_)
-            return;
-        dm_.guests.guest(dm_.guests.current_guest).response_received = on ? 1 : 0;
-        Status_Counts();
-    });
-
+void GuestListScreen::buildAfterPanel(QVBoxLayout* column) {
     panelAfter_ = new QGroupBox(this);
     panelAfter_->setObjectName(QStringLiteral("Panel3D3"));
     auto* after = new QGridLayout(panelAfter_);
@@ -254,22 +276,28 @@ void GuestListScreen::buildControls() {
     tbInvite_[kGiftDescription]->setPlaceholderText(QStringLiteral("Gift Description"));
     after->addWidget(ckThank_, 2, 0);
     after->setColumnStretch(0, 1);
-    right->addWidget(panelAfter_);
-    connect(ckGift_, &QCheckBox::toggled, this, [this](bool on) {
-        if (loading_)
-            return;
-        dm_.guests.guest(dm_.guests.current_guest).gift_received = on ? 1 : 0;
-        Status_Counts();
-    });
-    connect(ckThank_, &QCheckBox::toggled, this, [this](bool on) {
-        if (!loading_)
-            dm_.guests.guest(dm_.guests.current_guest).thank_you_sent = on ? 1 : 0;
-    });
-    right->addStretch(1);
+    column->addWidget(panelAfter_);
+}
 
-    // Totals and commands.
-    auto* bottom = new QHBoxLayout;
-    root->addLayout(bottom);
+// Each mark changes the current guest at once, so the counts beside it stay current.
+void GuestListScreen::connectMarks() {
+    const std::pair<QCheckBox*, void (GuestEditor::*)(bool)> marks[] = {
+        {ckMbr_, &GuestEditor::setWeddingParty},
+        {ckRespRcvd_, &GuestEditor::setResponseReceived},
+        {ckGift_, &GuestEditor::setGiftReceived},
+        {ckThank_, &GuestEditor::setThankYouSent},
+    };
+    for (const auto& [box, set] : marks) {
+        connect(box, &QCheckBox::toggled, this, [this, set = set](bool on) {
+            if (loading_)
+                return;
+            (editor_.*set)(on);
+            Status_Counts();
+        });
+    }
+}
+
+void GuestListScreen::buildTotalsPanel(QHBoxLayout* row) {
     fTotals_ = new QGroupBox(QStringLiteral("Totals Attending . . ."), this);
     fTotals_->setObjectName(QStringLiteral("f_totals"));
     auto* totals = new QVBoxLayout(fTotals_);
@@ -279,10 +307,12 @@ void GuestListScreen::buildControls() {
     lToteRec_->setObjectName(QStringLiteral("l_tote_rec"));
     totals->addWidget(lToteWed_);
     totals->addWidget(lToteRec_);
-    bottom->addWidget(fTotals_);
+    row->addWidget(fTotals_);
+}
 
+void GuestListScreen::buildCommands(QHBoxLayout* row) {
     auto* commands = new QGridLayout;
-    bottom->addLayout(commands, 1);
+    row->addLayout(commands, 1);
     const char* const recCaptions[5] = {"&First", "&Previous", "&Go To", "&Next", "&Last"};
     for (int i = 0; i < 5; ++i) {
         btnRec_[i] =
@@ -297,7 +327,9 @@ void GuestListScreen::buildControls() {
     commands->addWidget(btnDelete_, 1, 1);
     commands->addWidget(btnSort_, 1, 2);
     commands->addWidget(btnReturn_, 1, 3, 1, 2);
+}
 
+void GuestListScreen::connectCommands() {
     connect(btnRec_[0], &QPushButton::clicked, this, [this] { move(Move::First); });
     connect(btnRec_[1], &QPushButton::clicked, this, [this] { move(Move::Previous); });
     connect(btnRec_[2], &QPushButton::clicked, this, &GuestListScreen::goTo);
@@ -338,16 +370,8 @@ void GuestListScreen::adaptToEventType() {
 
 void GuestListScreen::load() {
     GuestList_Read(dm_);
-    keepOneGuest();
-    dm_.guests.current_guest = 1;
+    editor_.start();
     GuestRecord_Show();
-}
-
-// A list saved with no named guest reads back empty; the screen always has a guest
-// to edit, and an unnamed one is dropped again by the next sorted save.
-void GuestListScreen::keepOneGuest() {
-    if (dm_.guests.guest_count() == 0)
-        dm_.guests.records.push_back(GuestRecord{});
 }
 
 bool GuestListScreen::eventFilter(QObject* watched, QEvent* event) {
@@ -374,109 +398,113 @@ bool GuestListScreen::eventFilter(QObject* watched, QEvent* event) {
     return ChildWindow::eventFilter(watched, event);
 }
 
-void GuestListScreen::GuestRecord_Store() {
-    GuestList& list = dm_.guests;
-    if (list.current_guest < 1 || list.current_guest > list.guest_count())
-        return;
-    bool replaced = false;
-    for (QLineEdit* e : tbInvite_) {
-        QString t = e->text();
-        if (replaceDoubleQuotes(t)) {
-            replaced = true;
-            e->setText(t);
-        }
-    }
-    QStringList names = indvNames_->names();
-    for (int i = 0; i < names.size(); ++i) {
-        if (replaceDoubleQuotes(names[i])) {
-            replaced = true;
-            indvNames_->setNameAt(i, names[i]);
-        }
-    }
-    if (replaced && !quoteReplacedShown_) {
-        quoteReplacedShown_ = true;
-        dm_.ui.message(QStringLiteral("Double Quotes will be replaced with Single Quotes"),
-                       QStringLiteral("Double Quotes Not Permitted in Guest List"));
-    }
-
-    GuestRecord& g = list.guest(list.current_guest);
-    auto text = [this](int i) { return tbInvite_[i]->text().trimmed(); };
-    g.name_line = text(kNameLine);
-    g.last_name = text(kLastName);
-    g.address1 = text(kAddress1);
-    g.address2 = text(kAddress2);
-    g.city_state_zip = text(kCityStateZip);
-    g.telephone = text(kTelephone);
-    g.inner_envelope = text(kInnerEnvelope);
-    g.table_nr = text(kTableNr);
-    g.gift_description = text(kGiftDescription);
-    g.rebuildFullName();
-    g.response_received = ckRespRcvd_->isChecked() ? 1 : 0;
-    g.wedding_party = ckMbr_->isChecked() ? 1 : 0;
-    g.gift_received = ckGift_->isChecked() ? 1 : 0;
-    g.thank_you_sent = ckThank_->isChecked() ? 1 : 0;
-    g.status = selectedStatus_;
-    g.reserved = 0;
-    g.friend_of = selectedFriendOf_;
-
-    // Empty entries are not kept, so that no name hides behind a gap.
-    g.indv_count = 0;
-    for (const QString& name : names) {
-        const QString trimmed = name.trimmed();
-        if (!trimmed.isEmpty() && g.indv_count < kIndvNameSlots)
-            g.indv_names[g.indv_count++] = trimmed;
-    }
-    for (int slot = g.indv_count; slot < kIndvNameSlots; ++slot)
-        g.indv_names[slot].clear();
+GuestForm GuestListScreen::readForm() const {
+    GuestForm f;
+    f.nameLine = tbInvite_[kNameLine]->text();
+    f.lastName = tbInvite_[kLastName]->text();
+    f.address1 = tbInvite_[kAddress1]->text();
+    f.address2 = tbInvite_[kAddress2]->text();
+    f.cityStateZip = tbInvite_[kCityStateZip]->text();
+    f.telephone = tbInvite_[kTelephone]->text();
+    f.innerEnvelope = tbInvite_[kInnerEnvelope]->text();
+    f.tableNr = tbInvite_[kTableNr]->text();
+    f.giftDescription = tbInvite_[kGiftDescription]->text();
+    f.attendingEvent = tbInvite_[kAttendingEvent]->text();
+    f.attendingReception = tbInvite_[kAttendingReception]->text();
+    f.responseReceived = ckRespRcvd_->isChecked();
+    f.weddingParty = ckMbr_->isChecked();
+    f.giftReceived = ckGift_->isChecked();
+    f.thankYouSent = ckThank_->isChecked();
+    f.status = selectedStatus_;
+    f.friendOf = selectedFriendOf_;
+    f.individualNames = indvNames_->names();
+    return f;
 }
 
-void GuestListScreen::GuestRecord_Show() {
-    GuestList& list = dm_.guests;
-    const int count = list.guest_count();
-    const int n = list.current_guest;
-    if (n < 1 || n > count)
-        return;
-    const GuestRecord& g = list.guest(n);
-    loading_ = true;
-    tbInvite_[kNameLine]->setText(g.name_line);
-    tbInvite_[kLastName]->setText(g.last_name);
-    tbInvite_[kAddress1]->setText(g.address1);
-    tbInvite_[kAddress2]->setText(g.address2);
-    tbInvite_[kCityStateZip]->setText(g.city_state_zip);
-    tbInvite_[kTelephone]->setText(g.telephone);
-    tbInvite_[kInnerEnvelope]->setText(g.inner_envelope);
-    tbInvite_[kTableNr]->setText(g.table_nr);
-    tbInvite_[kGiftDescription]->setText(g.gift_description);
-    tbInvite_[kAttendingEvent]->setText(QString::number(g.attending_event));
-    tbInvite_[kAttendingReception]->setText(QString::number(g.attending_reception));
-    ckRespRcvd_->setChecked(g.response_received != 0);
-    ckMbr_->setChecked(g.wedding_party != 0);
-    ckGift_->setChecked(g.gift_received != 0);
-    ckThank_->setChecked(g.thank_you_sent != 0);
+// Only the texts that differ are set, so a box the user is in keeps its cursor.
+void GuestListScreen::showTexts(const GuestForm& form) {
+    const std::pair<int, const QString*> texts[] = {
+        {kNameLine, &form.nameLine},
+        {kLastName, &form.lastName},
+        {kAddress1, &form.address1},
+        {kAddress2, &form.address2},
+        {kCityStateZip, &form.cityStateZip},
+        {kTelephone, &form.telephone},
+        {kInnerEnvelope, &form.innerEnvelope},
+        {kTableNr, &form.tableNr},
+        {kGiftDescription, &form.giftDescription},
+        {kAttendingEvent, &form.attendingEvent},
+        {kAttendingReception, &form.attendingReception},
+    };
+    for (const auto& [index, text] : texts) {
+        if (tbInvite_[index]->text() != *text)
+            tbInvite_[index]->setText(*text);
+    }
+}
 
-    selectedStatus_ = g.status;
+// The whole form from values, with no handler storing them on the way.
+void GuestListScreen::fillForm(const GuestForm& form) {
+    loading_ = true;
+    showTexts(form);
+    ckRespRcvd_->setChecked(form.responseReceived);
+    ckMbr_->setChecked(form.weddingParty);
+    ckGift_->setChecked(form.giftReceived);
+    ckThank_->setChecked(form.thankYouSent);
+
+    selectedStatus_ = form.status;
     auto* group = optInvite_[0]->group();
     group->setExclusive(false);
     for (int i = 0; i < 4; ++i)
-        optInvite_[i]->setChecked(i == g.status);
+        optInvite_[i]->setChecked(i == form.status);
     group->setExclusive(true);
-    selectedFriendOf_ = g.friend_of;
-    ckFriendOf_[0]->setChecked(g.friend_of == 0 || g.friend_of == 2);
-    ckFriendOf_[1]->setChecked(g.friend_of == 1 || g.friend_of == 2);
+    selectedFriendOf_ = form.friendOf;
+    ckFriendOf_[0]->setChecked(form.friendOf == 0 || form.friendOf == 2);
+    ckFriendOf_[1]->setChecked(form.friendOf == 1 || form.friendOf == 2);
     loading_ = false;
+    indvNames_->setNames(form.individualNames);
+}
 
-    pRecord_->setTitle(recordCaption(n, count));
-    btnRec_[1]->setEnabled(n > 1);
-    btnRec_[3]->setEnabled(n < count);
+void GuestListScreen::showNavigation() {
+    pRecord_->setTitle(editor_.caption());
+    btnRec_[1]->setEnabled(editor_.canMovePrevious());
+    btnRec_[3]->setEnabled(editor_.canMoveNext());
     // Available again after a delete brings the list below the limit.
-    btnAdd_->setEnabled(count < kGuestAddLimit);
-    indvNames_->setNames(g.individualNames());
+    btnAdd_->setEnabled(editor_.canAdd());
+}
+
+void GuestListScreen::GuestRecord_Store() {
+    if (!editor_.hasCurrent())
+        return;
+    GuestForm form = readForm();
+    const GuestForm typed = form;
+    if (GuestEditor::replaceQuotes(form)) {
+        loading_ = true;
+        showTexts(form);
+        loading_ = false;
+        for (int i = 0; i < form.individualNames.size(); ++i) {
+            if (form.individualNames[i] != typed.individualNames[i])
+                indvNames_->setNameAt(i, form.individualNames[i]);
+        }
+        if (!quoteReplacedShown_) {
+            quoteReplacedShown_ = true;
+            dm_.ui.message(QStringLiteral("Double Quotes will be replaced with Single Quotes"),
+                           QStringLiteral("Double Quotes Not Permitted in Guest List"));
+        }
+    }
+    editor_.store(form);
+}
+
+void GuestListScreen::GuestRecord_Show() {
+    if (!editor_.hasCurrent())
+        return;
+    fillForm(editor_.show());
+    showNavigation();
     Status_Counts();
     Totals_Show();
 }
 
 void GuestListScreen::Status_Counts() {
-    const GuestCounts c = dm_.guests.counts();
+    const GuestCounts c = editor_.counts();
     lbStatus_[0]->setText(QString::number(c.byStatus[GuestStatus::UnderConsideration]));
     lbStatus_[1]->setText(QString::number(c.byStatus[GuestStatus::Invited]));
     lbStatus_[2]->setText(QString::number(c.byStatus[GuestStatus::AnnouncementOnly]));
@@ -489,60 +517,53 @@ void GuestListScreen::Status_Counts() {
 }
 
 void GuestListScreen::Totals_Show() {
-    const GuestCounts c = dm_.guests.counts();
-    lToteWed_->setText(dm_.eventType.name + numText(qint64(c.attendingEvent)));
-    lToteRec_->setText(QStringLiteral("Reception") + numText(qint64(c.attendingReception)));
+    lToteWed_->setText(editor_.eventTotal(dm_.eventType.name));
+    lToteRec_->setText(editor_.receptionTotal());
 }
 
 void GuestListScreen::attendingChanged(int box) {
     if (loading_)
         return;
     QLineEdit* e = tbInvite_[box];
-    const int value = int(leadingNumber(e->text()));
-    if (value > kMaxPartySize) {
+    const bool event = box == kAttendingEvent;
+    if (!editor_.setAttending(event ? GuestEditor::Attendance::Event
+                                    : GuestEditor::Attendance::Reception,
+                              e->text())) {
         e->setText(e->text().left(2)); // stores the cut value through this handler
         dm_.ui.message(QStringLiteral("No more than 99 people in each party . . . please!"),
                        QStringLiteral("How about 2 or 3?"));
         return;
     }
-    GuestRecord& g = dm_.guests.guest(dm_.guests.current_guest);
-    if (box == kAttendingEvent) {
-        g.attending_event = value;
-    } else {
-        g.attending_reception = value;
-        indvNames_->setLabel(indvNamesPrompt(value));
-    }
+    if (!event)
+        indvNames_->setLabel(indvNamesPrompt(editor_.record().attending_reception));
     Totals_Show();
 }
 
 void GuestListScreen::statusClicked(int index) {
-    if (index == GuestStatus::ReceptionOnly &&
-        dm_.guests.countWithStatus(GuestStatus::ReceptionOnly) == 0)
+    if (editor_.needsReceptionOnlyAdvice(index))
         dm_.ui.message(GuestText::receptionOnlyAdvice(),
                        QStringLiteral("MARKING SELECTED GUESTS AS RECEPTION ONLY"),
                        MsgIcon::Information);
     selectedStatus_ = index;
-    dm_.guests.guest(dm_.guests.current_guest).status = index;
+    editor_.setStatus(index);
     Status_Counts();
 }
 
 void GuestListScreen::friendOfClicked() {
-    const bool bride = ckFriendOf_[0]->isChecked();
-    const bool groom = ckFriendOf_[1]->isChecked();
-    selectedFriendOf_ = bride && groom ? 2 : groom ? 1 : bride ? 0 : -1;
-    dm_.guests.guest(dm_.guests.current_guest).friend_of = selectedFriendOf_;
+    selectedFriendOf_ =
+        editor_.setFriendOf(ckFriendOf_[0]->isChecked(), ckFriendOf_[1]->isChecked());
     Status_Counts();
 }
 
 bool GuestListScreen::nameChecksPass() {
-    switch (checkGuestName(tbInvite_[kNameLine]->text(), tbInvite_[kLastName]->text())) {
+    GuestForm form = readForm();
+    switch (GuestEditor::checkName(form)) {
     case NameCheck::Ok:
         return true;
     case NameCheck::MoveToLastName:
         dm_.ui.message(GuestText::lastNameRequired(), QStringLiteral("LAST NAME REQUIRED"),
                        MsgIcon::Information);
-        tbInvite_[kLastName]->setText(tbInvite_[kNameLine]->text());
-        tbInvite_[kNameLine]->clear();
+        showTexts(form);
         return false;
     case NameCheck::NameRequired:
         dm_.ui.message(QStringLiteral("You MUST have an entry for the Guest Name."),
@@ -556,11 +577,8 @@ void GuestListScreen::add() {
     if (!nameChecksPass())
         return;
     GuestRecord_Store();
-    GuestList& list = dm_.guests;
-    if (list.guest_count() >= kGuestListCapacity)
+    if (!editor_.add())
         return;
-    list.records.push_back(GuestRecord{});
-    list.current_guest = list.guest_count();
     GuestRecord_Show();
     tbInvite_[kNameLine]->setFocus();
 }
@@ -569,21 +587,7 @@ void GuestListScreen::move(Move where) {
     if (!nameChecksPass())
         return;
     GuestRecord_Store();
-    GuestList& list = dm_.guests;
-    switch (where) {
-    case Move::First:
-        list.current_guest = 1;
-        break;
-    case Move::Previous:
-        list.current_guest = std::max(1, list.current_guest - 1);
-        break;
-    case Move::Next:
-        list.current_guest = std::min(list.guest_count(), list.current_guest + 1);
-        break;
-    case Move::Last:
-        list.current_guest = list.guest_count();
-        break;
-    }
+    editor_.move(where);
     GuestRecord_Show();
 }
 
@@ -591,65 +595,40 @@ void GuestListScreen::goTo() {
     if (!nameChecksPass())
         return;
     GuestRecord_Store();
-    GuestList& list = dm_.guests;
-    const GoToChoice choice = GoTo_Interpret(
-        dm_.ui.input(GuestText::goToPrompt(list.guest_count()),
-                     QStringLiteral("Find Name or Record Number"), QStringLiteral("1")),
-        list.guest_count());
-    switch (choice.kind) {
-    case GoToChoice::Nothing:
+    const std::optional<QString> answer =
+        dm_.ui.input(GuestText::goToPrompt(editor_.count()),
+                     QStringLiteral("Find Name or Record Number"), QStringLiteral("1"));
+    switch (editor_.goTo(answer)) {
+    case GuestEditor::GoToOutcome::Nothing:
+    case GuestEditor::GoToOutcome::Moved:
         break;
-    case GoToChoice::Record:
-        list.current_guest = choice.record;
-        break;
-    case GoToChoice::Invalid:
+    case GuestEditor::GoToOutcome::Invalid:
         dm_.ui.message(QStringLiteral("Invalid Entry"), QStringLiteral("FIND/GOTO"));
         break;
-    case GoToChoice::Search:
-        if (const int found = GuestList_Find(list, choice.text))
-            list.current_guest = found;
-        else
-            dm_.ui.message(QStringLiteral("Cannot find > ") + choice.text,
-                           QStringLiteral("NAME SEARCH"));
+    case GuestEditor::GoToOutcome::NotFound:
+        dm_.ui.message(QStringLiteral("Cannot find > ") + *answer, QStringLiteral("NAME SEARCH"));
         break;
     }
     GuestRecord_Show();
 }
 
 void GuestListScreen::deleteGuest() {
-    GuestList& list = dm_.guests;
     const MsgAnswer answer =
         dm_.ui.message(GuestText::deleteQuestion(tbInvite_[kNameLine]->text(),
-                                                 tbInvite_[kLastName]->text(), list.current_guest),
+                                                 tbInvite_[kLastName]->text(), editor_.current()),
                        QStringLiteral("ARE YOU SURE?"), MsgIcon::Critical, MsgButtons::YesNo);
     if (answer != MsgAnswer::Yes)
         return;
-    if (list.guest_count() > 1) {
-        list.removeGuest(list.current_guest);
-        list.current_guest = std::min(list.current_guest, list.guest_count());
+    if (editor_.remove() == GuestEditor::Removal::Removed) {
         GuestRecord_Show();
         return;
     }
     resetForOnlyGuest();
 }
 
-// The last guest is not removed, since a list never goes empty: the screen is blanked
-// and the next store keeps it that way.
+// The blanked only guest shows its blank form rather than the stored counts of 0.
 void GuestListScreen::resetForOnlyGuest() {
-    for (QLineEdit* e : tbInvite_)
-        e->clear();
-    tbInvite_[kNameLine]->setText(QStringLiteral("First Name"));
-    tbInvite_[kLastName]->setText(QStringLiteral("Last Name"));
-    // Every mark goes with the guest, so no count keeps a guest who is gone.
-    for (QCheckBox* c : {ckMbr_, ckRespRcvd_, ckGift_, ckThank_, ckFriendOf_[1]})
-        c->setChecked(false);
-    ckFriendOf_[0]->setChecked(true);
-    optInvite_[GuestStatus::Invited]->setChecked(true);
-    selectedStatus_ = GuestStatus::Invited;
-    selectedFriendOf_ = 0;
-    indvNames_->clearNames();
-    // The blanked guest is the list's only guest now: the counts follow at once.
-    GuestRecord_Store();
+    fillForm(GuestEditor::blankForm());
     Status_Counts();
     Totals_Show();
 }
@@ -658,8 +637,7 @@ void GuestListScreen::sort() {
     GuestRecord_Store();
     GuestList_SortSave(dm_);
     GuestList_Read(dm_);
-    keepOneGuest();
-    dm_.guests.current_guest = 1;
+    editor_.start();
     GuestRecord_Show();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "guests/guest_editor.h"
 #include "shell/child_window.h"
 #include "shell/usage_log.h"
 
@@ -8,15 +9,19 @@
 class DataModule;
 class IndividualNamesWidget;
 class QCheckBox;
+class QGridLayout;
 class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QVBoxLayout;
 
 // The guest list manager "guest_list": the current event's guest (or mailing) list,
 // one guest at a time, edited in the shared list in place and sorted and saved when
-// the screen closes.
+// the screen closes. The rules are the GuestEditor's; the screen maps its controls to
+// the editor and shows the editor's state.
 class GuestListScreen : public ChildWindow {
     Q_OBJECT
 public:
@@ -29,7 +34,7 @@ public:
     void Status_Counts();
     void Totals_Show();
 
-    enum class Move { First, Previous, Next, Last };
+    using Move = GuestEditor::Move;
     void add();
     void move(Move where);
     void goTo();
@@ -42,16 +47,35 @@ protected:
 
 private:
     void buildControls();
+    void buildNamePanel(QVBoxLayout* column);
+    void buildInnerEnvelopePanel(QVBoxLayout* column);
+    void buildIndividualNames(QVBoxLayout* column);
+    void buildStatusPanel(QVBoxLayout* column);
+    void buildFriendOfPanel(QVBoxLayout* column);
+    void buildWeddingPartyRow(QVBoxLayout* column);
+    void buildReplyPanel(QVBoxLayout* column);
+    void buildAfterPanel(QVBoxLayout* column);
+    void buildTotalsPanel(QHBoxLayout* row);
+    void buildCommands(QHBoxLayout* row);
+    void connectMarks();
+    void connectCommands();
+    QLineEdit* makeEdit(int index, QWidget* parent);
+    QPushButton* makeButton(const QString& name, const QString& caption);
+
     void adaptToEventType();
     void load();
+    GuestForm readForm() const;
+    void fillForm(const GuestForm& form);
+    void showTexts(const GuestForm& form);
+    void showNavigation();
     bool nameChecksPass();
     void attendingChanged(int box);
     void statusClicked(int index);
     void friendOfClicked();
     void resetForOnlyGuest();
-    void keepOneGuest();
 
     DataModule& dm_;
+    GuestEditor editor_;
     UsageLogVisit visit_;
     bool loading_ = false;            // the screen is being filled from a record
     bool quoteTypedShown_ = false;    // since the screen opened
