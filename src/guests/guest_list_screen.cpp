@@ -24,6 +24,7 @@
 #include <QRegularExpressionValidator>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace {
 constexpr int kReceptionCardsItem = 3;
@@ -41,6 +42,21 @@ constexpr int kTableNr = 7;
 constexpr int kGiftDescription = 8;
 constexpr int kLastName = 9;
 constexpr int kInnerEnvelope = 10;
+
+// Which box shows which text of the form.
+constexpr std::pair<int, QString GuestForm::*> kFormTexts[] = {
+    {kNameLine, &GuestForm::nameLine},
+    {kLastName, &GuestForm::lastName},
+    {kAddress1, &GuestForm::address1},
+    {kAddress2, &GuestForm::address2},
+    {kCityStateZip, &GuestForm::cityStateZip},
+    {kTelephone, &GuestForm::telephone},
+    {kInnerEnvelope, &GuestForm::innerEnvelope},
+    {kTableNr, &GuestForm::tableNr},
+    {kGiftDescription, &GuestForm::giftDescription},
+    {kAttendingEvent, &GuestForm::attendingEvent},
+    {kAttendingReception, &GuestForm::attendingReception},
+};
 
 QLabel* countLabel(const QString& name, QWidget* parent) {
     auto* l = new QLabel(QStringLiteral("0"), parent);
@@ -400,17 +416,8 @@ bool GuestListScreen::eventFilter(QObject* watched, QEvent* event) {
 
 GuestForm GuestListScreen::readForm() const {
     GuestForm f;
-    f.nameLine = tbInvite_[kNameLine]->text();
-    f.lastName = tbInvite_[kLastName]->text();
-    f.address1 = tbInvite_[kAddress1]->text();
-    f.address2 = tbInvite_[kAddress2]->text();
-    f.cityStateZip = tbInvite_[kCityStateZip]->text();
-    f.telephone = tbInvite_[kTelephone]->text();
-    f.innerEnvelope = tbInvite_[kInnerEnvelope]->text();
-    f.tableNr = tbInvite_[kTableNr]->text();
-    f.giftDescription = tbInvite_[kGiftDescription]->text();
-    f.attendingEvent = tbInvite_[kAttendingEvent]->text();
-    f.attendingReception = tbInvite_[kAttendingReception]->text();
+    for (const auto& [index, text] : kFormTexts)
+        f.*text = tbInvite_[index]->text();
     f.responseReceived = ckRespRcvd_->isChecked();
     f.weddingParty = ckMbr_->isChecked();
     f.giftReceived = ckGift_->isChecked();
@@ -423,22 +430,9 @@ GuestForm GuestListScreen::readForm() const {
 
 // Only the texts that differ are set, so a box the user is in keeps its cursor.
 void GuestListScreen::showTexts(const GuestForm& form) {
-    const std::pair<int, const QString*> texts[] = {
-        {kNameLine, &form.nameLine},
-        {kLastName, &form.lastName},
-        {kAddress1, &form.address1},
-        {kAddress2, &form.address2},
-        {kCityStateZip, &form.cityStateZip},
-        {kTelephone, &form.telephone},
-        {kInnerEnvelope, &form.innerEnvelope},
-        {kTableNr, &form.tableNr},
-        {kGiftDescription, &form.giftDescription},
-        {kAttendingEvent, &form.attendingEvent},
-        {kAttendingReception, &form.attendingReception},
-    };
-    for (const auto& [index, text] : texts) {
-        if (tbInvite_[index]->text() != *text)
-            tbInvite_[index]->setText(*text);
+    for (const auto& [index, text] : kFormTexts) {
+        if (tbInvite_[index]->text() != form.*text)
+            tbInvite_[index]->setText(form.*text);
     }
 }
 

@@ -9,7 +9,6 @@
 class DataModule;
 class IndividualNamesWidget;
 class QCheckBox;
-class QGridLayout;
 class QGroupBox;
 class QHBoxLayout;
 class QLabel;
