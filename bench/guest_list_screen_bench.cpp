@@ -6,6 +6,7 @@
 #include "platform/clock.h"
 #include "platform/scripted_ui.h"
 #include "shell/data_module.h"
+#include "support/sample_guests.h"
 
 #include <benchmark/benchmark.h>
 #include <memory>
@@ -28,34 +29,6 @@ EventType wedding() {
     return t;
 }
 
-std::vector<GuestRecord> guests(int count) {
-    const QStringList lastNames = {"Okafor",  "de Vries", "Lindqvist", "Moreau",   "Tanaka",
-                                   "Brennan", "Abara",    "Novak",     "Castillo", "Haddad"};
-    std::vector<GuestRecord> out;
-    for (int i = 0; i < count; ++i) {
-        GuestRecord g;
-        g.last_name = lastNames[i % lastNames.size()] + QString::number(i);
-        g.name_line = QStringLiteral("Mr. and Mrs. Jean-Luc");
-        g.address1 = QStringLiteral("%1 Linden Avenue, Apt. 3").arg(i);
-        g.city_state_zip = QStringLiteral("Springfield, IL 62704");
-        g.telephone = QStringLiteral("(555) 013-2244");
-        g.inner_envelope = QStringLiteral("Mr. and Mrs. Moreau");
-        g.status = i % 4;
-        g.friend_of = i % 3;
-        g.wedding_party = i % 7 == 0 ? 1 : 0;
-        g.attending_event = 2;
-        g.attending_reception = 2;
-        g.table_nr = QString::number(i % 40);
-        g.gift_description = QStringLiteral("Crystal vase, hand-blown");
-        g.indv_count = 2;
-        g.indv_names[0] = QStringLiteral("Jean-Luc");
-        g.indv_names[1] = QStringLiteral("Zoë");
-        g.rebuildFullName();
-        out.push_back(g);
-    }
-    return out;
-}
-
 // An event with a full guest list on disk, as the main screen leaves it.
 struct FullList {
     QTemporaryDir dir;
@@ -69,7 +42,7 @@ struct FullList {
         dm.config.EventTypeNumber = 1;
         dm.config.EventNumber = 5;
         dm.eventType = wedding();
-        dm.guests.records = guests(kGuestAddLimit);
+        dm.guests.records = sampleGuests(kGuestAddLimit);
         GuestList_Write(dm);
         dm.guests.records.clear();
         opener.show();
