@@ -281,15 +281,7 @@ void WordingEditWidget::suppressTagsToggled(bool ticked) {
         cboTags_->setEnabled(false);
         btnTag_->setEnabled(false);
         const WordingLines lines = plainWordingLines(splitBoxLines(wordingBeforeSuppress_));
-        const TagCheckResult found = [&lines] {
-            TagCheckResult r;
-            for (const WordingLine& l : lines) {
-                r.guestNameLines += l.text.contains(QLatin1String("[GRN]"));
-                r.tableLines += l.text.contains(QLatin1String("[GTN]"));
-                r.individualNameLines += l.text.contains(QLatin1String("[GIN]"));
-            }
-            return r;
-        }();
+        const TagCheckResult found = personalisingTagCount(lines);
         const WordingLines values = Wording_Substitute(lines, 1, tagSources(dm_), dm_.ui);
         box(2)->setPlainText(wordingTexts(values).join(QLatin1Char('\n')));
         if (found.personalised()) {

@@ -52,7 +52,7 @@ QString ShownWording::boxText() const {
     return wordingTexts(out).join(QLatin1String(kCrLf));
 }
 
-TagCheckResult Wording_TagChecks(const WordingLines& lines, Ui& ui) {
+TagCheckResult personalisingTagCount(const WordingLines& lines) {
     TagCheckResult r;
     for (int i = 0; i < lines.size(); ++i) {
         const QString& t = lines[i].text;
@@ -64,6 +64,11 @@ TagCheckResult Wording_TagChecks(const WordingLines& lines, Ui& ui) {
             (i == 0 && t == QLatin1String("INDIVIDUAL NAME CARDS")))
             ++r.individualNameLines;
     }
+    return r;
+}
+
+TagCheckResult Wording_TagChecks(const WordingLines& lines, Ui& ui) {
+    const TagCheckResult r = personalisingTagCount(lines);
     const QString once = QStringLiteral("You can have only one TAG\r\nof this type in a wording!");
     if (r.guestNameLines > 1)
         ui.message(once, QStringLiteral("[GRN] tag (Guest Name)"), MsgIcon::Exclamation);

@@ -312,6 +312,18 @@ TEST(WordingScreen, DisablingTagsPutsTheValuesInAndWarnsAboutPersonalisation) {
     EXPECT_EQ(s.savedWording(6), (QStringList{"Guest Name (List)", "Table # (List)"}));
 }
 
+TEST(WordingScreen, DisablingTagsCountsANameCardHeadingAsTheIndividualNameTag) {
+    Screen s(6, 0);
+    s.button("btn_edit_preview")->click();
+    s.wordingBox()->setPlainText(QStringLiteral("INDIVIDUAL NAME CARDS\nTable [GTN]"));
+    s.ui.clear();
+    s.find<QCheckBox>("ck_suppress_tags")->click();
+    ASSERT_EQ(s.ui.countTitled(QStringLiteral("WARNING > PERSONALIZED WORDING")), 1);
+    EXPECT_EQ(s.ui.last()->text,
+              QStringLiteral("Wording will no longer IMPORT:\r\nIndividual Names [GIN] Tag Active"
+                             "\r\nGuest's Table Number ([GTN] Tag Active)"));
+}
+
 TEST(WordingScreen, LineBoldAndSizeFollowTheCursorLine) {
     Screen s(0, 1);
     s.button("btn_edit_preview")->click();
