@@ -6,6 +6,7 @@
 #include "guests/individual_names_widget.h"
 #include "platform/num_text.h"
 #include "platform/ui.h"
+#include "shell/button_widget.h"
 #include "shell/data_module.h"
 #include "shell/help_file.h"
 #include "shell/help_window.h"
@@ -72,12 +73,6 @@ void GuestListScreen::buildControls() {
         e->installEventFilter(this);
         tbInvite_[i] = e;
         return e;
-    };
-    auto makeButton = [this](const QString& name, const QString& caption) {
-        auto* b = new QPushButton(caption, this);
-        b->setObjectName(name);
-        b->setAutoDefault(false);
-        return b;
     };
 
     auto* root = new QVBoxLayout(this);
@@ -285,14 +280,15 @@ void GuestListScreen::buildControls() {
     bottom->addLayout(commands, 1);
     const char* const recCaptions[5] = {"&First", "&Previous", "&Go To", "&Next", "&Last"};
     for (int i = 0; i < 5; ++i) {
-        btnRec_[i] =
-            makeButton(QStringLiteral("btn_rec_%1").arg(i), QString::fromLatin1(recCaptions[i]));
+        btnRec_[i] = makeButton(QStringLiteral("btn_rec_%1").arg(i),
+                                QString::fromLatin1(recCaptions[i]), this);
         commands->addWidget(btnRec_[i], 0, i);
     }
-    btnAdd_ = makeButton(QStringLiteral("btn_add"), QStringLiteral("&Add"));
-    btnDelete_ = makeButton(QStringLiteral("btn_delete"), QStringLiteral("&Delete"));
-    btnSort_ = makeButton(QStringLiteral("btn_sort"), QStringLiteral("Sort"));
-    btnReturn_ = makeButton(QStringLiteral("btn_return"), QStringLiteral("Return to Ensemble"));
+    btnAdd_ = makeButton(QStringLiteral("btn_add"), QStringLiteral("&Add"), this);
+    btnDelete_ = makeButton(QStringLiteral("btn_delete"), QStringLiteral("&Delete"), this);
+    btnSort_ = makeButton(QStringLiteral("btn_sort"), QStringLiteral("Sort"), this);
+    btnReturn_ =
+        makeButton(QStringLiteral("btn_return"), QStringLiteral("Return to Ensemble"), this);
     commands->addWidget(btnAdd_, 1, 0);
     commands->addWidget(btnDelete_, 1, 1);
     commands->addWidget(btnSort_, 1, 2);

@@ -24,7 +24,6 @@
 #include <QVBoxLayout>
 
 namespace {
-const QString kCr = QString::fromLatin1(kCrLf);
 const char* const kSizeFactors[4] = {"1.0", "1.5", "2.0", "2.5"};
 
 QString toBoxForm(const QString& text) {

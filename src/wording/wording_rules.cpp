@@ -11,7 +11,6 @@
 #include <QRegularExpression>
 
 namespace {
-const QString kCr = QString::fromLatin1(kCrLf);
 
 bool hasFootnotes(int item) {
     return item == kInvitationsItem || item == kAnnouncementsItem;
