@@ -319,21 +319,14 @@ void WordingEditWidget::lineSizeChosen(int index) {
 }
 
 void WordingEditWidget::placeCardFocusLost(int index) {
-    if (dm_.wording.item != kPlaceCardsItem || !dm_.wording.editMode)
-        return;
-    const QString text = box(index)->toPlainText();
-    if (!text.contains(QLatin1String("[GRN]")) || !text.contains(QLatin1String("[GIN]")))
+    if (!placeCardBoxMixesNameTags(dm_.wording.item, dm_.wording.editMode,
+                                   box(index)->toPlainText()))
         return;
     QApplication::beep();
     const QString before =
         index == 2 ? remembered_.wording : (index == 0 ? remembered_.left : remembered_.right);
     box(index)->setPlainText(toBoxForm(before));
-    dm_.ui.message(QStringLiteral("You can have only one TAG of either type in a wording!") + kCr +
-                       QStringLiteral("[GRN] tag (Guest Name) mixed with [GIN] tag (Individual "
-                                      "Name)"),
-                   nameCards_ ? QStringLiteral("INDIVIDUAL NAME CARDS USE [GIN] TAG")
-                              : QStringLiteral("PLACE CARDS USE [GRN] TAG"),
-                   MsgIcon::Critical);
+    PlaceCardMixedTags_Tell(dm_.ui, nameCards_);
 }
 
 bool WordingEditWidget::eventFilter(QObject* watched, QEvent* event) {

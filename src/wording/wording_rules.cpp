@@ -251,6 +251,20 @@ bool PersonalisingTag_MayInsert(Ui& ui, const QString& code, const QStringList& 
     return true;
 }
 
+bool placeCardBoxMixesNameTags(int item, bool editMode, const QString& text) {
+    return item == kPlaceCardsItem && editMode && text.contains(QLatin1String("[GRN]")) &&
+           text.contains(QLatin1String("[GIN]"));
+}
+
+void PlaceCardMixedTags_Tell(Ui& ui, bool nameCards) {
+    ui.message(QStringLiteral("You can have only one TAG of either type in a wording!") + kCr +
+                   QStringLiteral("[GRN] tag (Guest Name) mixed with [GIN] tag (Individual "
+                                  "Name)"),
+               nameCards ? QStringLiteral("INDIVIDUAL NAME CARDS USE [GIN] TAG")
+                         : QStringLiteral("PLACE CARDS USE [GRN] TAG"),
+               MsgIcon::Critical);
+}
+
 const TextArea* currentWordingArea(const DataModule& dm) {
     const Layout& layout = dm.paper.layout(dm.shell.CurrentLayout);
     const int index = dm.shell.CurrentArea - 1;

@@ -4,6 +4,7 @@
 #include "typeset/typeset_layout.h"
 #include "wording/old_wordings.h"
 #include "wording/wording_browser.h"
+#include "wording/wording_rules.h"
 
 #include <gtest/gtest.h>
 
@@ -149,4 +150,27 @@ TEST(WordingBrowser, PrintIsOffAfterMixedPersonalisingTagsAndWhileEditing) {
     b.dm->wording.editMode = true;
     EXPECT_FALSE(b.browser.view().printEnabled);
     EXPECT_FALSE(b.browser.view().returnEnabled);
+}
+
+TEST(WordingRules, OnlyAPlaceCardBoxBeingEditedRefusesBothNameTags) {
+    struct Case {
+        int item;
+        bool editMode;
+        const char* text;
+        bool refused;
+    };
+    const Case cases[] = {
+        {kPlaceCardsItem, true, "[GRN]\n[GIN]", true},
+        {kPlaceCardsItem, true, "[GRN] and [GIN]", true},
+        {kPlaceCardsItem, true, "[GRN]\n[GTN]", false},
+        // The heading counts for the wording's checks, not for a box's text.
+        {kPlaceCardsItem, true, "INDIVIDUAL NAME CARDS\n[GRN]", false},
+        {kPlaceCardsItem, false, "[GRN]\n[GIN]", false},
+        {kInvitationsItem, true, "[GRN]\n[GIN]", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(placeCardBoxMixesNameTags(c.item, c.editMode, QString::fromLatin1(c.text)),
+                  c.refused);
+    }
 }
