@@ -20,10 +20,9 @@ void WordingBrowser::setUpItem() {
 
 WordingItemPanels WordingBrowser::panels() const {
     const WordingState& st = dm_.wording;
-    const bool footnoteItem = st.item == kInvitationsItem || st.item == kAnnouncementsItem;
     WordingItemPanels p;
     p.addIn = st.item == kInvitationsItem && st.addInCount >= 0;
-    p.footnotes = footnoteItem && st.footnoteCount >= 0;
+    p.footnotes = itemHasFootnotes(st.item) && st.footnoteCount >= 0;
     p.respond = st.item == kRespondCardItem;
     p.nameCards = st.item == kPlaceCardsItem;
     return p;

@@ -10,13 +10,6 @@
 #include <cmath>
 #include <QRegularExpression>
 
-namespace {
-
-bool hasFootnotes(int item) {
-    return item == kInvitationsItem || item == kAnnouncementsItem;
-}
-} // namespace
-
 QString wordingCountLabel(int number, int libraryCount) {
     if (number <= 0)
         return QStringLiteral("CUSTOM WORDING");
@@ -59,7 +52,7 @@ QString wordingWindowTitle(const DataModule& dm) {
                                 : QStringLiteral("with  Add-In %1"))
                          .arg(st.addInNumber);
     }
-    if (hasFootnotes(st.item)) {
+    if (itemHasFootnotes(st.item)) {
         if (st.leftFootnote == 0)
             parts << QStringLiteral("Custom Left Footnote");
         else if (st.leftFootnote > 0)
