@@ -10,12 +10,6 @@
 #include <QFileInfo>
 
 namespace {
-struct BusyGuard {
-    explicit BusyGuard(Ui& ui) : ui(ui) { ui.busy(true); }
-    ~BusyGuard() { ui.busy(false); }
-    Ui& ui;
-};
-
 void techSupportMessage(DataModule& dm, const QString& description) {
     dm.ui.message(QStringLiteral("Call Tech Support to report this error!"),
                   QStringLiteral("MODULE: EventData_Get ERROR > ") + description, MsgIcon::Critical,

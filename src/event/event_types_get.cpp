@@ -22,12 +22,6 @@ void reinstallMessage(DataModule& dm, MsgIcon icon) {
                       QStringLiteral(".LDR is missing or corrupted"),
                   icon, MsgButtons::Ok);
 }
-
-struct BusyGuard {
-    explicit BusyGuard(Ui& ui) : ui(ui) { ui.busy(true); }
-    ~BusyGuard() { ui.busy(false); }
-    Ui& ui;
-};
 } // namespace
 
 bool EventTypes_Get(DataModule& dm) {

@@ -5,6 +5,7 @@
 #include "guests/guest_manager.h"
 #include "guests/individual_names_widget.h"
 #include "platform/ui.h"
+#include "shell/button_widget.h"
 #include "shell/data_module.h"
 #include "shell/help_file.h"
 #include "shell/help_window.h"
@@ -87,13 +88,6 @@ QLineEdit* GuestListScreen::makeEdit(int index, QWidget* parent) {
     e->installEventFilter(this);
     tbInvite_[index] = e;
     return e;
-}
-
-QPushButton* GuestListScreen::makeButton(const QString& name, const QString& caption) {
-    auto* b = new QPushButton(caption, this);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    return b;
 }
 
 void GuestListScreen::buildControls() {
@@ -331,14 +325,15 @@ void GuestListScreen::buildCommands(QHBoxLayout* row) {
     row->addLayout(commands, 1);
     const char* const recCaptions[5] = {"&First", "&Previous", "&Go To", "&Next", "&Last"};
     for (int i = 0; i < 5; ++i) {
-        btnRec_[i] =
-            makeButton(QStringLiteral("btn_rec_%1").arg(i), QString::fromLatin1(recCaptions[i]));
+        btnRec_[i] = makeButton(QStringLiteral("btn_rec_%1").arg(i),
+                                QString::fromLatin1(recCaptions[i]), this);
         commands->addWidget(btnRec_[i], 0, i);
     }
-    btnAdd_ = makeButton(QStringLiteral("btn_add"), QStringLiteral("&Add"));
-    btnDelete_ = makeButton(QStringLiteral("btn_delete"), QStringLiteral("&Delete"));
-    btnSort_ = makeButton(QStringLiteral("btn_sort"), QStringLiteral("Sort"));
-    btnReturn_ = makeButton(QStringLiteral("btn_return"), QStringLiteral("Return to Ensemble"));
+    btnAdd_ = makeButton(QStringLiteral("btn_add"), QStringLiteral("&Add"), this);
+    btnDelete_ = makeButton(QStringLiteral("btn_delete"), QStringLiteral("&Delete"), this);
+    btnSort_ = makeButton(QStringLiteral("btn_sort"), QStringLiteral("Sort"), this);
+    btnReturn_ =
+        makeButton(QStringLiteral("btn_return"), QStringLiteral("Return to Ensemble"), this);
     commands->addWidget(btnAdd_, 1, 0);
     commands->addWidget(btnDelete_, 1, 1);
     commands->addWidget(btnSort_, 1, 2);

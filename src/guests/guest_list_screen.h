@@ -59,7 +59,6 @@ private:
     void connectMarks();
     void connectCommands();
     QLineEdit* makeEdit(int index, QWidget* parent);
-    QPushButton* makeButton(const QString& name, const QString& caption);
 
     void adaptToEventType();
     void load();

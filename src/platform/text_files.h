@@ -14,6 +14,8 @@
 // Lines end with CR LF when written; readers accept LF too.
 
 inline constexpr const char* kCrLf = "\r\n";
+// The same line end as a QString, for joining message lines and file lines.
+inline const QString kCr = QStringLiteral("\r\n");
 
 class ItemReader {
 public:

@@ -36,5 +36,17 @@ private:
     QString terminationReason_;
 };
 
+// The hourglass for the life of a scope, off again on every way out.
+class BusyGuard {
+public:
+    explicit BusyGuard(Ui& ui) : ui_(ui) { ui_.busy(true); }
+    ~BusyGuard() { ui_.busy(false); }
+    BusyGuard(const BusyGuard&) = delete;
+    BusyGuard& operator=(const BusyGuard&) = delete;
+
+private:
+    Ui& ui_;
+};
+
 // The first button of a set: what an unscripted answer or Enter gives.
 MsgAnswer defaultAnswer(MsgButtons buttons);

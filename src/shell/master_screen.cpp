@@ -7,6 +7,7 @@
 #include "guests/guest_list_screen.h"
 #include "platform/twips.h"
 #include "platform/ui.h"
+#include "shell/button_widget.h"
 #include "shell/data_module.h"
 #include "shell/help_file.h"
 #include "shell/help_window.h"
@@ -62,12 +63,10 @@ MasterScreen::~MasterScreen() {
     dm_.mainButtonsChanged = nullptr;
 }
 
-QPushButton* MasterScreen::makeButton(const QString& name, const QString& caption,
+QPushButton* MasterScreen::mainButton(const QString& name, const QString& caption,
                                       const QString& tip) {
-    auto* b = new QPushButton(caption, this);
-    b->setObjectName(name);
+    QPushButton* b = makeButton(name, caption, this);
     b->setToolTip(tip);
-    b->setAutoDefault(false);
     b->setMinimumHeight(26);
     return b;
 }
@@ -95,7 +94,7 @@ void MasterScreen::buildControls() {
                                       "Guest List"};
     auto* evGrid = new QGridLayout;
     for (int i = 0; i < 5; ++i) {
-        btnMain_[i] = makeButton(QStringLiteral("btn_main_%1").arg(i), mainCaptions[i],
+        btnMain_[i] = mainButton(QStringLiteral("btn_main_%1").arg(i), mainCaptions[i],
                                  QString::fromLatin1(kMainTips[i]));
         evGrid->addWidget(btnMain_[i], i < 4 ? i / 2 : 2, i < 4 ? i % 2 : 0, 1, i < 4 ? 1 : 2);
         connect(btnMain_[i], &QPushButton::clicked, this, [this, i] { mainButtonPressed(i); });
@@ -108,7 +107,7 @@ void MasterScreen::buildControls() {
     framePrint_->setObjectName(QStringLiteral("frame_print"));
     auto* pr = new QGridLayout(framePrint_);
     for (int i = 0; i < 6; ++i) {
-        btnPrint_[i] = makeButton(QStringLiteral("btn_print_%1").arg(i),
+        btnPrint_[i] = mainButton(QStringLiteral("btn_print_%1").arg(i),
                                   QString::fromLatin1(kPrintCaptions[i][0]),
                                   QString::fromLatin1(kPrintCaptions[i][1]));
         pr->addWidget(btnPrint_[i], i / 2, i % 2);
@@ -127,7 +126,7 @@ void MasterScreen::buildControls() {
     en->addWidget(enNote);
     auto* enGrid = new QGridLayout;
     for (int i = 0; i < 11; ++i) {
-        btnDoit_[i] = makeButton(QStringLiteral("btn_doit_%1").arg(i), QString(),
+        btnDoit_[i] = mainButton(QStringLiteral("btn_doit_%1").arg(i), QString(),
                                  QStringLiteral("Select/Edit wording and Print"));
         enGrid->addWidget(btnDoit_[i], i < 10 ? i % 5 : 5, i < 10 ? i / 5 : 0, 1, i < 10 ? 1 : 2);
         connect(btnDoit_[i], &QPushButton::clicked, this, [this, i] { ensembleButtonPressed(i); });
@@ -139,24 +138,24 @@ void MasterScreen::buildControls() {
     // Commands.
     auto* cmds = new QGridLayout;
     root->addLayout(cmds);
-    btnEvent_ = makeButton(QStringLiteral("btn_event"), QStringLiteral("Event Selector"),
+    btnEvent_ = mainButton(QStringLiteral("btn_event"), QStringLiteral("Event Selector"),
                            QStringLiteral("Select a different event, wordings, guest list"));
     lblEvent_ =
         new QLabel(QStringLiteral("Wedding, Birthday Party, Anniversary, Sympathy, etc."), this);
     lblEvent_->setObjectName(QStringLiteral("lbl_event"));
     lblEvent_->setWordWrap(true);
     btnEnsemble_ =
-        makeButton(QStringLiteral("btn_ensemble"), QStringLiteral("Paper Stock Selector"),
+        mainButton(QStringLiteral("btn_ensemble"), QStringLiteral("Paper Stock Selector"),
                    QStringLiteral("Select the paper stock you wish to print on"));
     auto* lblEnsemble = new QLabel(
         QStringLiteral("Vendor, Paper Size, Style for each of the Ensemble Papers"), this);
     lblEnsemble->setWordWrap(true);
-    cmdHelp_ = makeButton(QStringLiteral("cmd_help"), QStringLiteral("Help Contents"),
+    cmdHelp_ = mainButton(QStringLiteral("cmd_help"), QStringLiteral("Help Contents"),
                           QStringLiteral("User Manual Contents or press your F1 Key at any "
                                          "time for HELP"));
-    btnBackup_ = makeButton(QStringLiteral("btn_backup"), QStringLiteral("Backup / Restore"),
+    btnBackup_ = mainButton(QStringLiteral("btn_backup"), QStringLiteral("Backup / Restore"),
                             QStringLiteral("Backup your data to a Floppy Disk"));
-    btnExit_ = makeButton(QStringLiteral("btn_exit"), QStringLiteral("E&XIT"), QString());
+    btnExit_ = mainButton(QStringLiteral("btn_exit"), QStringLiteral("E&XIT"), QString());
     cmds->addWidget(btnEvent_, 0, 0);
     cmds->addWidget(lblEvent_, 1, 0);
     cmds->addWidget(btnEnsemble_, 0, 1);

@@ -52,7 +52,7 @@ protected:
 private:
     void buildControls();
     void activated();
-    QPushButton* makeButton(const QString& name, const QString& caption, const QString& tip);
+    QPushButton* mainButton(const QString& name, const QString& caption, const QString& tip);
 
     DataModule& dm_;
     HelpWindow& help_;

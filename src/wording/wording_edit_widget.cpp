@@ -24,7 +24,6 @@
 #include <QVBoxLayout>
 
 namespace {
-const QString kCr = QString::fromLatin1(kCrLf);
 const char* const kSizeFactors[4] = {"1.0", "1.5", "2.0", "2.5"};
 
 QString toBoxForm(const QString& text) {
@@ -281,15 +280,7 @@ void WordingEditWidget::suppressTagsToggled(bool ticked) {
         cboTags_->setEnabled(false);
         btnTag_->setEnabled(false);
         const WordingLines lines = plainWordingLines(splitBoxLines(wordingBeforeSuppress_));
-        const TagCheckResult found = [&lines] {
-            TagCheckResult r;
-            for (const WordingLine& l : lines) {
-                r.guestNameLines += l.text.contains(QLatin1String("[GRN]"));
-                r.tableLines += l.text.contains(QLatin1String("[GTN]"));
-                r.individualNameLines += l.text.contains(QLatin1String("[GIN]"));
-            }
-            return r;
-        }();
+        const TagCheckResult found = personalisingTagCount(lines);
         const WordingLines values = Wording_Substitute(lines, 1, tagSources(dm_), dm_.ui);
         box(2)->setPlainText(wordingTexts(values).join(QLatin1Char('\n')));
         if (found.personalised()) {
@@ -328,21 +319,14 @@ void WordingEditWidget::lineSizeChosen(int index) {
 }
 
 void WordingEditWidget::placeCardFocusLost(int index) {
-    if (dm_.wording.item != kPlaceCardsItem || !dm_.wording.editMode)
-        return;
-    const QString text = box(index)->toPlainText();
-    if (!text.contains(QLatin1String("[GRN]")) || !text.contains(QLatin1String("[GIN]")))
+    if (!placeCardBoxMixesNameTags(dm_.wording.item, dm_.wording.editMode,
+                                   box(index)->toPlainText()))
         return;
     QApplication::beep();
     const QString before =
         index == 2 ? remembered_.wording : (index == 0 ? remembered_.left : remembered_.right);
     box(index)->setPlainText(toBoxForm(before));
-    dm_.ui.message(QStringLiteral("You can have only one TAG of either type in a wording!") + kCr +
-                       QStringLiteral("[GRN] tag (Guest Name) mixed with [GIN] tag (Individual "
-                                      "Name)"),
-                   nameCards_ ? QStringLiteral("INDIVIDUAL NAME CARDS USE [GIN] TAG")
-                              : QStringLiteral("PLACE CARDS USE [GRN] TAG"),
-                   MsgIcon::Critical);
+    PlaceCardMixedTags_Tell(dm_.ui, nameCards_);
 }
 
 bool WordingEditWidget::eventFilter(QObject* watched, QEvent* event) {

@@ -23,6 +23,10 @@ inline constexpr int kInvitationsItem = 0;
 inline constexpr int kAnnouncementsItem = 1;
 inline constexpr int kPlaceCardsItem = 6;
 inline constexpr int kThankYouItem = 7;
+// Invitations and announcements carry footnotes below the wording.
+inline constexpr bool itemHasFootnotes(int item) {
+    return item == kInvitationsItem || item == kAnnouncementsItem;
+}
 
 // The most lines a wording, and a footnote, keeps with its settings.
 inline constexpr int kMaxWordingLines = 40;

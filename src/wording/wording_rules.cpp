@@ -10,14 +10,6 @@
 #include <cmath>
 #include <QRegularExpression>
 
-namespace {
-const QString kCr = QString::fromLatin1(kCrLf);
-
-bool hasFootnotes(int item) {
-    return item == kInvitationsItem || item == kAnnouncementsItem;
-}
-} // namespace
-
 QString wordingCountLabel(int number, int libraryCount) {
     if (number <= 0)
         return QStringLiteral("CUSTOM WORDING");
@@ -60,7 +52,7 @@ QString wordingWindowTitle(const DataModule& dm) {
                                 : QStringLiteral("with  Add-In %1"))
                          .arg(st.addInNumber);
     }
-    if (hasFootnotes(st.item)) {
+    if (itemHasFootnotes(st.item)) {
         if (st.leftFootnote == 0)
             parts << QStringLiteral("Custom Left Footnote");
         else if (st.leftFootnote > 0)
@@ -250,6 +242,20 @@ bool PersonalisingTag_MayInsert(Ui& ui, const QString& code, const QStringList& 
         return false;
     }
     return true;
+}
+
+bool placeCardBoxMixesNameTags(int item, bool editMode, const QString& text) {
+    return item == kPlaceCardsItem && editMode && text.contains(QLatin1String("[GRN]")) &&
+           text.contains(QLatin1String("[GIN]"));
+}
+
+void PlaceCardMixedTags_Tell(Ui& ui, bool nameCards) {
+    ui.message(QStringLiteral("You can have only one TAG of either type in a wording!") + kCr +
+                   QStringLiteral("[GRN] tag (Guest Name) mixed with [GIN] tag (Individual "
+                                  "Name)"),
+               nameCards ? QStringLiteral("INDIVIDUAL NAME CARDS USE [GIN] TAG")
+                         : QStringLiteral("PLACE CARDS USE [GRN] TAG"),
+               MsgIcon::Critical);
 }
 
 const TextArea* currentWordingArea(const DataModule& dm) {

@@ -44,6 +44,11 @@ int tagAtCursor(const QString& text, int cursor);
 // Inserting [GRN] where [GIN] is (or the reverse) is refused with a message; true when
 // the tag may go in. texts: the boxes the item's test looks at.
 bool PersonalisingTag_MayInsert(Ui& ui, const QString& code, const QStringList& texts);
+// Place cards being edited: a box that holds both [GRN] and [GIN] when it loses the focus
+// is put back to its text from when editing began.
+bool placeCardBoxMixesNameTags(int item, bool editMode, const QString& text);
+// Why; the title names the tag that the name-card option calls for.
+void PlaceCardMixedTags_Tell(Ui& ui, bool nameCards);
 // Whether an item's insert test also looks at the footnote boxes.
 bool insertTestSeesFootnotes(int item);
 

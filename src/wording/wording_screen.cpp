@@ -4,6 +4,7 @@
 #include "platform/text_files.h"
 #include "platform/twips.h"
 #include "platform/ui.h"
+#include "shell/button_widget.h"
 #include "shell/data_module.h"
 #include "shell/help_file.h"
 #include "shell/help_window.h"
@@ -31,12 +32,7 @@
 #include <QVBoxLayout>
 
 namespace {
-const QString kCr = QString::fromLatin1(kCrLf);
 constexpr int kLeftPanelWidth = 270;
-
-bool hasFootnoteBoxes(int item) {
-    return item == kInvitationsItem || item == kAnnouncementsItem;
-}
 } // namespace
 
 WordingScreen::WordingScreen(DataModule& dm, QWidget* opener) : ChildWindow(opener), dm_(dm) {
@@ -68,14 +64,6 @@ WordingScreen* WordingScreen::openFor(DataModule& dm, QWidget* opener) {
 
 bool WordingScreen::editMode() const {
     return dm_.wording.editMode;
-}
-
-QPushButton* WordingScreen::makeButton(const QString& name, const QString& caption,
-                                       QWidget* parent) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    return b;
 }
 
 // ---- building -------------------------------------------------------------------------
@@ -184,11 +172,9 @@ QGroupBox* WordingScreen::buildRespondFrame() {
     return frame;
 }
 
-void WordingScreen::buildControls() {
-    auto* root = new QHBoxLayout(this);
+QWidget* WordingScreen::buildLeftPanel() {
     auto* left = new QVBoxLayout;
     auto* leftHost = new QWidget(this);
-    leftHost->setFixedWidth(kLeftPanelWidth);
     leftHost->setLayout(left);
     left->setContentsMargins(0, 0, 0, 0);
 
@@ -232,8 +218,10 @@ void WordingScreen::buildControls() {
     left->addWidget(btnEditPreview_);
     left->addWidget(btnPrint_);
     left->addWidget(btnReturn_);
-    root->addWidget(leftHost);
+    return leftHost;
+}
 
+QWidget* WordingScreen::buildPreviewPanel() {
     picBox_ = new QScrollArea(this);
     picBox_->setObjectName(QStringLiteral("pic_box"));
     picBox_->setAlignment(Qt::AlignCenter);
@@ -248,7 +236,13 @@ void WordingScreen::buildControls() {
             &WordingScreen::applyScroll);
     connect(picBox_->verticalScrollBar(), &QScrollBar::rangeChanged, this,
             &WordingScreen::applyScroll);
-    root->addWidget(picBox_, 1);
+    return picBox_;
+}
+
+void WordingScreen::buildControls() {
+    auto* root = new QHBoxLayout(this);
+    root->addWidget(buildLeftPanel());
+    root->addWidget(buildPreviewPanel(), 1);
     root->addWidget(editPanel_, 1);
 
     for (QPushButton* b : btnWording_)
@@ -298,32 +292,22 @@ bool WordingScreen::start() {
 }
 
 void WordingScreen::showItemFrames() {
-    const WordingState& st = dm_.wording;
-    const bool footnotes = hasFootnoteBoxes(st.item) && st.footnoteCount >= 0;
-    frameAddIn_->setVisible(st.item == kInvitationsItem && st.addInCount >= 0);
-    frameFootnotes_->setVisible(footnotes);
-    editPanel_->setFootnoteBoxesShown(footnotes);
-    frameRespond_->setVisible(st.item == kRespondCardItem);
-    ckNameCards_->setVisible(st.item == kPlaceCardsItem);
-    lblNameCards_->setVisible(st.item == kPlaceCardsItem);
+    const WordingItemPanels panels = browser_.panels();
+    frameAddIn_->setVisible(panels.addIn);
+    frameFootnotes_->setVisible(panels.footnotes);
+    editPanel_->setFootnoteBoxesShown(panels.footnotes);
+    frameRespond_->setVisible(panels.respond);
+    ckNameCards_->setVisible(panels.nameCards);
+    lblNameCards_->setVisible(panels.nameCards);
 }
 
 void WordingScreen::setUpItem() {
-    WordingState& st = dm_.wording;
-    const std::size_t item = std::size_t(st.item);
-    optTypeset_[dm_.config.TypesetMode[item] == kForceFit ? 1 : 0]->setChecked(true);
-    optRespond_[std::size_t(std::clamp(dm_.ensemble.respond_footnote, 0, 2))]->setChecked(true);
+    optTypeset_[std::size_t(browser_.typesetOption())]->setChecked(true);
+    optRespond_[std::size_t(browser_.respondOption())]->setChecked(true);
     showItemFrames();
-
-    const int w = st.libraryWordingCount();
-    if (st.item == kPlaceCardsItem) {
-        nameCardsBefore_ = st.wordingNumber;
-        if (w == 1)
-            Wording_Select(dm_, 1);
-        ckNameCards_->setChecked(w >= 1 && st.wordingNumber == w);
-    }
-    if (st.item == kThankYouItem && w == 1)
-        Wording_Select(dm_, 1);
+    browser_.setUpItem();
+    if (dm_.wording.item == kPlaceCardsItem)
+        ckNameCards_->setChecked(browser_.nameCardsChosen());
 }
 
 void WordingScreen::loadPictures() {
@@ -339,8 +323,7 @@ void WordingScreen::loadPictures() {
 // ---- showing --------------------------------------------------------------------------
 
 void WordingScreen::showWording() {
-    const ShownWording& shown = Set_Wording(dm_);
-    printAllowed_ = !shown.checks.improper();
+    const ShownWording& shown = browser_.show();
     if (dm_.wording.editMode) {
         editPanel_->showTexts(shown);
     } else {
@@ -410,45 +393,30 @@ void WordingScreen::applyScroll() {
 }
 
 void WordingScreen::refreshControls() {
-    const WordingState& st = dm_.wording;
-    const int w = st.libraryWordingCount();
-    btnWording_[0]->setEnabled(st.wordingNumber > 0);
-    btnWording_[1]->setEnabled(st.wordingNumber < w);
-    lblWordingCount_->setText(st.edited ? QStringLiteral("Edited Wording")
-                                        : wordingCountLabel(st.wordingNumber, w));
-
-    const bool addIns =
-        st.item == kInvitationsItem && st.addInCount >= 0 && st.wordingNumber != 0 && !st.edited;
-    frameAddIn_->setEnabled(addIns);
-    btnAddIn_[0]->setEnabled(addIns && st.addInNumber > -1);
-    btnAddIn_[1]->setEnabled(addIns && st.addInNumber < st.addInCount);
-    lblAddInCount_->setText(addIns ? choiceCountLabel(st.addInNumber, st.addInCount)
-                                   : QStringLiteral("Disabled"));
-
-    const std::array<int, 2> sides{st.leftFootnote, st.rightFootnote};
-    for (int s = 0; s < 2; ++s) {
-        btnFootnote_[std::size_t(s * 2)]->setEnabled(sides[std::size_t(s)] > -1);
-        btnFootnote_[std::size_t(s * 2 + 1)]->setEnabled(sides[std::size_t(s)] < st.footnoteCount);
-        lblFootnote_[std::size_t(s)]->setText(
-            choiceCountLabel(sides[std::size_t(s)], st.footnoteCount));
+    const WordingBrowseView view = browser_.view();
+    for (std::size_t i = 0; i < 2; ++i) {
+        btnWording_[i]->setEnabled(view.wordingStep[i]);
+        btnAddIn_[i]->setEnabled(view.addInStep[i]);
+        lblFootnote_[i]->setText(view.footnoteLabel[i]);
     }
-    btnPrint_->setEnabled(printAllowed_ && !st.editMode);
-    btnReturn_->setEnabled(!st.editMode);
-    setWindowTitle(wordingWindowTitle(dm_));
+    lblWordingCount_->setText(view.wordingLabel);
+    frameAddIn_->setEnabled(view.addInsEnabled);
+    lblAddInCount_->setText(view.addInLabel);
+    for (std::size_t i = 0; i < 4; ++i)
+        btnFootnote_[i]->setEnabled(view.footnoteStep[i]);
+    btnPrint_->setEnabled(view.printEnabled);
+    btnReturn_->setEnabled(view.returnEnabled);
+    setWindowTitle(view.title);
 }
 
 // ---- browsing -------------------------------------------------------------------------
 
 void WordingScreen::wordingStep(int delta) {
-    WordingState& st = dm_.wording;
-    const int w = st.libraryWordingCount();
-    const int next = std::clamp(st.wordingNumber + delta, 0, std::max(0, w));
-    if (next == st.wordingNumber && !st.edited)
+    if (!browser_.stepWording(delta))
         return;
     editPanel_->tagsBackInUse();
-    Wording_Select(dm_, next);
-    if (st.item == kPlaceCardsItem)
-        ckNameCards_->setChecked(w >= 1 && st.wordingNumber == w);
+    if (dm_.wording.item == kPlaceCardsItem)
+        ckNameCards_->setChecked(browser_.nameCardsChosen());
     showWording();
     // A button that has just disabled itself would leave the focus nowhere.
     if (!btnWording_[delta < 0 ? 0 : 1]->isEnabled())
@@ -456,16 +424,14 @@ void WordingScreen::wordingStep(int delta) {
 }
 
 void WordingScreen::addInStep(int delta) {
-    const WordingState& st = dm_.wording;
-    AddIn_Select(dm_, st.addInNumber + delta);
+    browser_.stepAddIn(delta);
     showWording();
     if (!btnAddIn_[delta < 0 ? 0 : 1]->isEnabled())
         btnAddIn_[delta < 0 ? 1 : 0]->setFocus();
 }
 
 void WordingScreen::footnoteStep(int side, int delta) {
-    const WordingState& st = dm_.wording;
-    Footnote_Select(dm_, side, (side == 0 ? st.leftFootnote : st.rightFootnote) + delta);
+    browser_.stepFootnote(side, delta);
     showWording();
     const int own = side * 2 + (delta < 0 ? 0 : 1);
     const int other = side * 2 + (delta < 0 ? 1 : 0);
@@ -475,36 +441,21 @@ void WordingScreen::footnoteStep(int side, int delta) {
 }
 
 void WordingScreen::nameCardsToggled(bool ticked) {
-    WordingState& st = dm_.wording;
-    if (!st.ready)
+    if (!browser_.setNameCards(ticked))
         return;
-    const int w = st.libraryWordingCount();
-    if (w < 1)
-        return;
-    if (ticked) {
-        if (st.wordingNumber != w)
-            nameCardsBefore_ = st.wordingNumber;
-        Wording_Select(dm_, w);
-    } else {
-        const int back = nameCardsBefore_ >= 0 && nameCardsBefore_ < w ? nameCardsBefore_ : w - 1;
-        Wording_Select(dm_, back);
-    }
     editPanel_->tagsBackInUse();
     showWording();
 }
 
 void WordingScreen::typesetOptionChosen(int index) {
-    const std::size_t item = std::size_t(dm_.wording.item);
-    dm_.config.TypesetMode[item] = index == 1 ? kForceFit : kRorUzararo;
-    if (dm_.wording.ready && !dm_.wording.editMode) {
+    if (browser_.chooseTypesetMode(index)) {
         retypeset();
         refreshControls();
     }
 }
 
 void WordingScreen::respondOptionChosen(int index) {
-    dm_.ensemble.respond_footnote = index;
-    if (dm_.wording.ready)
+    if (browser_.chooseRespondFootnote(index))
         showWording();
 }
 

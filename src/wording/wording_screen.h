@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/child_window.h"
+#include "wording/wording_browser.h"
 #include "wording/wording_session.h"
 
 #include <array>
@@ -49,11 +50,12 @@ protected:
 private:
     // Building, split by panel.
     void buildControls();
+    QWidget* buildLeftPanel();
+    QWidget* buildPreviewPanel();
     QGroupBox* buildWordingsFrame();
     QGroupBox* buildAddInFrame();
     QGroupBox* buildFootnotesFrame();
     QGroupBox* buildRespondFrame();
-    QPushButton* makeButton(const QString& name, const QString& caption, QWidget* parent);
 
     void setUpItem();
     void showItemFrames();
@@ -85,8 +87,7 @@ private:
     void printPressed();
 
     DataModule& dm_;
-    bool printAllowed_ = true; // off after an improper use of tags
-    int nameCardsBefore_ = 1;  // place cards: the wording chosen before the name cards
+    WordingBrowser browser_{dm_};
     Qt::Alignment scrollTo_ = Qt::AlignCenter; // the part of the preview kept in view
 
     QGroupBox* frameWordings_ = nullptr;

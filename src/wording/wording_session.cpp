@@ -7,10 +7,6 @@
 #include "shell/data_module.h"
 
 namespace {
-bool hasFootnotes(int item) {
-    return item == kInvitationsItem || item == kAnnouncementsItem;
-}
-
 // Entry 0 of each list stands for the custom text.
 QVector<LibraryEntry> withCustomEntry(const QVector<LibraryEntry>& entries) {
     QVector<LibraryEntry> out;
@@ -52,7 +48,7 @@ QString ShownWording::boxText() const {
     return wordingTexts(out).join(QLatin1String(kCrLf));
 }
 
-TagCheckResult Wording_TagChecks(const WordingLines& lines, Ui& ui) {
+TagCheckResult personalisingTagCount(const WordingLines& lines) {
     TagCheckResult r;
     for (int i = 0; i < lines.size(); ++i) {
         const QString& t = lines[i].text;
@@ -64,6 +60,11 @@ TagCheckResult Wording_TagChecks(const WordingLines& lines, Ui& ui) {
             (i == 0 && t == QLatin1String("INDIVIDUAL NAME CARDS")))
             ++r.individualNameLines;
     }
+    return r;
+}
+
+TagCheckResult Wording_TagChecks(const WordingLines& lines, Ui& ui) {
+    const TagCheckResult r = personalisingTagCount(lines);
     const QString once = QStringLiteral("You can have only one TAG\r\nof this type in a wording!");
     if (r.guestNameLines > 1)
         ui.message(once, QStringLiteral("[GRN] tag (Guest Name)"), MsgIcon::Exclamation);
@@ -147,7 +148,7 @@ bool WordingSession_Open(DataModule& dm, int item) {
         return false;
     if (st.item == kInvitationsItem && !AddInLibrary_Read(dm))
         return false;
-    if (hasFootnotes(st.item) && !FootnoteLibrary_Read(dm))
+    if (itemHasFootnotes(st.item) && !FootnoteLibrary_Read(dm))
         return false;
 
     // Saved numbers that the libraries no longer reach fall back to a valid choice.
@@ -156,7 +157,7 @@ bool WordingSession_Open(DataModule& dm, int item) {
     st.addInNumber = -1;
     if (st.item == kInvitationsItem && st.addInCount >= 0 && st.wordingNumber != 0)
         st.addInNumber = clampChoice(saved.addInNumber, -1, st.addInCount, -1);
-    if (hasFootnotes(st.item) && st.footnoteCount >= 0) {
+    if (itemHasFootnotes(st.item) && st.footnoteCount >= 0) {
         const std::size_t side = std::size_t(st.item);
         st.leftFootnote = clampChoice(saved.leftFootnote[side], -1, st.footnoteCount, -1);
         st.rightFootnote = clampChoice(saved.rightFootnote[side], -1, st.footnoteCount, -1);
@@ -190,7 +191,7 @@ void AddIn_Select(DataModule& dm, int number) {
 
 void Footnote_Select(DataModule& dm, int side, int number) {
     WordingState& st = dm.wording;
-    if (!hasFootnotes(st.item) || st.footnoteCount < 0)
+    if (!itemHasFootnotes(st.item) || st.footnoteCount < 0)
         return;
     (side == 0 ? st.leftFootnote : st.rightFootnote) = std::clamp(number, -1, st.footnoteCount);
 }
@@ -224,7 +225,7 @@ void Wording_LeaveEditMode(DataModule& dm, const WordingBoxes& now,
     }
     if (st.edited)
         st.editedText = splitBoxLines(now.wording);
-    if (!hasFootnotes(st.item))
+    if (!itemHasFootnotes(st.item))
         return;
     if (now.left != remembered.left && !now.left.isEmpty()) {
         st.leftFootnote = 0;
@@ -265,7 +266,7 @@ const ShownWording& Set_Wording(DataModule& dm) {
         if (st.tagsDisabled)
             shown.lines = shown.out;
     }
-    if (hasFootnotes(st.item)) {
+    if (itemHasFootnotes(st.item)) {
         shown.left = footnoteLines(st, st.leftFootnote, true);
         shown.right = footnoteLines(st, st.rightFootnote, false);
         if (!st.editMode) {
@@ -281,7 +282,7 @@ bool WordingFile_Write(DataModule& dm) {
     // The file keeps as many lines as the typesetting has slots for.
     st.custom = firstLines(st.shown.lines, kMaxWordingLines);
     st.customSettings = st.custom;
-    if (hasFootnotes(st.item)) {
+    if (itemHasFootnotes(st.item)) {
         st.customLeft = firstLines(st.shown.left, kMaxFootnoteLines);
         st.customRight = firstLines(st.shown.right, kMaxFootnoteLines);
     }
@@ -299,7 +300,7 @@ bool WordingFile_Write(DataModule& dm) {
     if (st.edited || st.tagsDisabled)
         st.wordingNumber = 0;
     st.selections.wordingNumber[std::size_t(st.item)] = st.wordingNumber;
-    if (hasFootnotes(st.item)) {
+    if (itemHasFootnotes(st.item)) {
         st.selections.leftFootnote[std::size_t(st.item)] = st.leftFootnote;
         st.selections.rightFootnote[std::size_t(st.item)] = st.rightFootnote;
     }

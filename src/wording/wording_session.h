@@ -40,6 +40,8 @@ struct TagCheckResult {
     bool improper() const { return guestNameLines > 0 && individualNameLines > 0; }
 };
 
+// Counts the personalising tags without a word to the user.
+TagCheckResult personalisingTagCount(const WordingLines& lines);
 // Counts the personalising tags and warns about repeated or mixed ones.
 TagCheckResult Wording_TagChecks(const WordingLines& lines, Ui& ui);
 inline constexpr const char* kImproperTagsText = "IMPROPER USE OF TAGS";

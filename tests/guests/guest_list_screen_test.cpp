@@ -24,9 +24,9 @@ TEST_F(GuestScreenTest, AdaptsToAWeddingAndToAMailingList) {
         bool weddingParty, friendOf, totals, reception, receptionOnly;
     };
     const Case cases[] = {
-        {weddingType(), 1, "Guest List", "Guest Name, Address, Telephone", "After the Wedding",
+        {testWedding(), 1, "Guest List", "Guest Name, Address, Telephone", "After the Wedding",
          true, true, true, true, true},
-        {sympathyType(), 4, "Mailing List", "Name, Address, Telephone",
+        {testSympathy(), 4, "Mailing List", "Name, Address, Telephone",
          "After the Sympathy Acknowledgement", false, false, false, false, false},
     };
     for (const Case& c : cases) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "event_type_fixtures.h"
 #include "guests/guest_list_file.h"
 #include "guests/guest_list_screen.h"
 #include "qstring_print.h"
@@ -16,28 +17,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
-
-inline EventType weddingType() {
-    EventType t;
-    t.code = QStringLiteral("01");
-    t.name = QStringLiteral("Wedding");
-    t.ItemSwitches.fill(-1);
-    t.GuestsSwitch = -1;
-    t.WeddingPapersSwitch = -1;
-    t.ReceptionCountSwitch = -1;
-    t.BrideGroomSwitch = -1;
-    return t;
-}
-
-// A type without guests: the list is a mailing list.
-inline EventType sympathyType() {
-    EventType t;
-    t.code = QStringLiteral("04");
-    t.name = QStringLiteral("Sympathy Acknowledgement");
-    for (int item : {1, 7, 8, 9})
-        t.ItemSwitches[item] = -1;
-    return t;
-}
 
 inline GuestRecord namedGuest(const QString& nameLine, const QString& last, int status = 1) {
     GuestRecord g;
@@ -62,7 +41,7 @@ struct GuestScreenTest : ::testing::Test {
     }
     void open(const std::vector<GuestRecord>& guests) {
         if (dm.eventType.code.isEmpty())
-            useType(weddingType(), 1);
+            useType(testWedding(), 1);
         dm.guests.records = guests;
         ASSERT_TRUE(GuestList_Write(dm));
         dm.guests.records.clear();

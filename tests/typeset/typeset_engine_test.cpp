@@ -2,28 +2,13 @@
 
 #include "platform/recording_canvas.h"
 #include "platform/scripted_ui.h"
+#include "typeset_fixtures.h"
 
 #include <gtest/gtest.h>
 
 // RecordingCanvas metrics: a character is points x 10 twips wide (x 1.1 bold), a line
 // points x 23 high. The calibrated size of a regular face is therefore 11.4 points
 // (33 characters x 11.4 x 10 = 3762 > 3744), and "M" at 11.4 points is 262 twips high.
-namespace {
-TypesetInput wording(QStringList lines, int width, int height) {
-    TypesetInput in;
-    in.lineText = lines;
-    in.lineSlots = int(lines.size());
-    for (int i = 0; i < lines.size(); ++i) {
-        in.lineScale << QStringLiteral("1.0");
-        in.lineWeight << QStringLiteral("N");
-    }
-    in.letteringFont = FontSpec{QStringLiteral("Garamond"), 12.0, false, false, Qt::black};
-    in.areaWidth = width;
-    in.areaHeight = height;
-    return in;
-}
-} // namespace
-
 TEST(Typeset, CalibratesOnTheFaceAlone) {
     RecordingCanvas c;
     EXPECT_DOUBLE_EQ(*calibrateBaseSize(c, FontSpec{QStringLiteral("Garamond"), 30.0}), 11.4);

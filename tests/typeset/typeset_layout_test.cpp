@@ -4,6 +4,7 @@
 #include "platform/scripted_ui.h"
 #include "platform/text_measure.h"
 #include "typeset/typeset_engine.h"
+#include "typeset_fixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -11,20 +12,6 @@
 // twips wide (x 1.1 bold), a line points x 23 high; "M" at the calibrated 11.4 points is
 // 262 twips high.
 namespace {
-TypesetInput wording(QStringList lines, int width, int height) {
-    TypesetInput in;
-    in.lineText = lines;
-    in.lineSlots = int(lines.size());
-    for (int i = 0; i < lines.size(); ++i) {
-        in.lineScale << QStringLiteral("1.0");
-        in.lineWeight << QStringLiteral("N");
-    }
-    in.letteringFont = FontSpec{QStringLiteral("Garamond"), 12.0, false, false, Qt::black};
-    in.areaWidth = width;
-    in.areaHeight = height;
-    return in;
-}
-
 struct ExpectedLine {
     const char* text;
     int left, top; // printer-metric left end and top

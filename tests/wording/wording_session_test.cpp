@@ -1,3 +1,4 @@
+#include "library_fixtures.h"
 #include "paper/ensemble_config.h"
 #include "platform/text_files.h"
 #include "shell/startup.h"
@@ -9,30 +10,25 @@
 #include <QFile>
 
 namespace {
-LibraryEntry entry(const char* title, QStringList lines) {
-    return {QString::fromLatin1(title), lines};
-}
-
 // Libraries for a wedding (01) with add-ins and footnotes, and a type (04) with neither.
 void installLibraries(const TestApp& app) {
     LibrarySection wedding;
     wedding.typeCode = QStringLiteral("01");
-    wedding.items[0] = {entry("One", {"Invitation one"}),
-                        entry("Two", {"Mr. and Mrs. [BPN]", "request"}),
-                        entry("Three", {"Invitation three", "[WL0]"})};
-    wedding.items[6] = {entry("Guest", {"[GRN]"}), entry("Names", {"[GIN]"})};
+    wedding.items[0] = {libraryEntry("One", {"Invitation one"}),
+                        libraryEntry("Two", {"Mr. and Mrs. [BPN]", "request"}),
+                        libraryEntry("Three", {"Invitation three", "[WL0]"})};
+    wedding.items[6] = {libraryEntry("Guest", {"[GRN]"}), libraryEntry("Names", {"[GIN]"})};
     wedding.hasAddIns = true;
-    wedding.addIns = {entry("Reception", {"Reception to follow"}),
-                      entry("Dinner", {"Dinner and dancing", "[RL0]"})};
+    wedding.addIns = {libraryEntry("Reception", {"Reception to follow"}),
+                      libraryEntry("Dinner", {"Dinner and dancing", "[RL0]"})};
     wedding.hasFootnotes = true;
-    wedding.footnotes = {entry("Reply", {"Kindly reply by [RDT]"}), entry("Tie", {"Black Tie"})};
+    wedding.footnotes = {libraryEntry("Reply", {"Kindly reply by [RDT]"}),
+                         libraryEntry("Tie", {"Black Tie"})};
     LibrarySection other;
     other.typeCode = QStringLiteral("04");
-    other.items[0] = {entry("Only", {"In memory of [HNR]"})};
+    other.items[0] = {libraryEntry("Only", {"In memory of [HNR]"})};
     const QVector<LibrarySection> s{wedding, other};
-    app.write(QStringLiteral("581204.ew"), writeLibrary(LibraryKind::Wordings, s));
-    app.write(QStringLiteral("581204.ea"), writeLibrary(LibraryKind::AddIns, s));
-    app.write(QStringLiteral("581204.ef"), writeLibrary(LibraryKind::Footnotes, s));
+    writeLibraries(app, s);
 }
 
 struct Session : TestApp {

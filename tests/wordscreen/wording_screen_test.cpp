@@ -1,4 +1,5 @@
 #include "event_type_fixtures.h"
+#include "library_fixtures.h"
 #include "paper/paper_startup.h"
 #include "platform/text_files.h"
 #include "shell/main_actions.h"
@@ -23,27 +24,23 @@
 #include <QTextEdit>
 
 namespace {
-LibraryEntry entry(const char* title, QStringList lines) {
-    return {QString::fromLatin1(title), lines};
-}
-
 // A wedding with three invitation wordings, add-ins and footnotes, and two place-card
 // wordings (the last one for individual name cards).
 void installLibraries(const TestApp& app) {
     LibrarySection wedding;
     wedding.typeCode = QStringLiteral("01");
-    wedding.items[0] = {entry("One", {"Mr. and Mrs. [BPN]", "request your presence"}),
-                        entry("Two", {"Together with their families", "[BGN]"}),
-                        entry("Three", {"Please join us", "[WL0]"})};
-    wedding.items[6] = {entry("Guest", {"[GRN]", "[GTN]"}), entry("Names", {"[GIN]"})};
+    wedding.items[0] = {libraryEntry("One", {"Mr. and Mrs. [BPN]", "request your presence"}),
+                        libraryEntry("Two", {"Together with their families", "[BGN]"}),
+                        libraryEntry("Three", {"Please join us", "[WL0]"})};
+    wedding.items[6] = {libraryEntry("Guest", {"[GRN]", "[GTN]"}),
+                        libraryEntry("Names", {"[GIN]"})};
     wedding.hasAddIns = true;
-    wedding.addIns = {entry("Reception", {"Reception to follow"})};
+    wedding.addIns = {libraryEntry("Reception", {"Reception to follow"})};
     wedding.hasFootnotes = true;
-    wedding.footnotes = {entry("Reply", {"Kindly reply"}), entry("Tie", {"Black Tie"})};
+    wedding.footnotes = {libraryEntry("Reply", {"Kindly reply"}),
+                         libraryEntry("Tie", {"Black Tie"})};
     const QVector<LibrarySection> s{wedding};
-    app.write(QStringLiteral("581204.ew"), writeLibrary(LibraryKind::Wordings, s));
-    app.write(QStringLiteral("581204.ea"), writeLibrary(LibraryKind::AddIns, s));
-    app.write(QStringLiteral("581204.ef"), writeLibrary(LibraryKind::Footnotes, s));
+    writeLibraries(app, s);
 }
 
 struct Screen : TestApp {
@@ -310,6 +307,18 @@ TEST(WordingScreen, DisablingTagsPutsTheValuesInAndWarnsAboutPersonalisation) {
     s.button("btn_return")->click();
     EXPECT_EQ(s.dm->wording.selections.wordingNumber[6], 0);
     EXPECT_EQ(s.savedWording(6), (QStringList{"Guest Name (List)", "Table # (List)"}));
+}
+
+TEST(WordingScreen, DisablingTagsCountsANameCardHeadingAsTheIndividualNameTag) {
+    Screen s(6, 0);
+    s.button("btn_edit_preview")->click();
+    s.wordingBox()->setPlainText(QStringLiteral("INDIVIDUAL NAME CARDS\nTable [GTN]"));
+    s.ui.clear();
+    s.find<QCheckBox>("ck_suppress_tags")->click();
+    ASSERT_EQ(s.ui.countTitled(QStringLiteral("WARNING > PERSONALIZED WORDING")), 1);
+    EXPECT_EQ(s.ui.last()->text,
+              QStringLiteral("Wording will no longer IMPORT:\r\nIndividual Names [GIN] Tag Active"
+                             "\r\nGuest's Table Number ([GTN] Tag Active)"));
 }
 
 TEST(WordingScreen, LineBoldAndSizeFollowTheCursorLine) {

@@ -1,0 +1,10 @@
+#include "shell/button_widget.h"
+
+#include <QPushButton>
+
+QPushButton* makeButton(const QString& name, const QString& caption, QWidget* parent) {
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    b->setAutoDefault(false);
+    return b;
+}
