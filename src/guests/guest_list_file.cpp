@@ -148,6 +148,9 @@ GuestReadOutcome GuestList_Read(DataModule& dm) {
         else
             keptLines << QStringLiteral("The list that could not be read was left as it is in")
                       << QDir::toNativeSeparators(path);
+        // Where the reader stopped, so that the kept file can be mended by hand.
+        if (!content.error.isEmpty())
+            keptLines << QStringLiteral("(%1)").arg(content.error);
     }
 
     bool backupPresent = false;

@@ -141,6 +141,14 @@ TEST_F(GuestFiles, UnknownVersionIsReadInTheOlderLayoutWithoutUpgrade) {
     }
 }
 
+TEST_F(GuestFiles, TheMessageSaysWhereTheDamagedListStopsReading) {
+    writeG(QByteArray(kOneGuestV5).replace("1,1,0,2", "1,x,0,2"));
+    GuestList_Read(dm);
+    ASSERT_EQ(app.ui.messages.size(), 1u);
+    EXPECT_TRUE(app.ui.messages[0].text.contains(QStringLiteral("(line 5:")))
+        << app.ui.messages[0].text.toStdString();
+}
+
 TEST_F(GuestFiles, DamagedFileIsKeptThenRestoredFromBackupOrRebuilt) {
     const QByteArray good(kOneGuestV5);
     const QList<QPair<const char*, QByteArray>> cases = {
