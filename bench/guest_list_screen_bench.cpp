@@ -2,9 +2,9 @@
 // next guest. Run it as it is and with QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 under a
 // desktop with an accessibility bus, where every change to a control is also announced.
 #include "guests/guest_list_file.h"
-#include "guests/guest_list_screen.h"
 #include "platform/clock.h"
 #include "platform/scripted_ui.h"
+#include "screens/guests/guest_list_screen.h"
 #include "shell/data_module.h"
 #include "support/sample_guests.h"
 

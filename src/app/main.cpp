@@ -1,9 +1,9 @@
 #include "platform/clock.h"
-#include "platform/qt_ui.h"
+#include "screens/common/help_window.h"
+#include "screens/common/qt_ui.h"
+#include "screens/shell/master_screen.h"
 #include "shell/app_folder.h"
 #include "shell/data_module.h"
-#include "shell/help_window.h"
-#include "shell/master_screen.h"
 
 #include <QApplication>
 #include <QDir>

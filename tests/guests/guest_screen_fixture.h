@@ -2,8 +2,8 @@
 
 #include "event_type_fixtures.h"
 #include "guests/guest_list_file.h"
-#include "guests/guest_list_screen.h"
 #include "qstring_print.h"
+#include "screens/guests/guest_list_screen.h"
 #include "support/test_support.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
+#include "screens/common/help_window.h"
+#include "screens/shell/master_screen.h"
 #include "shell/config.h"
-#include "shell/help_window.h"
-#include "shell/master_screen.h"
 
 #include "event_type_fixtures.h"
 #include "test_support.h"

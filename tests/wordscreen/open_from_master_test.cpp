@@ -1,7 +1,7 @@
+#include "screens/common/help_window.h"
+#include "screens/shell/master_screen.h"
+#include "screens/wording/wording_screen.h"
 #include "shell/config.h"
-#include "shell/help_window.h"
-#include "shell/master_screen.h"
-#include "wording/wording_screen.h"
 
 #include "event_type_fixtures.h"
 #include "test_support.h"

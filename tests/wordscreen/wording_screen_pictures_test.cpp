@@ -4,11 +4,11 @@
 #include "event/event_types_get.h"
 #include "paper/catalogue.h"
 #include "paper/paper_startup.h"
+#include "screens/wording/wording_preview_widget.h"
+#include "screens/wording/wording_screen.h"
 #include "shell/main_actions.h"
 #include "test_support.h"
-#include "wording/wording_preview_widget.h"
 #include "wording/wording_rules.h"
-#include "wording/wording_screen.h"
 
 #include "platform/qt_canvas.h"
 #include <gtest/gtest.h>

@@ -2,11 +2,11 @@
 #include "library_fixtures.h"
 #include "paper/paper_startup.h"
 #include "platform/text_files.h"
+#include "screens/wording/wording_preview_widget.h"
+#include "screens/wording/wording_screen.h"
 #include "shell/main_actions.h"
 #include "test_support.h"
-#include "wording/wording_preview_widget.h"
 #include "wording/wording_rules.h"
-#include "wording/wording_screen.h"
 
 #include <functional>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "shell/button_widget.h"
+#include "screens/common/button_widget.h"
 
 #include <QPushButton>
 

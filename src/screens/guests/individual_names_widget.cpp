@@ -1,4 +1,4 @@
-#include "guests/individual_names_widget.h"
+#include "screens/guests/individual_names_widget.h"
 
 #include "guests/guest_manager.h"
 

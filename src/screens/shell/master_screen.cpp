@@ -1,19 +1,19 @@
-#include "shell/master_screen.h"
+#include "screens/shell/master_screen.h"
 
-#include "event/addresses_screen.h"
-#include "event/date_time_screen.h"
-#include "event/locations_screen.h"
-#include "event/names_screen.h"
-#include "guests/guest_list_screen.h"
 #include "platform/twips.h"
 #include "platform/ui.h"
-#include "shell/button_widget.h"
+#include "screens/common/button_widget.h"
+#include "screens/common/help_window.h"
+#include "screens/event/addresses_screen.h"
+#include "screens/event/date_time_screen.h"
+#include "screens/event/locations_screen.h"
+#include "screens/event/names_screen.h"
+#include "screens/guests/guest_list_screen.h"
+#include "screens/wording/wording_screen.h"
 #include "shell/data_module.h"
 #include "shell/help_file.h"
-#include "shell/help_window.h"
 #include "shell/main_actions.h"
 #include "shell/startup.h"
-#include "wording/wording_screen.h"
 
 #include <QApplication>
 #include <QCloseEvent>

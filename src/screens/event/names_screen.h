@@ -1,7 +1,7 @@
 #pragma once
 
-#include "event/data_entry_window.h"
 #include "event/event_type.h"
+#include "screens/event/data_entry_window.h"
 
 #include <array>
 

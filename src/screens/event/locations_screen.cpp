@@ -1,4 +1,4 @@
-#include "event/locations_screen.h"
+#include "screens/event/locations_screen.h"
 
 #include "event/data_entry.h"
 #include "shell/data_module.h"

@@ -1,4 +1,4 @@
-#include "platform/qt_ui.h"
+#include "screens/common/qt_ui.h"
 
 #include <QApplication>
 #include <QCursor>

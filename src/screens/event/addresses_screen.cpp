@@ -1,4 +1,4 @@
-#include "event/addresses_screen.h"
+#include "screens/event/addresses_screen.h"
 
 #include "event/data_entry.h"
 #include "shell/data_module.h"

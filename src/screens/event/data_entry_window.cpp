@@ -1,9 +1,9 @@
-#include "event/data_entry_window.h"
+#include "screens/event/data_entry_window.h"
 
 #include "event/event_data.h"
 #include "platform/twips.h"
+#include "screens/common/help_window.h"
 #include "shell/data_module.h"
-#include "shell/help_window.h"
 
 #include <cmath>
 #include <QEvent>

@@ -1,4 +1,4 @@
-#include "shell/help_window.h"
+#include "screens/common/help_window.h"
 
 #include <QApplication>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/child_window.h"
+#include "screens/common/child_window.h"
 #include "wording/wording_browser.h"
 #include "wording/wording_session.h"
 

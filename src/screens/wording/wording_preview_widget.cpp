@@ -1,4 +1,4 @@
-#include "wording/wording_preview_widget.h"
+#include "screens/wording/wording_preview_widget.h"
 
 #include "platform/qt_canvas.h"
 #include "platform/twips.h"

@@ -1,14 +1,14 @@
-#include "guests/guest_list_screen.h"
+#include "screens/guests/guest_list_screen.h"
 
 #include "guests/guest_list.h"
 #include "guests/guest_list_file.h"
 #include "guests/guest_manager.h"
-#include "guests/individual_names_widget.h"
 #include "platform/ui.h"
-#include "shell/button_widget.h"
+#include "screens/common/button_widget.h"
+#include "screens/common/help_window.h"
+#include "screens/guests/individual_names_widget.h"
 #include "shell/data_module.h"
 #include "shell/help_file.h"
-#include "shell/help_window.h"
 
 #include <optional>
 #include <QButtonGroup>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "event/event_record.h"
-#include "shell/child_window.h"
+#include "screens/common/child_window.h"
 #include "shell/usage_log.h"
 
 #include <array>

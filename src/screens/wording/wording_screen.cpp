@@ -1,17 +1,17 @@
-#include "wording/wording_screen.h"
+#include "screens/wording/wording_screen.h"
 
 #include "paper/ensemble_config.h"
 #include "platform/text_files.h"
 #include "platform/twips.h"
 #include "platform/ui.h"
-#include "shell/button_widget.h"
+#include "screens/common/button_widget.h"
+#include "screens/common/help_window.h"
+#include "screens/wording/wording_edit_widget.h"
+#include "screens/wording/wording_preview_widget.h"
 #include "shell/data_module.h"
 #include "shell/help_file.h"
-#include "shell/help_window.h"
 #include "shell/usage_log.h"
 #include "typeset/image_container.h"
-#include "wording/wording_edit_widget.h"
-#include "wording/wording_preview_widget.h"
 #include "wording/wording_rules.h"
 
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "event/date_time_screen.h"
+#include "screens/event/date_time_screen.h"
 
 #include "platform/clock.h"
 #include "platform/ui.h"

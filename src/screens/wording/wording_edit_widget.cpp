@@ -1,4 +1,4 @@
-#include "wording/wording_edit_widget.h"
+#include "screens/wording/wording_edit_widget.h"
 
 #include "platform/num_text.h"
 #include "platform/text_files.h"

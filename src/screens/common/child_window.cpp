@@ -1,4 +1,4 @@
-#include "shell/child_window.h"
+#include "screens/common/child_window.h"
 
 #include <QCloseEvent>
 

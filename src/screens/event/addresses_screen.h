@@ -1,6 +1,6 @@
 #pragma once
 
-#include "event/data_entry_window.h"
+#include "screens/event/data_entry_window.h"
 
 #include <array>
 
