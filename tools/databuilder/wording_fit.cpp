@@ -135,6 +135,21 @@ TypesetInput WordingFitCheck::input(int item) const {
     return in;
 }
 
+namespace {
+// The message for a line wider than the area less its margins.
+QString tooWide(const QString& what, const TypesetLine& line, int areaWidth) {
+    return QStringLiteral("%1 too wide: \"%2\" (%3 twips at %4 points; the area takes %5)")
+        .arg(what, line.text)
+        .arg(line.width.count())
+        .arg(line.font.points, 0, 'f', 1)
+        .arg(areaWidth - 2 * kMargin);
+}
+
+QString unmeasurable(const TypesetInput& in) {
+    return QStringLiteral("the font \"%1\" cannot be measured").arg(in.letteringFont.name);
+}
+} // namespace
+
 QStringList WordingFitCheck::faults(const EventType& type, int item,
                                     const QStringList& lines) const {
     if (!missingPaper(item).isEmpty())
@@ -155,7 +170,7 @@ QStringList WordingFitCheck::faults(const EventType& type, int item,
     QtTextMeasure measure;
     const TypesetLayout layout = fitTypeset(in, measure);
     if (layout.failed())
-        return {QStringLiteral("the font \"%1\" cannot be measured").arg(in.letteringFont.name)};
+        return {unmeasurable(in)};
 
     QStringList found;
     if (layout.tooManyLines)
@@ -170,12 +185,7 @@ QStringList WordingFitCheck::faults(const EventType& type, int item,
     for (const TypesetLine& line : layout.lines) {
         if (line.role != TypesetLineRole::Wording || line.topLeft.x >= Twips(kMargin))
             continue;
-        found << QStringLiteral("line too wide: \"%1\" (%2 twips at %3 points; the area "
-                                "takes %4)")
-                     .arg(line.text)
-                     .arg(line.width.count())
-                     .arg(line.font.points, 0, 'f', 1)
-                     .arg(in.areaWidth - 2 * kMargin);
+        found << tooWide(QStringLiteral("line"), line, in.areaWidth);
     }
     return found;
 }
@@ -191,7 +201,7 @@ QStringList WordingFitCheck::footnoteFaults(const EventType& type, int item,
     QtTextMeasure measure;
     const TypesetLayout layout = fitTypeset(in, measure);
     if (layout.failed())
-        return {QStringLiteral("the font \"%1\" cannot be measured").arg(in.letteringFont.name)};
+        return {unmeasurable(in)};
 
     QStringList found;
     if (layout.tooManyLines)
@@ -200,12 +210,7 @@ QStringList WordingFitCheck::footnoteFaults(const EventType& type, int item,
         if (line.role == TypesetLineRole::Wording ||
             line.width <= Twips(in.areaWidth) - Twips(2 * kMargin))
             continue;
-        found << QStringLiteral("footnote line too wide: \"%1\" (%2 twips at %3 points; "
-                                "the area takes %4)")
-                     .arg(line.text)
-                     .arg(line.width.count())
-                     .arg(line.font.points, 0, 'f', 1)
-                     .arg(in.areaWidth - 2 * kMargin);
+        found << tooWide(QStringLiteral("footnote line"), line, in.areaWidth);
     }
     return found;
 }
