@@ -20,7 +20,8 @@ DOMAIN = {
     "paper": {"event"},
     "typeset": set(),
     "wording": {"event", "guests", "paper", "typeset"},
-    "shell": {"event", "guests", "paper", "typeset", "wording"},
+    "print": {"event", "guests", "paper", "typeset", "wording"},
+    "shell": {"event", "guests", "paper", "typeset", "wording", "print"},
 }
 # Platform headers the domain may not use: it reports, it does not talk to the user.
 DOMAIN_FORBIDDEN = {"platform/ui.h", "platform/scripted_ui.h"}

@@ -6,6 +6,7 @@
 #include "paper/ensemble_config.h"
 #include "paper/paper_design.h"
 #include "platform/app_folder.h"
+#include "print/print_state.h"
 #include "shell/config.h"
 #include "shell/shell_state.h"
 #include "state/wording_session.h"
@@ -39,6 +40,7 @@ public:
     CatalogueHeader catalogue;
     ImageContainer images;
     WordingState wording;
+    PrinterState print;
 
     // The main screen listens here: called whenever its buttons' state changed.
     std::function<void()> mainButtonsChanged;

@@ -147,7 +147,8 @@ StartupResult Startup_Load(DataModule& dm, const QString& pathVariable) {
     // A new installation starts without an event date; the date screen sets today's.
     if (result.firstStart)
         dm.event[EventField::EventDate].clear();
-    // Linux stands in for the newer Windows family in the printer advisory.
+    // Print drivers may ignore an orientation that the program sets: the printer advisory
+    // follows every failed paper check.
     dm.shell.IsNTFamily = true;
     if (settingsChanged)
         Config_Put(dm.config, dm.folder, dm.ui);

@@ -245,7 +245,12 @@ TypesetLayout fitTypeset(const TypesetInput& in, TextMeasure& measure) {
         failed.diagnostics.push_back({TypesetDiagnostic::Kind::CalibrationFailed, {}});
         return failed;
     }
-    double size = *calibrated;
+    return fitTypesetCalibrated(in, *calibrated, measure);
+}
+
+TypesetLayout fitTypesetCalibrated(const TypesetInput& in, double calibrated,
+                                   TextMeasure& measure) {
+    double size = calibrated;
     TypesetLayout layout = layoutTypeset(in, size, measure);
     // Force Fit steps down until the wording fits; it stops only at its lower limit.
     while (in.mode == TypesetMode::ForceFit && !layout.failed() && !layout.fits()) {
@@ -255,7 +260,7 @@ TypesetLayout fitTypeset(const TypesetInput& in, TextMeasure& measure) {
         size = next;
         layout = layoutTypeset(in, size, measure);
     }
-    layout.calibratedSize = *calibrated;
+    layout.calibratedSize = calibrated;
     return layout;
 }
 

@@ -117,6 +117,8 @@ TypesetLayout layoutTypeset(const TypesetInput& in, double size, TextMeasure& me
 // Calibrates the face and fits the wording as its mode says: one pass at the calibrated
 // size, or for Force Fit the largest half-point step down that fits.
 TypesetLayout fitTypeset(const TypesetInput& in, TextMeasure& measure);
+// The same with the face's calibrated size known: a print job calibrates once.
+TypesetLayout fitTypesetCalibrated(const TypesetInput& in, double calibrated, TextMeasure& measure);
 
 // Draws the lines of a layout whose area's top-left corner lies at origin.
 void drawTypesetLayout(Canvas& canvas, const TypesetLayout& layout, TwipPoint origin = {});

@@ -1,0 +1,142 @@
+#include "print/sheet_drawing.h"
+
+#include "paper/card_placement.h"
+#include "platform/twips.h"
+#include "print/transform_canvas.h"
+
+namespace {
+constexpr int kFrameInset = 180; // the dashed frame inside the wording frame
+
+QRect areaRect(const TextArea& area) {
+    return TwipRect{{Twips::fromInches(area.area_left), Twips::fromInches(area.area_top)},
+                    {Twips::fromInches(area.area_width), Twips::fromInches(area.area_height)}}
+        .toQRect();
+}
+
+// The sheet in sheet coordinates, turned for the feed and moved onto the device.
+TransformCanvas sheetCanvas(Canvas& device, const SheetSpec& spec) {
+    const QRect onDevice = sheetOnDevice(spec);
+    return TransformCanvas::turnedInto(device, int(spec.turn), onDevice);
+}
+
+void drawFrames(Canvas& canvas, const QRect& frame) {
+    canvas.drawRect(frame, PenSpec{});
+    canvas.drawRect(frame.adjusted(kFrameInset, kFrameInset, -kFrameInset, -kFrameInset),
+                    PenSpec{Qt::black, 0, LineStyle::Dash});
+}
+
+// The second face of a tent card: text area 2, as wide as the wording area.
+QRect secondFace(const Layout& layout) {
+    const QRect first = areaRect(layout.areas[0]);
+    const QRect second = areaRect(layout.areas[1]);
+    return QRect(first.left(), second.top(), first.width(), second.height());
+}
+
+void drawWording(Canvas& card, const QRect& area, const TypesetLayout& wording) {
+    TransformCanvas inArea(card, 0, area.topLeft());
+    drawTypesetLayout(inArea, wording);
+    drawRespondHint(inArea, wording);
+}
+
+void drawCard(Canvas& sheet, const SheetSpec& spec, const QRect& cardRect,
+              const TypesetLayout* wording) {
+    TransformCanvas card(sheet, 0, cardRect.topLeft());
+    const Layout& layout = spec.layout;
+    const bool tent = isTwoFacePlaceCard(spec.item, layout);
+    const QRect area = layout.areas.isEmpty() ? QRect() : areaRect(layout.areas[0]);
+    if (spec.testPrint)
+        card.drawRect(QRect(QPoint(0, 0), cardRect.size()), PenSpec{});
+    if (spec.testPrint || spec.frames) {
+        drawFrames(card, area);
+        if (tent)
+            drawFrames(card, secondFace(layout));
+    }
+    if (spec.drawArtwork && layout.hasArtwork())
+        spec.drawArtwork(card, QPoint(Twips::fromInches(layout.artwork_left).count(),
+                                      Twips::fromInches(layout.artwork_top).count()));
+    if (!wording)
+        return;
+    card.setTextTransparent(true);
+    drawWording(card, area, *wording);
+    if (tent) {
+        // The same wording upside down in the second face, so that it reads upright from
+        // the other side of the folded card.
+        const QRect face = secondFace(layout);
+        TransformCanvas turned = TransformCanvas::turnedInto(
+            card, 180, QRect(face.topLeft(), QSize(area.width(), face.height())));
+        drawWording(turned, QRect(QPoint(0, 0), area.size()), *wording);
+    }
+}
+
+void drawFooter(Canvas& device, Canvas& sheet, const SheetSpec& spec) {
+    const QStringList lines{
+        QStringLiteral("PAPER STOCK: ") + spec.layout.layout_name + QLatin1Char(' ') +
+            spec.itemName + QStringLiteral(" > ") + spec.designDescription,
+        QStringLiteral("(Paper Name, Wording Frames, and Page Border do not print when"),
+        QStringLiteral("you press the regular Print button. A TestPrint is a guide!)")};
+    const bool letter =
+        sameInches(spec.layout.sheet_width, 8.5) && sameInches(spec.layout.sheet_height, 11.0);
+    const int x = letter ? 0 : Twips::fromInches(spec.feedOffsetInches).count();
+    // A sheet fed upside down still carries its footer as the printer hands it out; the
+    // quarter-turned sheets carry it along their top edge as read.
+    Canvas& canvas = spec.turn == SheetTurn::Turn180 ? device : sheet;
+    const QPoint origin = spec.turn == SheetTurn::Turn180 ? spec.deviceOffset : QPoint();
+    canvas.setFont(FontSpec{QStringLiteral("Arial"), 8.0, false, false, Qt::black});
+    const int step = canvas.textHeight();
+    for (int i = 0; i < lines.size(); ++i)
+        canvas.drawText(origin + QPoint(x, i * step), lines[i], 0, TextAlign::Left);
+}
+} // namespace
+
+std::vector<QRect> sheetCards(const Layout& layout) {
+    const CardPlacement placement = placeCards(layout);
+    return std::vector<QRect>(placement.cards.begin(), placement.cards.end());
+}
+
+QRect sheetOnDevice(const SheetSpec& spec) {
+    const QSize sheet = TwipSize{Twips::fromInches(spec.layout.sheet_width),
+                                 Twips::fromInches(spec.layout.sheet_height)}
+                            .toQSize();
+    const bool quarter = spec.turn == SheetTurn::Turn90 || spec.turn == SheetTurn::Turn270;
+    return QRect(spec.deviceOffset, quarter ? sheet.transposed() : sheet);
+}
+
+void drawSheet(Canvas& device, const SheetSpec& spec,
+               const std::vector<const TypesetLayout*>& cards) {
+    TransformCanvas sheet = sheetCanvas(device, spec);
+    const std::vector<QRect> rects = sheetCards(spec.layout);
+    for (std::size_t k = 0; k < rects.size() && k < cards.size(); ++k)
+        drawCard(sheet, spec, rects[k], cards[k]);
+    if (spec.testPrint)
+        drawFooter(device, sheet, spec);
+}
+
+void checkSheetFitsPaper(const SheetSpec& spec, const QRect& paperOnDevice,
+                         Diagnostics& diagnostics) {
+    // What prints are the cards: a sheet larger than the page is fine while they fit.
+    const QTransform toDevice = quarterTurnInto(int(spec.turn), sheetOnDevice(spec));
+    int outside = 0;
+    for (const QRect& card : sheetCards(spec.layout)) {
+        const QPoint a = toDevice.map(card.topLeft());
+        const QPoint b = toDevice.map(card.topLeft() + QPoint(card.width(), card.height()));
+        const QPoint paperEnd =
+            paperOnDevice.topLeft() + QPoint(paperOnDevice.width(), paperOnDevice.height());
+        if (std::min(a.x(), b.x()) < paperOnDevice.left() ||
+            std::min(a.y(), b.y()) < paperOnDevice.top() || std::max(a.x(), b.x()) > paperEnd.x() ||
+            std::max(a.y(), b.y()) > paperEnd.y())
+            ++outside;
+    }
+    if (outside == 0)
+        return;
+    diagnostics.add(Diagnostic{
+        QStringLiteral("%1 of the %2 cards on this sheet would fall partly outside the "
+                       "printer's Letter page as the sheet is fed, and would be cut off.\r\n"
+                       "Check the paper stock's layout and the Feed Options.")
+            .arg(outside)
+            .arg(sheetCards(spec.layout).size()),
+        QStringLiteral("SHEET LARGER THAN THE PRINTER PAGE"),
+        {},
+        0,
+        spec.layout.layout_name,
+        DiagnosticLevel::Error});
+}

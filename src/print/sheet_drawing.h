@@ -1,0 +1,50 @@
+#pragma once
+
+#include "paper/paper_design.h"
+#include "platform/canvas.h"
+#include "platform/diagnostics.h"
+#include "print/feed.h"
+#include "typeset/typeset_layout.h"
+
+#include <functional>
+#include <vector>
+
+// Everything one sheet of an ensemble item needs besides its cards' wordings. The same
+// drawing serves the printer, the PDF printer and the previews: only the device
+// placement and the flags differ.
+struct SheetSpec {
+    Layout layout;
+    int item = 0;
+    QString itemName;          // singular ("Place Card"), for the test print's footer
+    QString designDescription; // for the test print's footer
+    // Paints the layout's artwork with its top-left corner at the point (twips, card
+    // coordinates already applied); empty when the layout has none.
+    std::function<void(Canvas&, QPoint)> drawArtwork;
+
+    bool testPrint = false; // card outlines, wording frames and the footer
+    bool frames = false;    // the wording frames alone (previews)
+
+    // How the sheet reaches the device.
+    SheetTurn turn = SheetTurn::Upright;
+    // Added on the device's axes after the turn: the printer's shift for its unprintable
+    // margins (twips, zero or negative) and the Center Feed offset across the feed.
+    QPoint deviceOffset;
+    double feedOffsetInches = 0; // where the footer starts on a non-Letter sheet
+};
+
+// The card rectangles of a sheet in sheet coordinates (twips), row by row.
+std::vector<QRect> sheetCards(const Layout& layout);
+
+// The device rectangle that the sheet covers once turned and moved.
+QRect sheetOnDevice(const SheetSpec& spec);
+
+// Draws one sheet on the device. cards[k] is card k's wording (row by row); a null
+// entry is a card without wording (frames and artwork still print); cards past the end
+// of the list are not drawn at all (a personalised run that ended on this sheet).
+void drawSheet(Canvas& device, const SheetSpec& spec,
+               const std::vector<const TypesetLayout*>& cards);
+
+// The sheet as fed must lie on the printer's paper: the paper rectangle is in device
+// coordinates (its corner at the printer's shift). A diagnostic when it does not.
+void checkSheetFitsPaper(const SheetSpec& spec, const QRect& paperOnDevice,
+                         Diagnostics& diagnostics);

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "print/feed.h"
+#include "print/print_job.h"
+
+class DataModule;
+
+// Re-evaluates how the current layout's sheet is fed, sets the printer's orientation for
+// it and, for a Letter sheet, measures the printer's margins again.
+FeedEvaluation EvaluateFeed(DataModule& dm);
+
+// The print job of the current item as the shared state describes it. The plain
+// wording is typeset into shownStorage, which must outlive the request.
+PrintJobRequest printJobRequest(DataModule& dm, const FeedEvaluation& feed, bool testPrint,
+                                TypesetLayout& shownStorage);
+
+struct PrintRunOptions {
+    bool testPrint = false;
+    int copies = 1;
+};
+
+// Prints the current item: one document of as many sheets as the run needs (one for a
+// plain or test print, one per full set of cards for a personalised one). What went
+// wrong on the way is told once for the whole job; an error says how many sheets were
+// printed and sets AbortPrint.
+PrintJobResult Print_Sheet(DataModule& dm, const PrintRunOptions& options);
