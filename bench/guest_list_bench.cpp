@@ -1,10 +1,10 @@
 // The guest list at its full size: read, sort, save and read again, as closing the
 // manager and returning to the main screen do.
 #include "guests/guest_file.h"
-#include "guests/guest_list_file.h"
 #include "platform/clock.h"
 #include "platform/scripted_ui.h"
-#include "shell/data_module.h"
+#include "state/data_module.h"
+#include "state/guest_list_file.h"
 #include "support/sample_guests.h"
 
 #include <benchmark/benchmark.h>

@@ -1,11 +1,11 @@
 // The guest list manager at its full size: opening it over 999 guests, and moving to the
 // next guest. Run it as it is and with QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 under a
 // desktop with an accessibility bus, where every change to a control is also announced.
-#include "guests/guest_list_file.h"
 #include "platform/clock.h"
 #include "platform/scripted_ui.h"
 #include "screens/guests/guest_list_screen.h"
-#include "shell/data_module.h"
+#include "state/data_module.h"
+#include "state/guest_list_file.h"
 #include "support/sample_guests.h"
 
 #include <benchmark/benchmark.h>

@@ -1,7 +1,7 @@
 #include "fuzz_support.h"
 
+#include "platform/app_folder.h"
 #include "platform/atomic_file.h"
-#include "shell/app_folder.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,10 +1,10 @@
 // The guest list reader on arbitrary bytes: it must end in one of its outcomes (read,
 // upgraded, restored, rebuilt) without crashing, hanging or growing without bound.
 #include "fuzz_support.h"
-#include "guests/guest_list_file.h"
 #include "platform/clock.h"
 #include "platform/scripted_ui.h"
-#include "shell/data_module.h"
+#include "state/data_module.h"
+#include "state/guest_list_file.h"
 
 #include <QDir>
 

@@ -5,7 +5,8 @@
 #include "paper/ensemble_config.h"
 #include "platform/clock.h"
 #include "platform/scripted_ui.h"
-#include "shell/data_module.h"
+#include "state/data_module.h"
+#include "state/paper_store.h"
 
 #include <cstddef>
 #include <cstdint>

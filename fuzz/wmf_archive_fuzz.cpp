@@ -4,7 +4,8 @@
 #include "platform/clock.h"
 #include "platform/recording_canvas.h"
 #include "platform/scripted_ui.h"
-#include "shell/data_module.h"
+#include "state/data_module.h"
+#include "state/image_store.h"
 #include "typeset/picture.h"
 #include "typeset/picture_archive.h"
 

@@ -3,14 +3,12 @@
 // be written back in a form that reads back the same.
 #include "fuzz_support.h"
 #include "platform/encoding.h"
-#include "platform/scripted_ui.h"
 #include "wording/wording_file.h"
 
 #include <cstdlib>
 #include <QDir>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static ScriptedUi ui;
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
     const WordingFileParse parse = parseWordingFile(decodeTextFile(bytes));
     if (parse.ok) {
@@ -27,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     QDir().mkpath(dataDir);
     const QString path = writeFuzzFile(QStringLiteral("data/W01.000"), data, size);
     WordingFileData read;
-    WordingFile_Load(path, ui, read);
-    ui.messages.clear();
+    Diagnostics diagnostics;
+    WordingFile_Load(path, diagnostics, read);
     return 0;
 }

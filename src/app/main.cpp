@@ -1,9 +1,9 @@
+#include "platform/app_folder.h"
 #include "platform/clock.h"
 #include "screens/common/help_window.h"
 #include "screens/common/qt_ui.h"
 #include "screens/shell/master_screen.h"
-#include "shell/app_folder.h"
-#include "shell/data_module.h"
+#include "state/data_module.h"
 
 #include <QApplication>
 #include <QDir>

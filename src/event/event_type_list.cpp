@@ -1,7 +1,7 @@
 #include "event/event_type.h"
 
+#include "platform/app_folder.h"
 #include "platform/binary_io.h"
-#include "shell/app_folder.h"
 
 bool readEventType(BinaryReader& r, EventType& t) {
     auto code = r.fixedText(2);

@@ -1,8 +1,6 @@
 #include "paper/cards_file.h"
 
 #include "platform/text_files.h"
-#include "platform/ui.h"
-#include "shell/data_module.h"
 
 #include <cmath>
 
@@ -129,16 +127,4 @@ QString serializeCardsFile(const Layout& placeCard, const Layout& pewCard) {
     writeCard(w, placeCard);
     writeCard(w, pewCard);
     return w.result();
-}
-
-bool ReadCardsFile(DataModule& dm) {
-    QString error;
-    const auto text = readTextFile(dm.folder.file(QString::fromLatin1(kCardsFileName)));
-    if (!text)
-        error = QStringLiteral("File not found");
-    else if (parseCardsFile(*text, dm.paper, &error))
-        return true;
-    dm.ui.message(error + QStringLiteral(" Reading Card File"),
-                  QStringLiteral("FILE cards.dat MISSING OR CORRUPTED"));
-    return false;
 }

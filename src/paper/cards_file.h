@@ -4,8 +4,6 @@
 
 #include <QString>
 
-class DataModule;
-
 inline constexpr const char* kCardsFileName = "cards.dat";
 
 // Reads the generic place card (layout 7) and pew/name card (layout 8) from the text of
@@ -15,7 +13,3 @@ bool parseCardsFile(const QString& text, PaperDesign& design, QString* error);
 
 // The file for two generic layouts, as parseCardsFile reads it.
 QString serializeCardsFile(const Layout& placeCard, const Layout& pewCard);
-
-// Reads cards.dat of the application folder into the shared design; a failure is told
-// to the user and the layouts keep what was read.
-bool ReadCardsFile(DataModule& dm);

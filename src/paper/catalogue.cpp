@@ -5,8 +5,6 @@
 #include "platform/atomic_file.h"
 #include "platform/binary_io.h"
 #include "platform/num_text.h"
-#include "platform/ui.h"
-#include "shell/data_module.h"
 
 #include <algorithm>
 #include <array>
@@ -66,38 +64,6 @@ bool readHeader(BinaryReader& r, CatalogueHeader& h, QString* error) {
     return true;
 }
 
-QString catalogueTitle(const DataModule& dm) {
-    return dm.ensemble.design_name;
-}
-
-QString loadFailureText() {
-    return QStringLiteral("The file containing your vendor paper selection\r\n"
-                          "has changed. You must RESELECT your Ensemble paper\r\n"
-                          "stock and reassign your desired paper layouts!");
-}
-
-bool isCatalogueCode(const QString& code) {
-    return code == QLatin1String(kVendorCode) || code == QLatin1String(kPrintableCode);
-}
-
-// A failed paper: the design is emptied so that nothing prints on a stale layout. The
-// reader's reason, when there is one, follows the given text so that a damaged file can
-// be told from a changed one.
-void failDesign(DataModule& dm, const QString& sourceCode, const QString& reason = QString()) {
-    dm.shell.PaperStockFailed = true;
-    dm.shell.PaperStockName.clear();
-    PaperDesign empty;
-    empty.source_code = sourceCode;
-    empty.layouts[6] = dm.paper.layouts[6];
-    empty.layouts[7] = dm.paper.layouts[7];
-    dm.paper = empty;
-    dm.ui.message(loadFailureText() +
-                      (reason.isEmpty() ? QString() : QStringLiteral("\r\n\r\n") + reason),
-                  QStringLiteral("Error Reading Product File for ") + dm.ensemble.source_name +
-                      QStringLiteral(" > ") + dm.ensemble.design_name,
-                  MsgIcon::Exclamation);
-    ReadCardsFile(dm);
-}
 } // namespace
 
 std::optional<QByteArray> readPaperFile(const QString& path, QString* error) {
@@ -253,131 +219,44 @@ bool parseDesignAt(const QByteArray& bytes, qint32 position, ArtworkBlocks artwo
     return readDesignRecord(r, artwork, design, error);
 }
 
-bool CheckProductFile(DataModule& dm, bool load_design) {
-    QString error;
-    auto bytes = readPaperFile(dm.folder.file(QString::fromLatin1(kCatalogueFileName)), &error);
-    BinaryReader r(bytes.value_or(QByteArray()));
-    const auto product = bytes ? r.i32() : std::nullopt;
-    if (product && *product != kProductNumber) {
-        dm.ui.message(QStringLiteral("INVALID ENSEMBLE FILE... ") + numText(qint64(*product)),
-                      QStringLiteral("PROGRAM TERMINATION"));
-        dm.ui.terminate(QStringLiteral("invalid paper catalogue"));
-        return false;
-    }
-    CatalogueHeader h;
-    if (!product || !r.seek(0) || !readHeader(r, h, &error)) {
-        dm.ui.message(QStringLiteral("Error Reading Product File"), catalogueTitle(dm));
-        // Without a catalogue there is no paper to print on: the stock has failed.
-        if (load_design) {
-            dm.shell.PaperStockFailed = true;
-            dm.shell.PaperStockName.clear();
-            ReadCardsFile(dm);
-        }
-        return false;
-    }
-    dm.catalogue = h;
-    if (load_design)
-        return LoadCurrentDesign(dm);
-    return true;
-}
-
-bool LoadCurrentDesign(DataModule& dm) {
-    dm.shell.PaperStockFailed = false;
-    EnsembleConfig& c = dm.ensemble;
-    PaperDesign loaded;
-    loaded.layouts[6] = dm.paper.layouts[6];
-    loaded.layouts[7] = dm.paper.layouts[7];
-    QString error;
-
-    if (c.isCustomPaper()) {
-        c.design_position = 1;
-        auto bytes = readPaperFile(dm.eventFile(QStringLiteral("U")), &error);
-        if (!bytes || !parseDesignAt(*bytes, 1, ArtworkBlocks::Always, loaded, &error)) {
-            failDesign(dm, QString::fromLatin1(kCustomCode), error);
-            return false;
-        }
-        loaded.source_code = QString::fromLatin1(kCustomCode);
-    } else {
-        auto bytes = readPaperFile(dm.folder.file(QString::fromLatin1(kCatalogueFileName)), &error);
-        if (!bytes) {
-            failDesign(dm, QString(), error);
-            return false;
-        }
-        BinaryReader r(*bytes);
-        if (!seekTo(r, c.design_position, "design record", &error)) {
-            failDesign(dm, QString(), error);
-            return false;
-        }
-        const auto code = r.fixedText(3);
-        if (!code) {
-            failDesign(dm, QString(),
-                       QStringLiteral("Input past end of file (%1)")
-                           .arg(at("design record", c.design_position - 1)));
-            return false;
-        }
-        const auto listed = catalogueListsDesign(*bytes, c.design_position, &error);
-        if (!listed) {
-            failDesign(dm, QString(), error);
-            return false;
-        }
-        if (!isCatalogueCode(*code) || !*listed) {
-            // The catalogue has changed under the saved choice: nothing chosen for it holds.
-            // (A source entry also starts with a code; only a listed design is a design.)
-            QString defaultCode;
-            BinaryReader d(*bytes);
-            if (seekTo(d, dm.catalogue.default_position, "default design", nullptr))
-                defaultCode = d.fixedText(3).value_or(QString());
-            c.source_index = 0;
-            c.design_index = 0;
-            for (int i = 0; i < 10; ++i)
-                c.item_layout[size_t(i)] = 0;
-            failDesign(dm, defaultCode);
-            return false;
-        }
-        if (!parseDesignAt(*bytes, c.design_position, ArtworkBlocks::ByCode, loaded, &error)) {
-            failDesign(dm, *code, error);
-            return false;
-        }
-    }
-    dm.paper = loaded;
-    dm.shell.PaperStockName = c.design_name;
-    ReadCardsFile(dm);
-    return true;
-}
-
-std::optional<CatalogueIndex> ReadCatalogueIndex(const DataModule& dm, QString* error) {
-    auto bytes = readPaperFile(dm.folder.file(QString::fromLatin1(kCatalogueFileName)), error);
-    if (!bytes)
-        return std::nullopt;
-    return parseCatalogueIndex(*bytes, error);
-}
-
-std::optional<QVector<SourceDesign>> ReadSourceDesigns(const DataModule& dm,
-                                                       const PaperSource& source, QString* error) {
-    auto bytes = readPaperFile(dm.folder.file(QString::fromLatin1(kCatalogueFileName)), error);
-    if (!bytes)
-        return std::nullopt;
-    return parseSourceDesigns(*bytes, source, error);
-}
-
-bool ReadCustomPaper(DataModule& dm) {
-    QString error;
-    auto bytes = readPaperFile(dm.eventFile(QStringLiteral("U")), &error);
-    if (bytes && parseDesignAt(*bytes, 1, ArtworkBlocks::Always, dm.paper, &error))
-        return true;
-    dm.ui.message(error, QStringLiteral("Error Reading Custom Paper File"), MsgIcon::Critical);
-    return false;
-}
-
 QByteArray serializeCustomPaper(const PaperDesign& design) {
     return writeDesignRecord(design, ArtworkBlocks::Always);
 }
 
-bool WriteCustomPaper(const DataModule& dm, const PaperDesign& design, QString* error) {
-    const QString path = dm.eventFile(QStringLiteral("U"));
-    QString reason;
-    if (writeFileAtomic(path, serializeCustomPaper(design), &reason))
-        return true;
-    return setError(error, QStringLiteral("Path/File access error: ") + path +
-                               QStringLiteral(" (") + reason + QStringLiteral(")"));
+std::optional<CatalogueHeader> parseCatalogueHeader(const QByteArray& bytes, QString* error) {
+    BinaryReader r(bytes);
+    CatalogueHeader h;
+    if (!readHeader(r, h, error))
+        return std::nullopt;
+    return h;
+}
+
+CatalogueDesignLookup lookupCatalogueDesign(const QByteArray& bytes, qint32 position,
+                                            qint32 defaultPosition) {
+    CatalogueDesignLookup out;
+    BinaryReader r(bytes);
+    if (!seekTo(r, position, "design record", &out.error))
+        return out;
+    const auto code = r.fixedText(3);
+    if (!code) {
+        out.error =
+            QStringLiteral("Input past end of file (%1)").arg(at("design record", position - 1));
+        return out;
+    }
+    const auto listed = catalogueListsDesign(bytes, position, &out.error);
+    if (!listed)
+        return out;
+    const bool isCatalogueCode =
+        *code == QLatin1String(kVendorCode) || *code == QLatin1String(kPrintableCode);
+    // A source entry also starts with a code; only a listed design is a design.
+    if (!isCatalogueCode || !*listed) {
+        out.status = CatalogueDesignLookup::Status::Changed;
+        BinaryReader d(bytes);
+        if (seekTo(d, defaultPosition, "default design", nullptr))
+            out.code = d.fixedText(3).value_or(QString());
+        return out;
+    }
+    out.status = CatalogueDesignLookup::Status::Design;
+    out.code = *code;
+    return out;
 }

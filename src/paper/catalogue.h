@@ -8,8 +8,6 @@
 #include <QString>
 #include <QVector>
 
-class DataModule;
-
 inline constexpr const char* kCatalogueFileName = "581204.ppr";
 // Installation files are small; anything larger is not ours.
 inline constexpr qint64 kMaxPaperFileSize = 16 * 1024 * 1024;
@@ -38,35 +36,20 @@ bool parseDesignAt(const QByteArray& bytes, qint32 position, ArtworkBlocks artwo
 // Reads a whole paper file; nothing (and the reason) when it is missing or too large.
 std::optional<QByteArray> readPaperFile(const QString& path, QString* error);
 
-// Opens the catalogue, checks its product number (a wrong one ends the application)
-// and reads its header into the shared state; with load_design it then loads the
-// current design. A catalogue that cannot be read is told to the user; when a design
-// was to be loaded the paper stock is then marked failed.
-bool CheckProductFile(DataModule& dm, bool load_design);
-
-// Loads the design named by the ensemble configuration into the shared design, then
-// the generic layouts. On failure PaperStockFailed is set, the user is told to reselect
-// the paper, and the generic layouts are still read. A catalogue record that is no
-// longer a vendor or printable design also clears the layouts chosen for items 0 to 9.
-//
-// A custom paper file is one design record whatever code it carries: a file whose
-// code is not "CUS" (written by an older version, or edited by hand) is read as the
-// custom paper it is laid out as, with artwork blocks, and becomes "CUS" when loaded.
-// Only a record that cannot be read that way fails.
-bool LoadCurrentDesign(DataModule& dm);
-
-// The selector's catalogue reads; they tell nothing themselves (the selector does).
-std::optional<CatalogueIndex> ReadCatalogueIndex(const DataModule& dm, QString* error);
-std::optional<QVector<SourceDesign>> ReadSourceDesigns(const DataModule& dm,
-                                                       const PaperSource& source, QString* error);
-
-// Reads the event's custom paper file into the shared design (slots 1..6, artwork
-// blocks for every slot that is not empty); a failure is told to the user and the
-// design keeps what was read.
-bool ReadCustomPaper(DataModule& dm);
-
 // The custom paper file "U" + file key: one design record with every artwork block.
 QByteArray serializeCustomPaper(const PaperDesign& design);
-// Writes the design as the event's custom paper file (atomically); false with the
-// reason when it cannot be written.
-bool WriteCustomPaper(const DataModule& dm, const PaperDesign& design, QString* error);
+
+// The catalogue's header, read from its start.
+std::optional<CatalogueHeader> parseCatalogueHeader(const QByteArray& bytes, QString* error);
+
+// What the catalogue holds at a saved design position: the design, a record that cannot
+// be read, or something that is no longer a listed design (the catalogue has changed;
+// code is then the default design's code).
+struct CatalogueDesignLookup {
+    enum class Status { Unreadable, Design, Changed };
+    Status status = Status::Unreadable;
+    QString code;
+    QString error; // why it could not be read
+};
+CatalogueDesignLookup lookupCatalogueDesign(const QByteArray& bytes, qint32 position,
+                                            qint32 defaultPosition);

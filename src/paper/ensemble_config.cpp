@@ -3,9 +3,6 @@
 #include "paper/paper_design.h"
 #include "platform/atomic_file.h"
 #include "platform/text_files.h"
-#include "platform/ui.h"
-#include "shell/data_module.h"
-#include "wording/wording_selections.h"
 
 #include <QDir>
 #include <QFile>
@@ -54,21 +51,6 @@ private:
 constexpr qint64 kI16Min = -32768, kI16Max = 32767;
 constexpr qint64 kI32Min = -2147483647LL - 1, kI32Max = 2147483647LL;
 
-QString masterPath(const DataModule& dm) {
-    return dm.folder.file(QString::fromLatin1(kMasterEnsembleFileName));
-}
-
-bool readInto(DataModule& dm, const QString& path) {
-    const auto text = readTextFile(path, 1024 * 1024);
-    if (!text)
-        return false;
-    auto c = parseEnsembleConfig(*text);
-    if (!c)
-        return false;
-    dm.ensemble = *c;
-    dm.wording.selections = wordingSelectionsOf(dm.ensemble);
-    return true;
-}
 } // namespace
 
 bool EnsembleConfig::isCustomPaper() const {
@@ -200,77 +182,4 @@ QString serializeEnsembleConfig(const EnsembleConfig& c) {
     rest.number(qint64(c.footnote_choice0[0])).number(qint64(c.footnote_choice0[1])).endLine();
     rest.number(qint64(c.footnote_choice1[0])).number(qint64(c.footnote_choice1[1])).endLine();
     return out + rest.result();
-}
-
-bool RestoreEnsembleConfig(DataModule& dm) {
-    QDir().mkpath(dm.folder.data());
-    QFile master(masterPath(dm));
-    const bool copied = master.open(QIODevice::ReadOnly) && master.size() <= 1024 * 1024 &&
-                        writeFileAtomic(dm.eventFile(QStringLiteral("C")), master.readAll());
-    if (!copied) {
-        dm.ui.message(QStringLiteral("Program will terminate! Reinstall Software Required!"),
-                      QStringLiteral("Critical Backup File (C01.000) NOT FOUND"),
-                      MsgIcon::Exclamation);
-        dm.ui.terminate(QStringLiteral("master ensemble file missing"));
-        return false;
-    }
-    dm.ui.message(QStringLiteral("File has been restored! You will have to reselect your paper "
-                                 "stock."),
-                  QStringLiteral("Critical Backup File Found"));
-    return true;
-}
-
-bool ReadEnsembleConfig(DataModule& dm) {
-    const QString path = dm.eventFile(QStringLiteral("C"));
-    if (readInto(dm, path))
-        return true;
-
-    // What the user had is kept before the master copy goes over it; when it cannot be
-    // kept, it stays as it is and the event goes on without a paper selection.
-    const bool present = QFileInfo::exists(path);
-    const QString kept = present ? keepDamagedFile(path) : QString();
-    if (present && kept.isEmpty()) {
-        dm.ensemble = EnsembleConfig{};
-        dm.wording.selections = wordingSelectionsOf(dm.ensemble);
-        dm.ui.message(QStringLiteral("Your paper selections in\r\n") +
-                          QDir::toNativeSeparators(path) +
-                          QStringLiteral("\r\ncannot be read, and a copy of the file could not "
-                                         "be made.\r\nThe file has been left as it is; "
-                                         "Orvella goes on without a\r\npaper selection. "
-                                         "Check that the disk is not full or\r\n"
-                                         "write-protected, then start Orvella again."),
-                      QStringLiteral("Missing C") + dm.eventSuffix(), MsgIcon::Exclamation);
-        return false;
-    }
-    QString text =
-        QStringLiteral("This data file is missing or corrupted. We will attempt to restore it!");
-    if (!kept.isEmpty())
-        text += QStringLiteral("\r\n\r\nThe damaged file has been kept as\r\n") + kept;
-    dm.ui.message(text, QStringLiteral("Missing C") + dm.eventSuffix(), MsgIcon::Exclamation);
-    if (!RestoreEnsembleConfig(dm))
-        return false;
-    if (readInto(dm, path))
-        return true;
-
-    // A damaged master copy: one retry only, then go on without a paper selection.
-    dm.ensemble = EnsembleConfig{};
-    dm.wording.selections = wordingSelectionsOf(dm.ensemble);
-    dm.ui.message(QStringLiteral("The master copy %1 cannot be read either.\r\n"
-                                 "Orvella goes on without a paper selection; please\r\n"
-                                 "reinstall the software.")
-                      .arg(QString::fromLatin1(kMasterEnsembleFileName)),
-                  QStringLiteral("Critical Backup File (C01.000) DAMAGED"), MsgIcon::Exclamation);
-    return false;
-}
-
-bool WriteEnsembleConfig(DataModule& dm) {
-    const QString path = dm.eventFile(QStringLiteral("C"));
-    QString reason;
-    if (writeTextFileAtomic(path, serializeEnsembleConfig(dm.ensemble), &reason))
-        return true;
-    dm.ui.message(QStringLiteral("Your paper selections could not be saved to\r\n") +
-                      QDir::toNativeSeparators(path) + QStringLiteral("\r\n(") + reason +
-                      QStringLiteral(")"),
-                  QStringLiteral("ENSEMBLE FILE NOT SAVED"), MsgIcon::Exclamation);
-    return false;
 }

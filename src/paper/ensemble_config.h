@@ -4,8 +4,6 @@
 #include <optional>
 #include <QString>
 
-class DataModule;
-
 inline constexpr const char* kMasterEnsembleFileName = "581204.C01";
 // The two source names under which the ensemble names the event's custom paper.
 inline constexpr const char* kCustomSourceName = "CUSTOM PAPER";
@@ -46,13 +44,3 @@ struct EnsembleConfig {
 std::optional<EnsembleConfig> parseEnsembleConfig(const QString& text, QString* error = nullptr);
 // The 13 lines, CR LF ended; the reserved places of lines 7 and 8 are written as 0.
 QString serializeEnsembleConfig(const EnsembleConfig& c);
-
-// Reads the event's C file into the shared configuration; on any failure tells the
-// user, keeps the damaged file as .damaged, restores the file from the master copy and
-// reads it again. False when the configuration could not be read (the application
-// may have been ended: see Ui::terminated).
-bool ReadEnsembleConfig(DataModule& dm);
-// Copies the master copy over the event's C file; ends the application when it cannot.
-bool RestoreEnsembleConfig(DataModule& dm);
-// Writes the event's C file from the shared configuration (atomically).
-bool WriteEnsembleConfig(DataModule& dm);

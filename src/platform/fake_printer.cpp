@@ -21,12 +21,12 @@ void FakePrinter::setOrientation(PageOrientation o) {
     orientation_ = o;
 }
 
-static int paperWidthTwips(int code) {
+static int sheetWidthTwips(int code) {
     return (code == PaperCode::A4 ? Twips::fromInches(210.0 / 25.4) : Twips::fromInches(8.5))
         .count();
 }
 
-static int paperHeightTwips(int code) {
+static int sheetHeightTwips(int code) {
     if (code == PaperCode::A4)
         return Twips::fromInches(297.0 / 25.4).count();
     if (code == PaperCode::Legal)
@@ -34,28 +34,41 @@ static int paperHeightTwips(int code) {
     return Twips::fromInches(11).count();
 }
 
-// Both sides lose the unprintable margin.
-static int marginsTwips(const FakePrinter::Behaviour& b) {
-    return 2 * DeviceResolution(b.dpi, b.dpi).fromPixelsX(b.offsetPixels).count();
+int FakePrinter::paperWidthTwips() const {
+    return orientation_ == PageOrientation::Portrait ? sheetWidthTwips(paperSize_)
+                                                     : sheetHeightTwips(paperSize_);
 }
 
+int FakePrinter::paperHeightTwips() const {
+    return orientation_ == PageOrientation::Portrait ? sheetHeightTwips(paperSize_)
+                                                     : sheetWidthTwips(paperSize_);
+}
+
+// Both sides of an axis lose that axis's unprintable margin.
 int FakePrinter::pageWidthTwips() const {
-    const int margin = marginsTwips(behaviour);
-    const int w = orientation_ == PageOrientation::Portrait ? paperWidthTwips(paperSize_)
-                                                            : paperHeightTwips(paperSize_);
-    return w - margin;
+    const DeviceResolution r(behaviour.dpiX, behaviour.dpiY);
+    return paperWidthTwips() - 2 * r.fromPixelsX(behaviour.offsetPixelsX).count();
 }
 
 int FakePrinter::pageHeightTwips() const {
-    const int margin = marginsTwips(behaviour);
-    const int h = orientation_ == PageOrientation::Portrait ? paperHeightTwips(paperSize_)
-                                                            : paperWidthTwips(paperSize_);
-    return h - margin;
+    const DeviceResolution r(behaviour.dpiX, behaviour.dpiY);
+    return paperHeightTwips() - 2 * r.fromPixelsY(behaviour.offsetPixelsY).count();
+}
+
+bool FakePrinter::printDialog() {
+    if (!behaviour.dialogAccepts)
+        return false;
+    dialogResult_ = behaviour.dialog;
+    copies_ = dialogResult_.copies;
+    return true;
 }
 
 bool FakePrinter::beginDocument(const QString& title) {
-    if (!behaviour.installed)
+    if (!behaviour.installed || behaviour.failsToBegin) {
+        lastError_ = QStringLiteral("The printer is not available");
         return false;
+    }
+    ++documentsBegun;
     documentTitle = title;
     inDocument = true;
     return true;

@@ -4,16 +4,22 @@
 #include "platform/recording_canvas.h"
 
 // Test double with configurable driver behaviour; pages are recorded on a
-// RecordingCanvas (NewPage ops separate them).
+// RecordingCanvas (NewPage ops separate them). Each axis has its own resolution and
+// offset, so that a swapped axis shows in a test.
 class FakePrinter : public Printer {
 public:
     struct Behaviour {
         bool installed = true;
         bool refusesLetter = false;  // stays on A4 when asked for Letter
         bool keepsLandscape = false; // ignores a change to portrait
-        int offsetPixels = 150;      // unprintable margin, both axes
-        int dpi = 600;
+        int offsetPixelsX = 150;     // unprintable left margin
+        int offsetPixelsY = 150;     // unprintable top margin
+        int dpiX = 600;
+        int dpiY = 600;
+        bool deviceCopies = true; // the driver makes the copies
         bool dialogAccepts = true;
+        PrintDialogResult dialog; // what the print dialog returns when accepted
+        bool failsToBegin = false;
     };
 
     FakePrinter() = default;
@@ -23,36 +29,46 @@ public:
     QString name() const override {
         return behaviour.installed ? QStringLiteral("Fake") : QString();
     }
+    void useDefaultPrinter() override { ++defaultPrinterSelected; }
     int paperSize() const override { return paperSize_; }
     void setPaperSize(int code) override;
     PageOrientation orientation() const override { return orientation_; }
     void setOrientation(PageOrientation o) override;
     int copies() const override { return copies_; }
     void setCopies(int n) override { copies_ = n; }
-    int dpiX() const override { return behaviour.dpi; }
-    int dpiY() const override { return behaviour.dpi; }
-    int physicalOffsetX() const override { return behaviour.offsetPixels; }
-    int physicalOffsetY() const override { return behaviour.offsetPixels; }
+    bool deviceMakesCopies() const override { return behaviour.deviceCopies; }
+    int dpiX() const override { return behaviour.dpiX; }
+    int dpiY() const override { return behaviour.dpiY; }
+    int physicalOffsetX() const override { return behaviour.offsetPixelsX; }
+    int physicalOffsetY() const override { return behaviour.offsetPixelsY; }
     int pageWidthTwips() const override;
     int pageHeightTwips() const override;
+    int paperWidthTwips() const override;
+    int paperHeightTwips() const override;
 
     bool beginDocument(const QString& title) override;
     Canvas* canvas() override { return &recording; }
     void newPage() override;
     bool endDocument() override;
     void abortDocument() override;
-    bool printDialog() override { return behaviour.dialogAccepts; }
+    QString lastError() const override { return lastError_; }
+    bool printDialog() override;
+    PrintDialogResult dialogResult() const override { return dialogResult_; }
     bool setupDialog() override { return behaviour.dialogAccepts; }
 
     Behaviour behaviour;
     RecordingCanvas recording;
     QString documentTitle;
+    int documentsBegun = 0;
     int documentsEnded = 0;
     int documentsAborted = 0;
+    int defaultPrinterSelected = 0;
     bool inDocument = false;
 
 private:
     int paperSize_ = PaperCode::Letter;
     PageOrientation orientation_ = PageOrientation::Portrait;
     int copies_ = 1;
+    PrintDialogResult dialogResult_;
+    QString lastError_;
 };

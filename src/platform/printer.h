@@ -15,7 +15,19 @@ inline constexpr int Custom = 256;
 
 enum class PageOrientation { Portrait = 1, Landscape = 2 };
 
-// Stand-in for the printer object and its device context.
+// What the user chose in the print dialog.
+struct PrintDialogResult {
+    enum class Range { All, Pages, Selection };
+    Range range = Range::All;
+    int fromPage = 0; // 1-based, with Range::Pages
+    int toPage = 0;
+    int copies = 1;
+
+    bool operator==(const PrintDialogResult&) const = default;
+};
+
+// Stand-in for the printer object and its device context. Lengths are twips unless the
+// name says pixels; each axis has its own resolution and unprintable offset.
 class Printer {
 public:
     virtual ~Printer() = default;
@@ -23,6 +35,8 @@ public:
     // False when no printer is installed at all.
     virtual bool available() const = 0;
     virtual QString name() const = 0;
+    // Goes back to the system's default printer (print set-up follows it).
+    virtual void useDefaultPrinter() = 0;
 
     virtual int paperSize() const = 0;
     // The driver may refuse; read paperSize() afterwards.
@@ -31,24 +45,35 @@ public:
     virtual void setOrientation(PageOrientation o) = 0;
     virtual int copies() const = 0;
     virtual void setCopies(int n) = 0;
+    // True when the device makes the copies itself: the job then sends each page once.
+    virtual bool deviceMakesCopies() const = 0;
 
     virtual int dpiX() const = 0;
     virtual int dpiY() const = 0;
     // The unprintable left and top margins in device pixels.
     virtual int physicalOffsetX() const = 0;
     virtual int physicalOffsetY() const = 0;
-    // The printable page in twips.
+    // The printable page, as oriented.
     virtual int pageWidthTwips() const = 0;
     virtual int pageHeightTwips() const = 0;
+    // The whole sheet of paper, as oriented.
+    virtual int paperWidthTwips() const = 0;
+    virtual int paperHeightTwips() const = 0;
 
-    // A document: begin, draw on canvas(), newPage() between sheets, end.
+    // A document: begin, draw on canvas() (origin at the printable area's corner),
+    // newPage() between sheets, end. One document is one print job.
     virtual bool beginDocument(const QString& title) = 0;
     virtual Canvas* canvas() = 0;
     virtual void newPage() = 0;
     virtual bool endDocument() = 0;
     virtual void abortDocument() = 0;
+    // Why the last begin or end failed, for the message.
+    virtual QString lastError() const = 0;
 
-    // The print and printer set-up dialogs; false when the user cancels.
+    // The print dialog; false when the user cancels. Its choices are kept in
+    // dialogResult() and applied to the printer (copies).
     virtual bool printDialog() = 0;
+    virtual PrintDialogResult dialogResult() const = 0;
+    // The printer set-up dialog (printer, paper, orientation); false on cancel.
     virtual bool setupDialog() = 0;
 };

@@ -4,9 +4,6 @@
 #include <optional>
 #include <QString>
 
-class Ui;
-class AppFolder;
-
 inline constexpr qint16 kRorUzararo = -1;
 inline constexpr qint16 kForceFit = 0;
 
@@ -35,19 +32,6 @@ struct Config {
     bool operator==(const Config&) const = default;
 };
 
-inline constexpr const char* kConfigFileName = "qdx.cfg";
-
 // Parses the file's text; nothing when an item is missing or malformed.
 std::optional<Config> parseConfig(const QString& text);
 QString serializeConfig(const Config& config);
-
-enum class ConfigReadResult { Read, Missing, Damaged };
-
-// Reads the configuration; a missing or damaged file leaves the defaults of a new
-// file in place (which makes a first start). A damaged file is kept beside itself
-// and the user is told.
-ConfigReadResult Config_Get(Config& config, const AppFolder& folder, Ui& ui);
-bool Config_Put(const Config& config, const AppFolder& folder, QString* reason = nullptr);
-// The same, telling the user when the file cannot be written: unsaved settings make
-// every later start forget the current event and the backup reminder.
-bool Config_Put(const Config& config, const AppFolder& folder, Ui& ui);

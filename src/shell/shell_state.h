@@ -1,16 +1,10 @@
 #pragma once
 
 #include "event/event_type.h"
+#include "paper/item_assignments.h"
 
 #include <array>
 #include <QString>
-
-// The layout assigned to an ensemble item and that layout's name; kept here so that
-// the main screen's buttons can follow the paper assignment.
-struct ItemAssignment {
-    int layout = 0;
-    QString layoutName;
-};
 
 // What the main screen's data and ensemble buttons show; computed by core from the
 // event type and the paper assignment, applied by the screen.

@@ -8,7 +8,6 @@
 #include <QString>
 
 class Canvas;
-class DataModule;
 
 // The hidden image container: the artwork of the current layout, prepared for the
 // wording preview and for printing, and the printer's twips per printer pixel.
@@ -41,24 +40,5 @@ inline constexpr const char* kArtworkBitmapName = "~artwork.bmp";
 // True when Load_Pics is to run.
 bool SetArtworkFlags(ImageContainer& images, const QString& artworkFile);
 
-// Prepares the layout's artwork in the container. Each failing step is reported
-// ("VRN_Global Load_Pics") and the next step runs.
-void Load_Pics(DataModule& dm, const LayoutArtwork& artwork);
-
-// Clears every picture buffer of the container.
-void ResetImageBuffers(DataModule& dm);
-
 // Paints the prepared artwork at its own size with its top-left corner at the point.
 void PaintPreparedArtwork(const ImageContainer& images, Canvas& canvas, QPoint at);
-
-// Prints the prepared file artwork turned by 180 or -90 degrees on the printer's page:
-// destination in printer pixels, size the turned picture's pixel size times the
-// factors. False (after a message) when it cannot.
-bool PrintPictureTurned(DataModule& dm, int x, int y, double widthFactor, double heightFactor,
-                        int degrees);
-
-// The printer's twips per printer pixel, from its printable page in pixels and twips.
-void MeasurePrinterPixels(DataModule& dm);
-
-// Text on the printer leaves the background behind it untouched.
-void SetPrinterTextTransparent(DataModule& dm);

@@ -1,10 +1,8 @@
 #include "typeset/picture_archive.h"
 
+#include "platform/app_folder.h"
 #include "platform/binary_io.h"
 #include "platform/num_text.h"
-#include "platform/ui.h"
-#include "shell/app_folder.h"
-#include "shell/data_module.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -175,33 +173,4 @@ std::vector<QString> listPictureArchive(const QString& archivePath) {
     for (const auto& entry : dir->entries)
         names.push_back(entry.first.trimmed());
     return names;
-}
-
-bool ExtractArchivePicture(DataModule& dm, const QString& pictureName, int kind) {
-    const QString archive = dm.folder.file(QString::fromLatin1(kPictureArchiveName));
-    const QString title = QStringLiteral("LOADING THUMBNAIL: ") + archive;
-    const QString temp = tempPictureName(kind);
-    if (temp.isEmpty()) {
-        dm.ui.message(QStringLiteral("Unknown picture kind") + numText(qint64(kind)), title,
-                      MsgIcon::Exclamation);
-        return false;
-    }
-    const QString target = dm.folder.file(temp);
-    const ArchiveCopy copy = copyArchivePicture(archive, pictureName, target);
-    switch (copy.status) {
-    case ArchiveCopy::Status::Copied:
-        return true;
-    case ArchiveCopy::Status::WrongProduct:
-        dm.ui.message(QStringLiteral("Invalid File > ") + numText(qint64(copy.productRead)) +
-                          QStringLiteral(" net ") + numText(qint64(kProductNumber)),
-                      QStringLiteral("Program Termination"), MsgIcon::Critical);
-        dm.ui.terminate(QStringLiteral("picture archive of another product"));
-        return false;
-    case ArchiveCopy::Status::NotFound:
-    case ArchiveCopy::Status::Failed:
-        QFile::remove(target);
-        break;
-    }
-    dm.ui.message(copy.error, title, MsgIcon::Exclamation);
-    return false;
 }

@@ -4,8 +4,6 @@
 #include <QString>
 #include <vector>
 
-class DataModule;
-
 // The picture archive "581204.pmf": product number, a directory of 16-character names
 // (blank-padded) with 1-based data positions, and at each position a 32-bit length and
 // the complete picture file.
@@ -44,9 +42,3 @@ ArchiveCopy copyArchivePicture(const QString& archivePath, const QString& pictur
 
 // Lists the archive's names (padding removed); empty when it cannot be read.
 std::vector<QString> listPictureArchive(const QString& archivePath);
-
-// Writes the picture to the temporary file of its kind in the application folder.
-// A foreign archive ends the application; a failure is reported and false returned.
-// On any failure, a name that the archive does not hold included, the kind's temporary
-// file is removed, so that no earlier picture is ever shown in its place.
-bool ExtractArchivePicture(DataModule& dm, const QString& pictureName, int kind);

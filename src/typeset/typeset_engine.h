@@ -7,8 +7,6 @@
 #include <QStringList>
 #include <vector>
 
-class Ui;
-
 // Where every line went, for the preview and for the print job to reproduce.
 struct TypesetOutput {
     std::vector<double> outSize; // per line slot
@@ -28,19 +26,15 @@ struct TypesetOutput {
     TypesetLayout layout; // the layout all of the above was read from
 };
 
-// Calibrates the font, typesets and draws the preview: one pass in ROR Uzararo (which
-// tells the user when the wording does not fit), or the Force Fit size search (which tells
-// the user once when it ends below a legible size).
-TypesetOutput Show_WordingPRO_Pic(Canvas& preview, Ui& ui, const TypesetInput& in);
+// Builds the output of a layout: what the preview shows and the print job reproduces.
+TypesetOutput typesetOutputOf(TypesetLayout layout);
 
-// One pass at the given size, drawn on the preview; shows the out-of-range message when
-// showReport is set and the wording does not fit.
-TypesetOutput Set_WordingPRO_Pic(Canvas& preview, Ui& ui, const TypesetInput& in, double size,
-                                 bool showReport);
+// Draws a layout: the layout's artwork, the lines and the respond card's hint. Whoever
+// shows it adds its own surroundings (the preview its paper and margin frame).
+void drawTypesetWording(Canvas& canvas, const TypesetInput& in, const TypesetLayout& layout);
 
-// The preview of a layout: paper and margin frame, the layout's artwork, the lines and the
-// respond card's hint.
-void drawTypesetPreview(Canvas& preview, const TypesetInput& in, const TypesetLayout& layout);
+// Why Force Fit ended below a legible size, or could not fit at all.
+QString forceFitReport(const TypesetOutput& out);
 
 // The out-of-range report of a layout: one line for too many lines, one for each line
 // that is too wide.

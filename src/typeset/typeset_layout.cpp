@@ -265,3 +265,10 @@ void drawTypesetLayout(Canvas& canvas, const TypesetLayout& layout, TwipPoint or
         canvas.drawText(origin + line.anchor, line.text, 0, line.align);
     }
 }
+
+void drawRespondHint(Canvas& canvas, const TypesetLayout& layout) {
+    if (!layout.respondHint)
+        return;
+    canvas.setFont(layout.respondHint->font);
+    canvas.drawText(layout.respondHint->topCentre, layout.respondHint->text, 0, TextAlign::Center);
+}

@@ -120,3 +120,6 @@ TypesetLayout fitTypeset(const TypesetInput& in, TextMeasure& measure);
 
 // Draws the lines of a layout whose area's top-left corner lies at origin.
 void drawTypesetLayout(Canvas& canvas, const TypesetLayout& layout, TwipPoint origin = {});
+
+// The respond card's hint, where the layout placed it (nothing on other items).
+void drawRespondHint(Canvas& canvas, const TypesetLayout& layout);

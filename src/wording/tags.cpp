@@ -3,7 +3,6 @@
 #include "event/event_record.h"
 #include "event/event_type.h"
 #include "guests/guest_list.h"
-#include "platform/ui.h"
 
 #include <QDate>
 
@@ -50,8 +49,8 @@ QString codeAt(const QString& text, qsizetype p) {
 
 // Wording and footnote substitution share the scan; they differ in what an empty
 // value takes with it.
-QString substituteLine(QString text, int guestNumber, const TagSources& sources, Ui& ui,
-                       bool takeNeighbour, QString& lastCode) {
+QString substituteLine(QString text, int guestNumber, const TagSources& sources,
+                       Diagnostics& diagnostics, bool takeNeighbour, QString& lastCode) {
     // Values still being scanned, innermost last: the code that inserted each and where
     // its value ends. A tag met inside the value of the same code is inserted as it is,
     // and so is every value once the line has used up its budget of rescanned values.
@@ -72,7 +71,7 @@ QString substituteLine(QString text, int guestNumber, const TagSources& sources,
             open.removeLast();
         const QString code = codeAt(text, p);
         lastCode = code;
-        QString value = Tag_Value(code, guestNumber, sources, ui);
+        QString value = Tag_Value(code, guestNumber, sources, diagnostics);
         const qsizetype tagEnd = std::min<qsizetype>(p + kTagLength, text.size());
         qsizetype removedFrom = p;
         qsizetype removedTo = tagEnd;
@@ -181,7 +180,8 @@ QVector<TagListEntry> Tag_List(const EventType& type, int item) {
     return out;
 }
 
-QString Tag_Value(const QString& code, int guestNumber, const TagSources& sources, Ui& ui) {
+QString Tag_Value(const QString& code, int guestNumber, const TagSources& sources,
+                  Diagnostics& diagnostics) {
     static const EventRecord kEmpty;
     const EventRecord& e = sources.event ? *sources.event : kEmpty;
     if (isNameFieldCode(code) || inList(code, kRecordCodes, std::size(kRecordCodes)))
@@ -210,25 +210,25 @@ QString Tag_Value(const QString& code, int guestNumber, const TagSources& source
         const int at = sources.individualPosition;
         return at >= 0 && at < names.size() ? names[at] : QString();
     }
-    ui.message(QStringLiteral("Unidentified Field > ") + code, QString(), MsgIcon::None,
-               MsgButtons::Ok);
+    diagnostics.add(Diagnostic{QStringLiteral("Unidentified Field > ") + code, {}, {}, 0, code});
     return {};
 }
 
-QString Tag_ShownValue(const QString& code, const TagSources& sources, Ui& ui) {
+QString Tag_ShownValue(const QString& code, const TagSources& sources, Diagnostics& diagnostics) {
     if (code == QLatin1String("GRN") || code == QLatin1String("GTN"))
         return QStringLiteral("imported from Guest List");
     if (code == QLatin1String("GIN"))
         return QStringLiteral("imported from Individual Names List");
-    return Tag_Value(code, 1, sources, ui);
+    return Tag_Value(code, 1, sources, diagnostics);
 }
 
 WordingLines Wording_Substitute(const WordingLines& lines, int guestNumber,
-                                const TagSources& sources, Ui& ui) {
+                                const TagSources& sources, Diagnostics& diagnostics) {
     WordingLines out;
     QString lastCode;
     for (const WordingLine& line : lines) {
-        const QString text = substituteLine(line.text, guestNumber, sources, ui, true, lastCode);
+        const QString text =
+            substituteLine(line.text, guestNumber, sources, diagnostics, true, lastCode);
         if (dropsLine(text, lastCode))
             continue;
         out.push_back(WordingLine{text, line.bold, line.size});
@@ -236,11 +236,12 @@ WordingLines Wording_Substitute(const WordingLines& lines, int guestNumber,
     return out;
 }
 
-QStringList Footnote_Substitute(const QStringList& lines, const TagSources& sources, Ui& ui) {
+QStringList Footnote_Substitute(const QStringList& lines, const TagSources& sources,
+                                Diagnostics& diagnostics) {
     QStringList out;
     QString lastCode;
     for (const QString& line : lines) {
-        const QString text = substituteLine(line, 1, sources, ui, false, lastCode);
+        const QString text = substituteLine(line, 1, sources, diagnostics, false, lastCode);
         if (!dropsLine(text, lastCode))
             out.push_back(text);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/diagnostics.h"
 #include "wording/wording_line.h"
 
 #include <QString>
@@ -9,7 +10,6 @@
 struct EventRecord;
 struct EventType;
 struct GuestList;
-class Ui;
 
 // A tag is "[" + a three-character code + "]". Codes whose third character is "0" to
 // "4" are line tags: an address or location line that disappears when empty.
@@ -43,19 +43,21 @@ struct TagSources {
     int individualPosition = 0;
 };
 
-// The value of one tag for guest n (from 1). An unknown code is reported through the
-// Ui ("Unidentified Field > " + code) and gives an empty value.
-QString Tag_Value(const QString& code, int guestNumber, const TagSources& sources, Ui& ui);
+// The value of one tag for guest n (from 1). An unknown code gives an empty value and
+// the diagnostic "Unidentified Field > " + code.
+QString Tag_Value(const QString& code, int guestNumber, const TagSources& sources,
+                  Diagnostics& diagnostics);
 // The value the wording screen shows for a tag list entry ("imported from Guest List"
 // for the personalising tags).
-QString Tag_ShownValue(const QString& code, const TagSources& sources, Ui& ui);
+QString Tag_ShownValue(const QString& code, const TagSources& sources, Diagnostics& diagnostics);
 
 // Substitutes the tags of the wording's lines for guest n; empty location and address
 // lines are dropped, and every kept line keeps its own settings.
 WordingLines Wording_Substitute(const WordingLines& lines, int guestNumber,
-                                const TagSources& sources, Ui& ui);
+                                const TagSources& sources, Diagnostics& diagnostics);
 // The same for footnote lines: guest 1, and an empty value removes only its tag.
-QStringList Footnote_Substitute(const QStringList& lines, const TagSources& sources, Ui& ui);
+QStringList Footnote_Substitute(const QStringList& lines, const TagSources& sources,
+                                Diagnostics& diagnostics);
 
 // The number of tag replacements in one line that may insert a value which is scanned
 // again; later values are inserted as they are. Keeps a field whose text holds tags

@@ -3,7 +3,6 @@
 #include "platform/atomic_file.h"
 #include "platform/num_text.h"
 #include "platform/text_files.h"
-#include "platform/ui.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -165,7 +164,11 @@ bool WordingFile_Save(const QString& path, const WordingFileData& data, QString*
     return writeTextFileAtomic(path, serializeWordingFile(data), reason);
 }
 
-WordingFileOutcome WordingFile_Load(const QString& path, Ui& ui, WordingFileData& data) {
+WordingFileOutcome WordingFile_Load(const QString& path, Diagnostics& diagnostics,
+                                    WordingFileData& data) {
+    const auto warn = [&](const QString& text, const QString& title) {
+        diagnostics.add(Diagnostic{text, title, path, 0, {}, DiagnosticLevel::Warning});
+    };
     const bool exists = QFileInfo::exists(path);
     QString damage;
     if (exists) {
@@ -174,9 +177,8 @@ WordingFileOutcome WordingFile_Load(const QString& path, Ui& ui, WordingFileData
         } else {
             const auto text = readTextFile(path, kMaxWordingFileBytes);
             if (!text) {
-                ui.message(QStringLiteral("Permission denied: ") + path,
-                           QStringLiteral("Module: paper activate wording file"),
-                           MsgIcon::Exclamation);
+                warn(QStringLiteral("Permission denied: ") + path,
+                     QStringLiteral("Module: paper activate wording file"));
                 data = placeholderWordings();
                 return WordingFileOutcome::Failed;
             }
@@ -207,8 +209,7 @@ WordingFileOutcome WordingFile_Load(const QString& path, Ui& ui, WordingFileData
                     QDir::toNativeSeparators(path) +
                     QStringLiteral("\r\nThe library wordings stand in for your custom "
                                    "wordings.");
-            ui.message(text, QStringLiteral("YOUR CUSTOM WORDINGS FILE IS DAMAGED"),
-                       MsgIcon::Exclamation);
+            warn(text, QStringLiteral("YOUR CUSTOM WORDINGS FILE IS DAMAGED"));
             data = placeholderWordings();
             return WordingFileOutcome::Failed;
         }
@@ -218,11 +219,11 @@ WordingFileOutcome WordingFile_Load(const QString& path, Ui& ui, WordingFileData
         text += QStringLiteral("You will have to retype any custom wordings\r\n"
                                "that you may have created.");
     }
-    ui.message(text, QStringLiteral("YOUR CUSTOM WORDINGS FILE IS MISSING"), MsgIcon::Exclamation);
+    warn(text, QStringLiteral("YOUR CUSTOM WORDINGS FILE IS MISSING"));
     data = placeholderWordings();
     if (!WordingFile_Save(path, data)) {
-        ui.message(QStringLiteral("Path/File access error: ") + path,
-                   QStringLiteral("Module: paper activate wording file"), MsgIcon::Exclamation);
+        warn(QStringLiteral("Path/File access error: ") + path,
+             QStringLiteral("Module: paper activate wording file"));
         return WordingFileOutcome::Failed;
     }
     // Read back what was written, so that what follows works from the file itself.

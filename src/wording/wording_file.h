@@ -1,13 +1,12 @@
 #pragma once
 
+#include "platform/diagnostics.h"
 #include "wording/wording_line.h"
 
 #include <array>
 #include <optional>
 #include <QString>
 #include <QStringList>
-
-class Ui;
 
 // The user's own text for one ensemble item, as the event's wording file keeps it.
 struct ItemWording {
@@ -53,7 +52,9 @@ enum class WordingFileOutcome {
 };
 
 // Reads data/W + file key into data. A missing file is rebuilt with the placeholders;
-// a damaged one is first kept beside itself as NAME.damaged. The user is told either way.
-WordingFileOutcome WordingFile_Load(const QString& path, Ui& ui, WordingFileData& data);
+// a damaged one is first kept beside itself as NAME.damaged. Either way a diagnostic
+// tells what happened.
+WordingFileOutcome WordingFile_Load(const QString& path, Diagnostics& diagnostics,
+                                    WordingFileData& data);
 // Replaces the file atomically; false when it cannot be written.
 bool WordingFile_Save(const QString& path, const WordingFileData& data, QString* reason = nullptr);

@@ -59,13 +59,9 @@ struct LibraryRead {
 LibraryRead parseLibrary(LibraryKind kind, const QByteArray& bytes, const QString& typeCode,
                          int item = 0);
 
-// Reads the library file and reports the outcome as the program does: a wrong product
-// number or a type without a section ends the application (Ui::terminate, terminated
-// set); any other trouble is shown and the entries read so far are kept.
+// A library as loadLibrary leaves it for the wording screen.
 struct LibraryLoad {
     bool terminated = false;
     int count = 0; // w, r or f; -1 for "none"
     QVector<LibraryEntry> entries;
 };
-LibraryLoad loadLibrary(LibraryKind kind, const QString& path, const QString& typeCode, int item,
-                        Ui& ui);

@@ -1,7 +1,8 @@
-#include "event/event_types_get.h"
-#include "shell/app_folder.h"
+#include "platform/app_folder.h"
 #include "shell/config.h"
-#include "shell/startup.h"
+#include "state/config_store.h"
+#include "state/event_types_get.h"
+#include "state/startup.h"
 
 #include "event_type_fixtures.h"
 #include "test_support.h"

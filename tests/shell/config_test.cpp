@@ -1,5 +1,6 @@
 #include "shell/config.h"
 
+#include "state/config_store.h"
 #include "test_support.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
-#include "shell/event_files.h"
-#include "shell/help_file.h"
-#include "shell/master_copy.h"
-#include "shell/single_instance.h"
-#include "shell/usage_log.h"
+#include "event/event_files.h"
+#include "platform/help_file.h"
+#include "platform/single_instance.h"
+#include "state/master_copy.h"
+#include "state/usage_log.h"
 
 #include "test_support.h"
 

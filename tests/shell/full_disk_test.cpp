@@ -3,11 +3,14 @@
 // limit stands in for a full disk, so no root or real disk is needed.
 
 #include "event/event_data.h"
-#include "guests/guest_list_file.h"
 #include "paper/catalogue.h"
 #include "paper/ensemble_config.h"
 #include "platform/atomic_file.h"
 #include "shell/config.h"
+#include "state/config_store.h"
+#include "state/event_store.h"
+#include "state/guest_list_file.h"
+#include "state/paper_store.h"
 #include "wording/wording_file.h"
 
 #include "test_support.h"

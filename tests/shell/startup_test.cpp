@@ -1,7 +1,9 @@
 #include "event/event_data.h"
 #include "shell/config.h"
-#include "shell/ensemble_buttons.h"
-#include "shell/startup.h"
+#include "shell/main_buttons.h"
+#include "state/config_store.h"
+#include "state/ensemble_buttons.h"
+#include "state/startup.h"
 
 #include "event_type_fixtures.h"
 #include "test_support.h"

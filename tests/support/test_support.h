@@ -2,7 +2,7 @@
 
 #include "platform/clock.h"
 #include "platform/scripted_ui.h"
-#include "shell/data_module.h"
+#include "state/data_module.h"
 
 #include <memory>
 #include <QByteArray>

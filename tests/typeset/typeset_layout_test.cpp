@@ -3,6 +3,7 @@
 #include "platform/recording_canvas.h"
 #include "platform/scripted_ui.h"
 #include "platform/text_measure.h"
+#include "state/typeset_show.h"
 #include "typeset/typeset_engine.h"
 #include "typeset_fixtures.h"
 
@@ -240,7 +241,7 @@ TEST(TypesetLayout, AFontThatMeasuresNothingFailsWithoutAHang) {
     EXPECT_TRUE(setting.lines.empty());
 }
 
-TEST(TypesetLayout, ThePreviewIsPaperFrameArtworkLinesAndHintDrawnOnce) {
+TEST(TypesetLayout, TheWordingIsArtworkLinesAndHintDrawnOnce) {
     QStringList lines;
     for (int i = 0; i < 9; ++i)
         lines << QStringLiteral("___ choice number %1").arg(i);
@@ -257,16 +258,12 @@ TEST(TypesetLayout, ThePreviewIsPaperFrameArtworkLinesAndHintDrawnOnce) {
     ScriptedUi ui;
     const TypesetOutput out = Show_WordingPRO_Pic(preview, ui, in);
     ASSERT_LT(out.baseSize, out.calibratedSize) << "Force Fit had to try several sizes";
-    ASSERT_EQ(preview.ops.size(), 3 + out.layout.lines.size() + 1);
-    EXPECT_EQ(preview.ops[0].rect, QRect(0, 0, 4320, 2880));
-    EXPECT_EQ(preview.ops[0].fill, QColor(Qt::white));
-    EXPECT_EQ(preview.ops[1].rect, QRect(180, 180, 3960, 2520));
-    EXPECT_EQ(preview.ops[1].pen->color, QColor(255, 0, 0));
-    EXPECT_FALSE(preview.ops[1].fill.has_value());
-    EXPECT_EQ(preview.ops[2].kind, RecordingCanvas::Kind::Line);
-    EXPECT_EQ(preview.ops[2].at, QPoint(-360, -720));
+    // Only what prints: the preview's paper and frame are the screen's to add.
+    ASSERT_EQ(preview.ops.size(), 1 + out.layout.lines.size() + 1);
+    EXPECT_EQ(preview.ops[0].kind, RecordingCanvas::Kind::Line);
+    EXPECT_EQ(preview.ops[0].at, QPoint(-360, -720));
     for (std::size_t i = 0; i < out.layout.lines.size(); ++i) {
-        const auto& op = preview.ops[3 + i];
+        const auto& op = preview.ops[1 + i];
         EXPECT_EQ(op.text, out.layout.lines[i].text);
         EXPECT_EQ(op.at, out.layout.lines[i].anchor.toQPoint());
         EXPECT_DOUBLE_EQ(op.font.points, out.layout.lines[i].font.points);

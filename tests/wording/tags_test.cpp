@@ -2,6 +2,7 @@
 #include "event_type_fixtures.h"
 #include "guests/guest_list.h"
 #include "platform/scripted_ui.h"
+#include "state/diagnostics_tell.h"
 #include "wording/tags.h"
 
 #include <gtest/gtest.h>
@@ -10,7 +11,7 @@ namespace {
 struct Fixture {
     EventRecord event;
     GuestList guests;
-    ScriptedUi ui;
+    Diagnostics diagnostics;
     TagSources sources() const {
         TagSources s;
         s.event = &event;
@@ -102,19 +103,39 @@ TEST(TagSubstitution, EdgeCasesOfTheLineRules) {
         WordingLines in;
         for (const QString& t : c.in)
             in.push_back(line(t));
-        const WordingLines out = Wording_Substitute(in, c.guestNumber, f.sources(), f.ui);
+        const WordingLines out = Wording_Substitute(in, c.guestNumber, f.sources(), f.diagnostics);
         EXPECT_EQ(wordingTexts(out), c.out) << c.what;
     }
 }
 
 TEST(TagSubstitution, UnknownTagIsReportedWithItsCode) {
     Fixture f;
-    const WordingLines out = Wording_Substitute({line("Dear [XYZ],")}, 1, f.sources(), f.ui);
-    ASSERT_EQ(f.ui.messages.size(), 1u);
-    EXPECT_EQ(f.ui.messages[0].text, QStringLiteral("Unidentified Field > XYZ"));
-    EXPECT_EQ(f.ui.messages[0].title, QString());
-    EXPECT_EQ(f.ui.messages[0].buttons, MsgButtons::Ok);
+    const WordingLines out =
+        Wording_Substitute({line("Dear [XYZ],")}, 1, f.sources(), f.diagnostics);
+    ASSERT_EQ(f.diagnostics.size(), 1u);
+    EXPECT_EQ(f.diagnostics.items()[0].what, QStringLiteral("Unidentified Field > XYZ"));
+    EXPECT_EQ(f.diagnostics.items()[0].field, QStringLiteral("XYZ"));
     EXPECT_EQ(out[0].text, QStringLiteral("Dear,"));
+
+    // Told once, as a message without a title and with an OK button.
+    ScriptedUi ui;
+    Diagnostics_Tell(ui, f.diagnostics);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text, QStringLiteral("Unidentified Field > XYZ"));
+    EXPECT_EQ(ui.messages[0].title, QString());
+    EXPECT_EQ(ui.messages[0].buttons, MsgButtons::Ok);
+}
+
+TEST(TagSubstitution, ARunOverManyGuestsTellsEachUnknownTagOnceWithItsCount) {
+    Fixture f;
+    for (int guest = 1; guest <= 3; ++guest)
+        Wording_Substitute({line("Dear [XYZ] at [QQQ],"), line("[XYZ]")}, guest, f.sources(),
+                           f.diagnostics);
+    ScriptedUi ui;
+    Diagnostics_Tell(ui, f.diagnostics);
+    ASSERT_EQ(ui.messages.size(), 2u);
+    EXPECT_EQ(ui.messages[0].text, QStringLiteral("Unidentified Field > XYZ\r\n(6 times)"));
+    EXPECT_EQ(ui.messages[1].text, QStringLiteral("Unidentified Field > QQQ\r\n(3 times)"));
 }
 
 TEST(TagSubstitution, DroppedLinesLeaveLaterSettingsWithTheirOwnText) {
@@ -125,7 +146,7 @@ TEST(TagSubstitution, DroppedLinesLeaveLaterSettingsWithTheirOwnText) {
                              line("[WL2]", "N", "2.5"),  line("Reception at", "N", "1.0"),
                              line("[RL0]", "B", "2.5"),  line("[RL1]", "N", "1.5"),
                              line("Dancing", "B", "2.0")};
-    const WordingLines out = Wording_Substitute(in, 1, f.sources(), f.ui);
+    const WordingLines out = Wording_Substitute(in, 1, f.sources(), f.diagnostics);
     const WordingLines expected = {
         line("The Old Mill", "B", "1.5"), line("Reception at", "N", "1.0"),
         line("Lakeside Pavilion", "B", "2.5"), line("Dancing", "B", "2.0")};
@@ -157,7 +178,7 @@ TEST(TagSubstitution, ValuesThatLeadBackToThemselvesEnd) {
         f.event[EventField::BGN] = QString::fromLatin1(c.bgn);
         f.event[EventField::BMN] = QString::fromLatin1(c.bmn);
         const WordingLines out =
-            Wording_Substitute({line(QString::fromLatin1(c.line))}, 1, f.sources(), f.ui);
+            Wording_Substitute({line(QString::fromLatin1(c.line))}, 1, f.sources(), f.diagnostics);
         ASSERT_EQ(out.size(), 1) << c.what;
         EXPECT_EQ(out[0].text, QString::fromLatin1(c.expected)) << c.what;
     }
@@ -173,10 +194,10 @@ TEST(TagSubstitution, ChainsThatDoubleAtEveryStepStayBounded) {
         const QString next = QStringLiteral("[%1]").arg(QLatin1String(chain[i + 1]));
         f.event.fields[std::size_t(EventRecord::indexOf(QLatin1String(chain[i])))] = next + next;
     }
-    const WordingLines out = Wording_Substitute({line("[BGN]")}, 1, f.sources(), f.ui);
+    const WordingLines out = Wording_Substitute({line("[BGN]")}, 1, f.sources(), f.diagnostics);
     ASSERT_EQ(out.size(), 1);
     EXPECT_LT(out[0].text.size(), 20000);
-    EXPECT_TRUE(f.ui.messages.empty());
+    EXPECT_TRUE(f.diagnostics.empty());
 }
 
 TEST(TagSubstitution, LongFieldValuesCannotGrowALineWithoutBound) {
@@ -185,7 +206,7 @@ TEST(TagSubstitution, LongFieldValuesCannotGrowALineWithoutBound) {
     f.event[EventField::BGN] = QStringLiteral("[BMN]").repeated(20000);
     f.event[EventField::BMN] = QString(500, QLatin1Char('x'));
     const WordingLines out =
-        Wording_Substitute({line("Dear [BGN] and [GGN]")}, 1, f.sources(), f.ui);
+        Wording_Substitute({line("Dear [BGN] and [GGN]")}, 1, f.sources(), f.diagnostics);
     ASSERT_EQ(out.size(), 1);
     EXPECT_LE(out[0].text.size(), kMaxSubstitutedLineLength);
     EXPECT_TRUE(out[0].text.startsWith(QStringLiteral("Dear xxx")));
@@ -195,8 +216,9 @@ TEST(TagSubstitution, FootnotesRemoveOnlyTheEmptyTag) {
     Fixture f;
     f.event[EventField::RDT] = QStringLiteral("May 21, 2027");
     f.event[EventField::TEL] = QString();
-    const QStringList out = Footnote_Substitute(
-        {"Kindly reply by [RDT]", "Telephone [TEL] or by post", "[IR1]", ""}, f.sources(), f.ui);
+    const QStringList out =
+        Footnote_Substitute({"Kindly reply by [RDT]", "Telephone [TEL] or by post", "[IR1]", ""},
+                            f.sources(), f.diagnostics);
     EXPECT_EQ(out, (QStringList{"Kindly reply by May 21, 2027", "Telephone  or by post"}));
 }
 
@@ -224,12 +246,12 @@ TEST(TagList, OffersTheTypesNameFieldsAndPlaceCardTagsOnlyOnPlaceCards) {
 TEST(TagValue, IndividualNamesFollowThePrintPosition) {
     Fixture f;
     TagSources s = f.sources();
-    EXPECT_EQ(Tag_Value("GIN", 1, s, f.ui), QStringLiteral("Individual Name (List)"));
+    EXPECT_EQ(Tag_Value("GIN", 1, s, f.diagnostics), QStringLiteral("Individual Name (List)"));
     s.individualNames = {"Anna", "Ben", "Clara"};
     s.individualPosition = 2;
-    EXPECT_EQ(Tag_Value("GIN", 3, s, f.ui), QStringLiteral("Clara"));
+    EXPECT_EQ(Tag_Value("GIN", 3, s, f.diagnostics), QStringLiteral("Clara"));
     s.individualPosition = 7;
-    EXPECT_EQ(Tag_Value("GIN", 3, s, f.ui), QString());
-    EXPECT_EQ(Tag_ShownValue("GRN", s, f.ui), QStringLiteral("imported from Guest List"));
-    EXPECT_TRUE(f.ui.messages.empty());
+    EXPECT_EQ(Tag_Value("GIN", 3, s, f.diagnostics), QString());
+    EXPECT_EQ(Tag_ShownValue("GRN", s, f.diagnostics), QStringLiteral("imported from Guest List"));
+    EXPECT_TRUE(f.diagnostics.empty());
 }

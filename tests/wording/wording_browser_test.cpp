@@ -1,10 +1,11 @@
 #include "event_type_fixtures.h"
 #include "library_fixtures.h"
+#include "state/old_wordings.h"
+#include "state/wording_browser.h"
+#include "state/wording_rules.h"
 #include "test_support.h"
 #include "typeset/typeset_layout.h"
-#include "wording/old_wordings.h"
-#include "wording/wording_browser.h"
-#include "wording/wording_rules.h"
+#include "wording/wording_edit_rules.h"
 
 #include <gtest/gtest.h>
 

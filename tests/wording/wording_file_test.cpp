@@ -1,9 +1,20 @@
+#include "state/diagnostics_tell.h"
 #include "test_support.h"
 #include "wording/wording_file.h"
 
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
+
+namespace {
+// Loads as the wording screen does: what the reader found is told to the user.
+WordingFileOutcome loadTelling(const QString& path, Ui& ui, WordingFileData& data) {
+    Diagnostics diagnostics;
+    const WordingFileOutcome outcome = WordingFile_Load(path, diagnostics, data);
+    Diagnostics_Tell(ui, diagnostics);
+    return outcome;
+}
+} // namespace
 
 namespace {
 WordingFileData sample() {
@@ -41,7 +52,7 @@ TEST(WordingFileLoad, AWordingOfFortyLinesIsSavedAndReadBack) {
         d.items[0].lines.push_back({QStringLiteral("line %1").arg(i), "N", "1.0"});
     ASSERT_TRUE(WordingFile_Save(path, d));
     WordingFileData back;
-    EXPECT_EQ(WordingFile_Load(path, app.ui, back), WordingFileOutcome::Read);
+    EXPECT_EQ(loadTelling(path, app.ui, back), WordingFileOutcome::Read);
     EXPECT_EQ(back, d);
     EXPECT_TRUE(app.ui.messages.empty());
     EXPECT_FALSE(QFile::exists(path + QStringLiteral(".damaged")));
@@ -96,7 +107,7 @@ TEST(WordingFileLoad, MissingFileIsRebuiltWithPlaceholdersAndTheMessage) {
     TestApp app;
     const QString path = app.dm->eventFile(QStringLiteral("W"));
     WordingFileData data;
-    EXPECT_EQ(WordingFile_Load(path, app.ui, data), WordingFileOutcome::Rebuilt);
+    EXPECT_EQ(loadTelling(path, app.ui, data), WordingFileOutcome::Rebuilt);
     ASSERT_EQ(app.ui.messages.size(), 1u);
     EXPECT_EQ(app.ui.messages[0].title, QStringLiteral("YOUR CUSTOM WORDINGS FILE IS MISSING"));
     EXPECT_EQ(app.ui.messages[0].text,
@@ -121,7 +132,7 @@ TEST(WordingFileLoad, DamagedFileIsKeptBesideBeforeTheRebuild) {
     const QByteArray damaged = " 0\r\n 2\r\n\"N\",\"1.0\",\"Our own wording\"\r\n";
     app.write(QStringLiteral("data/W01.000"), damaged);
     WordingFileData data;
-    EXPECT_EQ(WordingFile_Load(path, app.ui, data), WordingFileOutcome::Rebuilt);
+    EXPECT_EQ(loadTelling(path, app.ui, data), WordingFileOutcome::Rebuilt);
     EXPECT_EQ(app.read(QStringLiteral("data/W01.000.damaged")), damaged);
     ASSERT_EQ(app.ui.messages.size(), 1u);
     EXPECT_TRUE(app.ui.messages[0].text.contains(QStringLiteral("W01.000.damaged")))
@@ -130,7 +141,7 @@ TEST(WordingFileLoad, DamagedFileIsKeptBesideBeforeTheRebuild) {
     EXPECT_EQ(data.items[7].lines[0], (WordingLine{"Thank You", "N", "2.5"}));
     // The rebuilt file reads back without a further message.
     app.ui.clear();
-    EXPECT_EQ(WordingFile_Load(path, app.ui, data), WordingFileOutcome::Read);
+    EXPECT_EQ(loadTelling(path, app.ui, data), WordingFileOutcome::Read);
     EXPECT_TRUE(app.ui.messages.empty());
 }
 
@@ -158,7 +169,7 @@ TEST(WordingFileLoad, DamagedFileThatCannotBeKeptIsLeftAsItIs) {
     WordingFileOutcome outcome = WordingFileOutcome::Read;
     {
         FileSizeLimit limit(3000);
-        outcome = WordingFile_Load(path, app.ui, data);
+        outcome = loadTelling(path, app.ui, data);
     }
     EXPECT_EQ(outcome, WordingFileOutcome::Failed);
     EXPECT_EQ(app.read(QStringLiteral("data/W01.000")), damaged);

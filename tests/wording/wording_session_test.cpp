@@ -1,10 +1,11 @@
 #include "library_fixtures.h"
 #include "paper/ensemble_config.h"
 #include "platform/text_files.h"
-#include "shell/startup.h"
+#include "state/old_wordings.h"
+#include "state/paper_store.h"
+#include "state/startup.h"
+#include "state/wording_session.h"
 #include "test_support.h"
-#include "wording/old_wordings.h"
-#include "wording/wording_session.h"
 
 #include <gtest/gtest.h>
 #include <QFile>

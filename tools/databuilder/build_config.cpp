@@ -1,5 +1,6 @@
 #include "builder.h"
 
+#include "platform/app_folder.h"
 #include "shell/config.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "builder.h"
 
-#include "shell/help_file.h"
+#include "platform/help_file.h"
 
 #include <QRegularExpression>
 #include <QSet>

@@ -7,10 +7,10 @@
 #include "paper/design_record.h"
 #include "paper/ensemble_config.h"
 #include "paper/paper_design.h"
+#include "platform/app_folder.h"
 #include "platform/binary_io.h"
 #include "platform/encoding.h"
 #include "platform/twips.h"
-#include "shell/app_folder.h"
 #include "typeset/picture.h"
 
 #include <cmath>

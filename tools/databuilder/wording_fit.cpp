@@ -6,7 +6,6 @@
 #include "platform/qt_canvas.h"
 #include "platform/text_files.h"
 #include "platform/twips.h"
-#include "platform/ui.h"
 #include "sample_event.h"
 #include "typeset/typeset_engine.h"
 #include "wording/tags.h"
@@ -16,19 +15,6 @@
 
 namespace {
 constexpr int kMargin = 180; // the engine's margin frame inside the wording area
-
-// Substitution reports through the Ui; the check reads the substituted lines instead.
-class QuietUi : public Ui {
-public:
-    MsgAnswer message(const QString&, const QString&, MsgIcon, MsgButtons b) override {
-        return defaultAnswer(b);
-    }
-    std::optional<QString> input(const QString&, const QString&, const QString& d) override {
-        return d;
-    }
-    void busy(bool) override {}
-    void pump() override {}
-};
 
 QString inches(float v) {
     return QString::number(double(v), 'g', 4);
@@ -155,9 +141,9 @@ QStringList WordingFitCheck::faults(const EventType& type, int item,
     if (!missingPaper(item).isEmpty())
         return {};
     const SampleSources sample(type);
-    QuietUi ui;
+    Diagnostics unknownTags; // the library checks find unknown tags themselves
     const WordingLines filled =
-        Wording_Substitute(plainWordingLines(lines), 1, sample.sources(), ui);
+        Wording_Substitute(plainWordingLines(lines), 1, sample.sources(), unknownTags);
 
     TypesetInput in = input(item);
     in.lineText = wordingTexts(filled);
@@ -195,9 +181,9 @@ QStringList WordingFitCheck::footnoteFaults(const EventType& type, int item,
     if (!missingPaper(item).isEmpty())
         return {};
     const SampleSources sample(type);
-    QuietUi ui;
+    Diagnostics unknownTags; // the library checks find unknown tags themselves
     TypesetInput in = input(item);
-    in.leftFootnote = Footnote_Substitute(lines, sample.sources(), ui);
+    in.leftFootnote = Footnote_Substitute(lines, sample.sources(), unknownTags);
     QtTextMeasure measure;
     const TypesetLayout layout = fitTypeset(in, measure);
     if (layout.failed())

@@ -3,7 +3,7 @@
 #include "event/event_record.h"
 #include "event/event_type.h"
 #include "guests/guest_list.h"
-#include "platform/ui.h"
+#include "platform/diagnostics.h"
 #include "sample_event.h"
 #include "wording/tags.h"
 #include "wording/wording_library.h"
@@ -15,39 +15,33 @@
 #include <QFileInfo>
 
 namespace {
-// Messages (an unknown tag, a damaged library) go to stderr, marked.
-class ConsoleUi : public Ui {
-public:
-    MsgAnswer message(const QString& text, const QString& title, MsgIcon, MsgButtons b) override {
+// What substitution found (an unknown tag) goes to stderr, marked.
+int reportDiagnostics(const Diagnostics& diagnostics) {
+    for (const Diagnostic& d : diagnostics.items())
         std::fprintf(
-            stderr, "MESSAGE [%s]: %s\n", qPrintable(title),
-            qPrintable(QString(text).replace(QLatin1String("\r\n"), QLatin1String(" / "))));
-        ++count;
-        return defaultAnswer(b);
-    }
-    std::optional<QString> input(const QString&, const QString&, const QString& d) override {
-        return d;
-    }
-    void busy(bool) override {}
-    void pump() override {}
-    int count = 0;
-};
+            stderr, "MESSAGE [%s]: %s\n", qPrintable(d.title),
+            qPrintable(QString(d.what).replace(QLatin1String("\r\n"), QLatin1String(" / "))));
+    return int(diagnostics.size());
+}
 
-void printEntries(const char* heading, const QVector<LibraryEntry>& entries,
-                  const TagSources& sources, Ui& ui, bool footnote) {
+int printEntries(const char* heading, const QVector<LibraryEntry>& entries,
+                 const TagSources& sources, bool footnote) {
+    Diagnostics diagnostics;
     std::printf("\n=== %s: %d\n", heading, int(entries.size()));
     for (int i = 0; i < entries.size(); ++i) {
         const LibraryEntry& e = entries[i];
         std::printf("\n--- %d. %s\n", i + 1, qPrintable(e.title));
         QStringList lines;
         if (footnote) {
-            lines = Footnote_Substitute(e.lines, sources, ui);
+            lines = Footnote_Substitute(e.lines, sources, diagnostics);
         } else {
-            lines = wordingTexts(Wording_Substitute(plainWordingLines(e.lines), 1, sources, ui));
+            lines = wordingTexts(
+                Wording_Substitute(plainWordingLines(e.lines), 1, sources, diagnostics));
         }
         for (const QString& l : lines)
             std::printf("    | %s\n", qPrintable(l));
     }
+    return reportDiagnostics(diagnostics);
 }
 
 QByteArray readAll(const QString& path) {
@@ -83,7 +77,7 @@ int main(int argc, char** argv) {
                      qPrintable(dir.filePath(QString::fromLatin1(kEventTypeListFileName))));
         return 2;
     }
-    ConsoleUi ui;
+    int messages = 0;
     const QByteArray ew = readAll(dir.filePath(QString::fromLatin1(kWordingLibraryFile)));
     const QByteArray ea = readAll(dir.filePath(QString::fromLatin1(kAddInLibraryFile)));
     const QByteArray ef = readAll(dir.filePath(QString::fromLatin1(kFootnoteLibraryFile)));
@@ -111,18 +105,18 @@ int main(int argc, char** argv) {
             const QString heading = QStringLiteral("%1 (item %2)")
                                         .arg(itemSingularName(item, t.hasWeddingPapers()))
                                         .arg(item);
-            printEntries(qPrintable(heading), r.entries, sources, ui, false);
+            messages += printEntries(qPrintable(heading), r.entries, sources, false);
         }
         if (onlyItem < 0 || onlyItem == 0) {
             const LibraryRead a = parseLibrary(LibraryKind::AddIns, ea, t.code);
             if (a.count >= 0)
-                printEntries("Add-ins", a.entries, sources, ui, false);
+                messages += printEntries("Add-ins", a.entries, sources, false);
             const LibraryRead f = parseLibrary(LibraryKind::Footnotes, ef, t.code);
             if (f.count >= 0)
-                printEntries("Footnotes", f.entries, sources, ui, true);
+                messages += printEntries("Footnotes", f.entries, sources, true);
             if (a.status != LibraryRead::Status::Ok || f.status != LibraryRead::Status::Ok)
                 ++problems;
         }
     }
-    return problems + ui.count > 0 ? 1 : 0;
+    return problems + messages > 0 ? 1 : 0;
 }

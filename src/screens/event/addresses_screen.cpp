@@ -1,8 +1,8 @@
 #include "screens/event/addresses_screen.h"
 
 #include "event/data_entry.h"
-#include "shell/data_module.h"
-#include "shell/help_file.h"
+#include "platform/help_file.h"
+#include "state/data_module.h"
 
 #include <QGroupBox>
 #include <QLabel>

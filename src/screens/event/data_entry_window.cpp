@@ -3,7 +3,8 @@
 #include "event/event_data.h"
 #include "platform/twips.h"
 #include "screens/common/help_window.h"
-#include "shell/data_module.h"
+#include "state/data_module.h"
+#include "state/event_store.h"
 
 #include <cmath>
 #include <QEvent>

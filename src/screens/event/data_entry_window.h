@@ -2,7 +2,7 @@
 
 #include "event/event_record.h"
 #include "screens/common/child_window.h"
-#include "shell/usage_log.h"
+#include "state/usage_log.h"
 
 #include <array>
 #include <QStringList>

@@ -1,9 +1,9 @@
 #include "screens/event/date_time_screen.h"
 
 #include "platform/clock.h"
+#include "platform/help_file.h"
 #include "platform/ui.h"
-#include "shell/data_module.h"
-#include "shell/help_file.h"
+#include "state/data_module.h"
 
 #include <QButtonGroup>
 #include <QCalendarWidget>
@@ -139,12 +139,7 @@ QGroupBox* DateTimeScreen::buildTimeFrame() {
     return frameTime_;
 }
 
-void DateTimeScreen::buildControls() {
-    auto* root = new QVBoxLayout(this);
-    root->setContentsMargins(12, 10, 12, 10);
-
-    // The calendar and the clock.
-    auto* top = new QHBoxLayout;
+QGroupBox* DateTimeScreen::buildDateFrame() {
     frameDate_ = new QGroupBox(this);
     frameDate_->setObjectName(QStringLiteral("Frame_Date"));
     auto* dv = new QVBoxLayout(frameDate_);
@@ -168,11 +163,16 @@ void DateTimeScreen::buildControls() {
                                frameDate_);
     calNote->setWordWrap(true);
     dv->addWidget(calNote);
-    top->addWidget(frameDate_, 3);
-    top->addWidget(buildTimeFrame(), 2);
-    root->addLayout(top, 1);
+    connect(calendar_, &QCalendarWidget::selectionChanged, this, [this] {
+        const QDate d = calendar_->selectedDate();
+        if (d != entry_->calendarDate())
+            change([this, d] { entry_->selectDate(d); });
+    });
+    return frameDate_;
+}
 
-    // The three modes and what each has set.
+// The three modes and what each has set.
+QHBoxLayout* DateTimeScreen::buildModePanels() {
     auto* bottom = new QHBoxLayout;
     panelEvent_ = new QGroupBox(this);
     panelEvent_->setObjectName(QStringLiteral("Panel3D2_0"));
@@ -227,7 +227,26 @@ void DateTimeScreen::buildControls() {
     pd->addWidget(respond_);
     pd->addWidget(rspNote, 1);
     bottom->addWidget(panelRespond_, 1);
-    root->addLayout(bottom);
+
+    connect(setWed_, &QPushButton::clicked, this,
+            [this] { change([this] { entry_->enterMode(DateTimeEntry::EventDateTime); }); });
+    connect(setRec, &QPushButton::clicked, this,
+            [this] { change([this] { entry_->enterMode(DateTimeEntry::ReceptionTime); }); });
+    connect(setRsp, &QPushButton::clicked, this,
+            [this] { change([this] { entry_->enterMode(DateTimeEntry::RespondDate); }); });
+    return bottom;
+}
+
+void DateTimeScreen::buildControls() {
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(12, 10, 12, 10);
+
+    // The calendar and the clock.
+    auto* top = new QHBoxLayout;
+    top->addWidget(buildDateFrame(), 3);
+    top->addWidget(buildTimeFrame(), 2);
+    root->addLayout(top, 1);
+    root->addLayout(buildModePanels());
 
     auto* ret = new QHBoxLayout;
     ret->addStretch(1);
@@ -243,18 +262,6 @@ void DateTimeScreen::buildControls() {
 
     // Fixed by the event type: which panels exist.
     frameRecTime_->setVisible(dm_.eventType.hasReception());
-
-    connect(setWed_, &QPushButton::clicked, this,
-            [this] { change([this] { entry_->enterMode(DateTimeEntry::EventDateTime); }); });
-    connect(setRec, &QPushButton::clicked, this,
-            [this] { change([this] { entry_->enterMode(DateTimeEntry::ReceptionTime); }); });
-    connect(setRsp, &QPushButton::clicked, this,
-            [this] { change([this] { entry_->enterMode(DateTimeEntry::RespondDate); }); });
-    connect(calendar_, &QCalendarWidget::selectionChanged, this, [this] {
-        const QDate d = calendar_->selectedDate();
-        if (d != entry_->calendarDate())
-            change([this, d] { entry_->selectDate(d); });
-    });
 }
 
 void DateTimeScreen::refresh() {

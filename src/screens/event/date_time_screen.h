@@ -8,6 +8,7 @@
 
 class QCalendarWidget;
 class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
 class QRadioButton;
@@ -28,6 +29,8 @@ public:
 private:
     void buildControls();
     QGroupBox* buildTimeFrame();
+    QGroupBox* buildDateFrame();
+    QHBoxLayout* buildModePanels();
     QWidget* buildArrows(const QString& name, const QString& caption, QToolButton** up,
                          QToolButton** down);
     // Runs a change, shows its result and lets the window catch up with fast clicks.

@@ -1,14 +1,14 @@
 #include "screens/guests/guest_list_screen.h"
 
 #include "guests/guest_list.h"
-#include "guests/guest_list_file.h"
 #include "guests/guest_manager.h"
+#include "platform/help_file.h"
 #include "platform/ui.h"
 #include "screens/common/button_widget.h"
 #include "screens/common/help_window.h"
 #include "screens/guests/individual_names_widget.h"
-#include "shell/data_module.h"
-#include "shell/help_file.h"
+#include "state/data_module.h"
+#include "state/guest_list_file.h"
 
 #include <optional>
 #include <QButtonGroup>

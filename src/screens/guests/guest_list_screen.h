@@ -2,7 +2,7 @@
 
 #include "guests/guest_editor.h"
 #include "screens/common/child_window.h"
-#include "shell/usage_log.h"
+#include "state/usage_log.h"
 
 #include <array>
 

@@ -1,5 +1,6 @@
 #include "screens/shell/master_screen.h"
 
+#include "platform/help_file.h"
 #include "platform/twips.h"
 #include "platform/ui.h"
 #include "screens/common/button_widget.h"
@@ -10,10 +11,9 @@
 #include "screens/event/names_screen.h"
 #include "screens/guests/guest_list_screen.h"
 #include "screens/wording/wording_screen.h"
-#include "shell/data_module.h"
-#include "shell/help_file.h"
-#include "shell/main_actions.h"
-#include "shell/startup.h"
+#include "state/data_module.h"
+#include "state/main_actions.h"
+#include "state/startup.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -71,16 +71,8 @@ QPushButton* MasterScreen::mainButton(const QString& name, const QString& captio
     return b;
 }
 
-void MasterScreen::buildControls() {
-    auto* root = new QVBoxLayout(this);
-    root->setContentsMargins(10, 8, 10, 8);
-    auto* top = new QHBoxLayout;
-    root->addLayout(top, 1);
-
-    auto* left = new QVBoxLayout;
-    top->addLayout(left, 1);
-
-    // Event data.
+// Event data.
+QGroupBox* MasterScreen::buildEventFrame() {
     frameEvent_ = new QGroupBox(QStringLiteral("Event Name"), this);
     frameEvent_->setObjectName(QStringLiteral("frame_event"));
     auto* ev = new QVBoxLayout(frameEvent_);
@@ -100,9 +92,11 @@ void MasterScreen::buildControls() {
         connect(btnMain_[i], &QPushButton::clicked, this, [this, i] { mainButtonPressed(i); });
     }
     ev->addLayout(evGrid);
-    left->addWidget(frameEvent_);
+    return frameEvent_;
+}
 
-    // Reports.
+// Reports.
+QGroupBox* MasterScreen::buildPrintFrame() {
     framePrint_ = new QGroupBox(QStringLiteral("Preview and Print . . ."), this);
     framePrint_->setObjectName(QStringLiteral("frame_print"));
     auto* pr = new QGridLayout(framePrint_);
@@ -113,9 +107,11 @@ void MasterScreen::buildControls() {
         pr->addWidget(btnPrint_[i], i / 2, i % 2);
         connect(btnPrint_[i], &QPushButton::clicked, this, [this, i] { printButtonPressed(i); });
     }
-    left->addWidget(framePrint_);
+    return framePrint_;
+}
 
-    // Ensemble papers.
+// Ensemble papers.
+QGroupBox* MasterScreen::buildEnsembleFrame() {
     frameEnsemble_ = new QGroupBox(QStringLiteral("Ensemble Papers"), this);
     frameEnsemble_->setObjectName(QStringLiteral("frame_ensemble"));
     auto* en = new QVBoxLayout(frameEnsemble_);
@@ -133,11 +129,12 @@ void MasterScreen::buildControls() {
     }
     en->addLayout(enGrid);
     en->addStretch(1);
-    top->addWidget(frameEnsemble_, 1);
+    return frameEnsemble_;
+}
 
-    // Commands.
+// Commands.
+QGridLayout* MasterScreen::buildCommands() {
     auto* cmds = new QGridLayout;
-    root->addLayout(cmds);
     btnEvent_ = mainButton(QStringLiteral("btn_event"), QStringLiteral("Event Selector"),
                            QStringLiteral("Select a different event, wordings, guest list"));
     lblEvent_ =
@@ -178,6 +175,21 @@ void MasterScreen::buildControls() {
     connect(cmdHelp_, &QPushButton::clicked, this, [this] { help_.showContents(this); });
     connect(btnBackup_, &QPushButton::clicked, this, [this] { openBackup(); });
     connect(btnExit_, &QPushButton::clicked, this, &QWidget::close);
+    return cmds;
+}
+
+void MasterScreen::buildControls() {
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(10, 8, 10, 8);
+    auto* top = new QHBoxLayout;
+    root->addLayout(top, 1);
+
+    auto* left = new QVBoxLayout;
+    top->addLayout(left, 1);
+    left->addWidget(buildEventFrame());
+    left->addWidget(buildPrintFrame());
+    top->addWidget(buildEnsembleFrame(), 1);
+    root->addLayout(buildCommands());
 }
 
 bool MasterScreen::load() {

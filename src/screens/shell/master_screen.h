@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/single_instance.h"
+#include "platform/single_instance.h"
 
 #include <array>
 #include <memory>
@@ -9,6 +9,7 @@
 class DataModule;
 class HelpWindow;
 class QGroupBox;
+class QGridLayout;
 class QLabel;
 class QPushButton;
 
@@ -51,6 +52,10 @@ protected:
 
 private:
     void buildControls();
+    QGroupBox* buildEventFrame();
+    QGroupBox* buildPrintFrame();
+    QGroupBox* buildEnsembleFrame();
+    QGridLayout* buildCommands();
     void activated();
     QPushButton* mainButton(const QString& name, const QString& caption, const QString& tip);
 

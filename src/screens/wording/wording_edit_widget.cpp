@@ -3,10 +3,12 @@
 #include "platform/num_text.h"
 #include "platform/text_files.h"
 #include "platform/ui.h"
-#include "shell/data_module.h"
+#include "state/data_module.h"
+#include "state/diagnostics_tell.h"
+#include "state/wording_rules.h"
 #include "typeset/typeset_engine.h"
 #include "wording/tags.h"
-#include "wording/wording_rules.h"
+#include "wording/wording_edit_rules.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -40,12 +42,19 @@ WordingEditWidget::WordingEditWidget(DataModule& dm, QWidget* parent) : QWidget(
     buildBoxes();
 }
 
+QString WordingEditWidget::shownTagValue(const QString& code, const TagSources& sources) const {
+    Diagnostics diagnostics;
+    const QString value = Tag_ShownValue(code, sources, diagnostics);
+    Diagnostics_Tell(dm_.ui, diagnostics);
+    return value;
+}
+
 void WordingEditWidget::fillTagList() {
     cboTags_->clear();
     cboTags_->addItem(QString(), QString());
     const TagSources sources = tagSources(dm_);
     for (const TagListEntry& e : Tag_List(dm_.eventType, dm_.wording.item))
-        if (!Tag_ShownValue(e.code, sources, dm_.ui).trimmed().isEmpty())
+        if (!shownTagValue(e.code, sources).trimmed().isEmpty())
             cboTags_->addItem(e.description, e.code);
 }
 
@@ -216,7 +225,7 @@ void WordingEditWidget::cursorMoved(int index) {
         const int entry = cboTags_->findData(code);
         if (entry >= 0)
             cboTags_->setCurrentIndex(entry);
-        lblTagValue_->setText(isKnownTagCode(code) ? Tag_ShownValue(code, tagSources(dm_), dm_.ui)
+        lblTagValue_->setText(isKnownTagCode(code) ? shownTagValue(code, tagSources(dm_))
                                                    : QString());
         btnTag_->setText(QStringLiteral("Delete Tag at Cursor"));
         btnTag_->setEnabled(true);
@@ -232,8 +241,7 @@ void WordingEditWidget::cursorMoved(int index) {
 
 void WordingEditWidget::tagChosen(int index) {
     const QString code = cboTags_->itemData(index).toString();
-    lblTagValue_->setText(code.isEmpty() ? QString()
-                                         : Tag_ShownValue(code, tagSources(dm_), dm_.ui));
+    lblTagValue_->setText(code.isEmpty() ? QString() : shownTagValue(code, tagSources(dm_)));
     tagStart_ = -1;
     btnTag_->setText(code.isEmpty()
                          ? QStringLiteral("Insert a Tag at Cursor")
@@ -281,7 +289,9 @@ void WordingEditWidget::suppressTagsToggled(bool ticked) {
         btnTag_->setEnabled(false);
         const WordingLines lines = plainWordingLines(splitBoxLines(wordingBeforeSuppress_));
         const TagCheckResult found = personalisingTagCount(lines);
-        const WordingLines values = Wording_Substitute(lines, 1, tagSources(dm_), dm_.ui);
+        Diagnostics diagnostics;
+        const WordingLines values = Wording_Substitute(lines, 1, tagSources(dm_), diagnostics);
+        Diagnostics_Tell(dm_.ui, diagnostics);
         box(2)->setPlainText(wordingTexts(values).join(QLatin1Char('\n')));
         if (found.personalised()) {
             QStringList text{QStringLiteral("Wording will no longer IMPORT:")};

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "wording/wording_session.h"
+#include "state/wording_session.h"
 
 #include <array>
 #include <QWidget>
@@ -26,6 +26,8 @@ public:
     QGroupBox* fontFrame() const { return frameFont_; }
 
     // The tags offered for the current item: those that have a value.
+    // A tag's value as the screen shows it; an unknown code is told.
+    QString shownTagValue(const QString& code, const TagSources& sources) const;
     void fillTagList();
     void setFootnoteBoxesShown(bool shown);
     // The boxes show the composed wording (with its tags, in edit mode).

@@ -3,8 +3,9 @@
 #include "platform/qt_canvas.h"
 #include "platform/twips.h"
 #include "platform/ui.h"
+#include "screens/wording/typeset_preview.h"
+#include "state/typeset_show.h"
 #include "typeset/image_container.h"
-#include "typeset/typeset_preview.h"
 
 #include <cmath>
 #include <QImage>

@@ -1,6 +1,7 @@
 #include "screens/wording/wording_screen.h"
 
 #include "paper/ensemble_config.h"
+#include "platform/help_file.h"
 #include "platform/text_files.h"
 #include "platform/twips.h"
 #include "platform/ui.h"
@@ -8,11 +9,12 @@
 #include "screens/common/help_window.h"
 #include "screens/wording/wording_edit_widget.h"
 #include "screens/wording/wording_preview_widget.h"
-#include "shell/data_module.h"
-#include "shell/help_file.h"
-#include "shell/usage_log.h"
+#include "state/data_module.h"
+#include "state/image_store.h"
+#include "state/paper_store.h"
+#include "state/usage_log.h"
+#include "state/wording_rules.h"
 #include "typeset/image_container.h"
-#include "wording/wording_rules.h"
 
 #include <cmath>
 #include <QApplication>
