@@ -1,12 +1,15 @@
 #include "platform/app_folder.h"
 #include "platform/clock.h"
+#include "platform/scripted_ui.h"
 #include "screens/common/help_window.h"
 #include "screens/common/qt_ui.h"
 #include "screens/shell/master_screen.h"
 #include "state/data_module.h"
 
+#include <cstdio>
 #include <QApplication>
 #include <QDir>
+#include <QIcon>
 #include <QStandardPaths>
 
 int main(int argc, char** argv) {
@@ -15,6 +18,13 @@ int main(int argc, char** argv) {
     QApplication::setApplicationDisplayName(QStringLiteral("Orvella"));
     // One look on every desktop, so that screens and the help match what users see.
     QApplication::setStyle(QStringLiteral("Fusion"));
+    // Ties the windows to the installed menu entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.orvella.Orvella"));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.orvella.Orvella")));
+    // --check-start starts up without a window, prints the folders in use and every
+    // message start-up would have shown, and quits: status 0 when nothing was said.
+    // It tries an installation on a machine without a display or anyone at it.
+    const bool checkStart = QApplication::arguments().contains(QStringLiteral("--check-start"));
 
     const QString exeDir = QCoreApplication::applicationDirPath();
     const QString userDir =
@@ -24,11 +34,21 @@ int main(int argc, char** argv) {
     AppFolder folder = AppFolder_Locate(exeDir, userDir, installedDir);
     folder.ensureSubfolders();
 
-    QtUi ui;
+    QtUi qtUi;
+    ScriptedUi checkUi; // answers every message as Enter would
+    Ui& ui = checkStart ? static_cast<Ui&>(checkUi) : qtUi;
     SystemClock clock;
     DataModule dm(ui, clock, folder);
     HelpWindow help;
     MasterScreen master(dm, help);
+    if (checkStart) {
+        std::printf("installation files: %s\nuser files: %s\n", qPrintable(folder.installRoot()),
+                    qPrintable(folder.root()));
+        const bool loaded = master.load();
+        for (const ScriptedUi::Message& m : checkUi.messages)
+            std::fprintf(stderr, "%s: %s\n", qPrintable(m.title), qPrintable(m.text));
+        return loaded && checkUi.messages.empty() ? 0 : 1;
+    }
     if (!master.load())
         return 1;
     master.show();

@@ -3,10 +3,20 @@
 #include <QDir>
 #include <QFileInfo>
 
-AppFolder::AppFolder(QString root) : root_(QDir::cleanPath(std::move(root))) {}
+AppFolder::AppFolder(QString root) : root_(QDir::cleanPath(std::move(root))), installRoot_(root_) {}
+
+AppFolder::AppFolder(QString root, QString installRoot)
+    : root_(QDir::cleanPath(std::move(root))),
+      installRoot_(QDir::cleanPath(std::move(installRoot))) {}
+
+static bool isInstallationFile(const QString& name) {
+    return name.startsWith(QString::fromLatin1(kProductNumberText) + u'.', Qt::CaseInsensitive) ||
+           name.compare(QStringLiteral("cards.dat"), Qt::CaseInsensitive) == 0 ||
+           name.compare(QStringLiteral("labels.dat"), Qt::CaseInsensitive) == 0;
+}
 
 QString AppFolder::file(const QString& name) const {
-    return QDir(root_).filePath(name);
+    return QDir(isInstallationFile(name) ? installRoot_ : root_).filePath(name);
 }
 
 QString AppFolder::sub(const QString& name) const {
@@ -37,26 +47,18 @@ static bool holdsInstallation(const QString& dir) {
     return !d.entryList(installed, QDir::Files).isEmpty();
 }
 
-static void copyMissingFiles(const QString& from, const QString& to) {
-    QDir src(from);
-    QDir dst(to);
-    dst.mkpath(QStringLiteral("."));
-    const auto entries = src.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
-    for (const QFileInfo& fi : entries) {
-        const QString target = dst.filePath(fi.fileName());
-        if (fi.isDir())
-            copyMissingFiles(fi.filePath(), target);
-        else if (!QFileInfo::exists(target))
-            QFile::copy(fi.filePath(), target);
-    }
-}
-
 AppFolder AppFolder_Locate(const QString& executableDir, const QString& userDataDir,
                            const QString& installedDataDir) {
-    if (holdsInstallation(executableDir) && QFileInfo(executableDir).isWritable())
-        return AppFolder(executableDir);
-    // Installation files are refreshed when missing; the user's own files stay.
-    if (holdsInstallation(installedDataDir))
-        copyMissingFiles(installedDataDir, userDataDir);
-    return AppFolder(userDataDir);
+    if (holdsInstallation(executableDir)) {
+        if (QFileInfo(executableDir).isWritable())
+            return AppFolder(executableDir);
+        return AppFolder(userDataDir, executableDir); // a portable copy on read-only media
+    }
+    // A lost installation file is then reported where it belongs, never looked for
+    // elsewhere; only the settings of a new user are taken from the installation.
+    const QString settings = QString::fromLatin1(kConfigFileName);
+    if (!QFileInfo::exists(userDataDir) && QDir().mkpath(userDataDir))
+        QFile::copy(QDir(installedDataDir).filePath(settings),
+                    QDir(userDataDir).filePath(settings));
+    return AppFolder(userDataDir, installedDataDir);
 }

@@ -115,7 +115,7 @@ StartupResult Startup_Load(DataModule& dm, const QString& pathVariable) {
 
     // The help document.
     dm.shell.HelpFileName = QString::fromLatin1(kHelpFileName);
-    if (auto found = HelpFile_Find(dm.folder.root(), pathVariable, dm.shell.HelpFileName)) {
+    if (auto found = HelpFile_Find(dm.folder.installRoot(), pathVariable, dm.shell.HelpFileName)) {
         dm.shell.HelpFileName = *found;
     } else {
         const QString& name = dm.shell.HelpFileName;

@@ -9,7 +9,9 @@
 
 #include <gtest/gtest.h>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QMap>
 #include <QRandomGenerator>
 
 namespace {
@@ -61,33 +63,125 @@ TEST(BadInput, EveryReaderSurvivesTruncatedAndGarbageBytes) {
     }
 }
 
-TEST(AppFolder, BuildTreeIsUsedInPlaceAndAnInstallIsCopiedOnce) {
+namespace {
+void put(const QString& dir, const QString& name, const QByteArray& bytes) {
+    QDir().mkpath(dir);
+    QFile f(QDir(dir).filePath(name));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
+
+QByteArray contents(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Every file under a folder with its bytes, to see that nothing in it changed.
+QMap<QString, QByteArray> snapshot(const QString& dir) {
+    QMap<QString, QByteArray> files;
+    QDirIterator it(dir, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        files.insert(QDir(dir).relativeFilePath(path), contents(path));
+    }
+    return files;
+}
+} // namespace
+
+TEST(AppFolder, AnInstalledProgramReadsTheInstallationWhereItIsAndKeepsTheUsersFilesApart) {
     QTemporaryDir exe, user, installed;
-    auto put = [](const QString& dir, const char* name, const QByteArray& bytes) {
-        QFile f(QDir(dir).filePath(QString::fromLatin1(name)));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-    };
-    put(installed.path(), "581204.ldr", "installed list");
-    put(installed.path(), "qdx.cfg", "new settings");
+    put(installed.path(), QStringLiteral("581204.ldr"), "installed list");
+    put(installed.path(), QStringLiteral("qdx.cfg"), "new settings");
     const QString userDir = QDir(user.path()).filePath(QStringLiteral("orvella"));
 
-    AppFolder f = AppFolder_Locate(exe.path(), userDir, installed.path());
+    const AppFolder f = AppFolder_Locate(exe.path(), userDir, installed.path());
     EXPECT_EQ(f.root(), userDir);
-    EXPECT_TRUE(QFile::exists(f.file(QStringLiteral("581204.ldr"))));
-    put(userDir, "qdx.cfg", "the user's settings");
-    AppFolder_Locate(exe.path(), userDir, installed.path());
-    QFile cfg(f.file(QStringLiteral("qdx.cfg")));
-    ASSERT_TRUE(cfg.open(QIODevice::ReadOnly));
-    EXPECT_EQ(cfg.readAll(), QByteArray("the user's settings"));
+    EXPECT_EQ(f.installRoot(), QDir::cleanPath(installed.path()));
+    const struct {
+        const char* name;
+        bool installation;
+    } files[] = {
+        {"581204.ldr", true}, {"581204.EW", true}, {"581204.html", true}, {"CARDS.DAT", true},
+        {"labels.dat", true}, {"qdx.cfg", false},  {"~temp.bmp", false},  {"x581204.ppr", false},
+    };
+    for (const auto& c : files) {
+        const QString name = QString::fromLatin1(c.name);
+        EXPECT_EQ(f.file(name), QDir(c.installation ? f.installRoot() : userDir).filePath(name))
+            << c.name;
+    }
+    EXPECT_FALSE(QFile::exists(QDir(userDir).filePath(QStringLiteral("581204.ldr"))));
 
-    put(exe.path(), "581204.ldr", "portable");
-    EXPECT_EQ(AppFolder_Locate(exe.path(), userDir, installed.path()).root(),
-              QDir::cleanPath(exe.path()));
+    // A new user starts with the installed settings; later ones are the user's own.
+    EXPECT_EQ(contents(f.file(QStringLiteral("qdx.cfg"))), QByteArray("new settings"));
+    put(userDir, QStringLiteral("qdx.cfg"), "the user's settings");
+    put(installed.path(), QStringLiteral("qdx.cfg"), "a newer version's settings");
+    AppFolder_Locate(exe.path(), userDir, installed.path());
+    EXPECT_EQ(contents(f.file(QStringLiteral("qdx.cfg"))), QByteArray("the user's settings"));
+
     ASSERT_TRUE(f.ensureSubfolders());
     for (const char* sub :
          {"data", "custom", "artwork", "database", "datalogs", "BACKUP", "TOURSTEPS"})
         EXPECT_TRUE(QDir(QDir(userDir).filePath(QString::fromLatin1(sub))).exists()) << sub;
+    EXPECT_EQ(QDir(installed.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size(), 2);
+
+    // A build tree or a portable copy keeps everything beside the program.
+    put(exe.path(), QStringLiteral("581204.ldr"), "portable");
+    const AppFolder portable = AppFolder_Locate(exe.path(), userDir, installed.path());
+    EXPECT_EQ(portable.root(), QDir::cleanPath(exe.path()));
+    EXPECT_EQ(portable.file(QStringLiteral("581204.ldr")),
+              QDir(exe.path()).filePath(QStringLiteral("581204.ldr")));
+}
+
+TEST(AppFolder, AnInstalledProgramStartsFromTheInstallationAndWritesOnlyTheUsersFolder) {
+    struct Case {
+        const char* what;
+        const char* lost; // an installation file removed before start, or none
+    } cases[] = {{"a complete installation", nullptr},
+                 {"an installation without its event-type list", "581204.ldr"}};
+    for (const Case& c : cases) {
+        QTemporaryDir exe, user, installed;
+        const QStringList built =
+            QDir(builtAppDir())
+                .entryList({QStringLiteral("581204.*"), QStringLiteral("*.dat")}, QDir::Files);
+        for (const QString& name : built) {
+            if (!c.lost || name != QString::fromLatin1(c.lost)) {
+                ASSERT_TRUE(QFile::copy(QDir(builtAppDir()).filePath(name),
+                                        QDir(installed.path()).filePath(name)));
+            }
+        }
+        // The build tree's own settings may be a developer's; an installation has new ones.
+        put(installed.path(), QString::fromLatin1(kConfigFileName),
+            serializeConfig(Config{}).toUtf8());
+        const auto before = snapshot(installed.path());
+        const QString userDir = QDir(user.path()).filePath(QStringLiteral("orvella"));
+        const AppFolder folder = AppFolder_Locate(exe.path(), userDir, installed.path());
+        folder.ensureSubfolders();
+        ScriptedUi ui;
+        FixedClock clock{QDateTime(QDate(2026, 6, 4), QTime(19, 30))};
+        DataModule dm(ui, clock, folder);
+
+        Startup_Load(dm, QString());
+
+        if (c.lost) {
+            EXPECT_TRUE(ui.terminated()) << c.what;
+            EXPECT_EQ(ui.countTitled(QStringLiteral("581204.LDR is missing or corrupted")), 1)
+                << c.what;
+            EXPECT_FALSE(QFile::exists(QDir(userDir).filePath(QString::fromLatin1(c.lost))))
+                << c.what;
+        } else {
+            EXPECT_FALSE(ui.terminated()) << c.what << ": " << ui.terminationReason().toStdString();
+            EXPECT_TRUE(ui.messages.empty())
+                << c.what << ": " << (ui.last() ? ui.last()->title.toStdString() : "");
+            EXPECT_TRUE(QFile::exists(QDir(folder.data()).filePath(QStringLiteral("E01.000"))))
+                << c.what;
+            EXPECT_EQ(dm.shell.HelpFileName,
+                      QDir(installed.path()).filePath(QStringLiteral("581204.html")));
+        }
+        EXPECT_EQ(snapshot(installed.path()), before) << c.what << ": the installation changed";
+        for (const QString& name : QDir(userDir).entryList(QDir::Files))
+            EXPECT_FALSE(name.startsWith(QStringLiteral("581204")) || name.endsWith(".dat"))
+                << c.what << ": " << name.toStdString() << " in the user's folder";
+    }
 }
 
 TEST(AppFolder, AnyInstallationFileOrADataFolderMakesTheExecutablesFolderTheInstallation) {
