@@ -11,6 +11,6 @@
 std::optional<QPageSize::PageSizeId> pageSizeIdForPaperCode(int code);
 // The code of a page size; PaperCode::Custom when it has none.
 int paperCodeForPageSize(const QPageSize& size);
-// The whole sheet in portrait orientation, from the size's own definition, so that A4
-// is not first rounded to whole points.
+// The whole sheet in portrait orientation, exact for the sizes with a code and otherwise
+// from the size's own definition (Qt's sizes in points are rounded to whole points).
 TwipSize portraitTwips(const QPageSize& size);

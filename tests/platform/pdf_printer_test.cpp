@@ -1,5 +1,6 @@
 #include "pdf_text.h"
 #include "platform/pdf_printer.h"
+#include "printed_text.h"
 #include "qstring_print.h"
 
 #include <gtest/gtest.h>
@@ -9,52 +10,9 @@
 #include <QTemporaryDir>
 
 namespace {
-const FontSpec kFont{QStringLiteral("Arial"), 12.0};
 // The PDF writer states a sheet in whole points (A4 as 595 x 842); drawing is measured
 // from the top left corner and is not moved by it.
 constexpr double kMediaBoxRounding = 0.5;
-
-struct Placed {
-    QString text;
-    QPoint at; // twips on the canvas
-    int angle;
-    TextAlign align;
-};
-
-// Where the glyph box of a text should land, in twips on the canvas: the text runs in
-// its direction from where its alignment starts it, with its top edge through the point.
-QRectF expectedBox(const Placed& p) {
-    const double w = QtCanvas::measureWidth(kFont, p.text);
-    const double h = QtCanvas::measureHeight(kFont);
-    const double start = p.align == TextAlign::Left     ? 0
-                         : p.align == TextAlign::Center ? -w / 2
-                                                        : -w;
-    const double x = p.at.x(), y = p.at.y();
-    switch (p.angle) {
-    case 90: // runs up, its top facing left
-        return QRectF(x, y - start - w, h, w);
-    case 180: // runs left, upside down
-        return QRectF(x - start - w, y - h, w, h);
-    case 270: // runs down, its top facing right
-        return QRectF(x - h, y + start, h, w);
-    default:
-        return QRectF(x + start, y, w, h);
-    }
-}
-
-// Each edge of the word's box within 0.01 inch of where it should be; origin is the
-// printable area's corner on the sheet, in twips.
-void expectPlaced(const PdfText& pdf, int page, const Placed& p, QPointF origin) {
-    const auto word = pdf.word(p.text, page);
-    ASSERT_TRUE(word) << "\"" << p.text.toStdString() << "\" once on page " << page;
-    const QRectF want = expectedBox(p).translated(origin);
-    const double tol = kPdfPositionTolerancePoints;
-    SCOPED_TRACE(p.text.toStdString() + " at angle " + std::to_string(p.angle));
-    EXPECT_NEAR(word->box.left(), pointsFromTwips(want.left()), tol);
-    EXPECT_NEAR(word->box.top(), pointsFromTwips(want.top()), tol);
-    EXPECT_NEAR(word->box.right(), pointsFromTwips(want.right()), tol);
-    EXPECT_NEAR(word->box.bottom(), pointsFromTwips(want.bottom()), tol);
-}
 
 struct SheetCase {
     const char* name;
@@ -83,7 +41,7 @@ TEST(PdfPrinter, TextLandsWhereDrawnOnEverySheet) {
          {in(1), {}, {}, {}},
          {612, 1008}},
     };
-    const Placed page1[] = {
+    const PlacedText page1[] = {
         {QStringLiteral("Left"), {1440, 1440}, 0, TextAlign::Left},
         {QStringLiteral("Centred"), {5000, 2880}, 0, TextAlign::Center},
         {QStringLiteral("Righted"), {8000, 4000}, 0, TextAlign::Right},
@@ -93,7 +51,7 @@ TEST(PdfPrinter, TextLandsWhereDrawnOnEverySheet) {
         {QStringLiteral("Down"), {6000, 1000}, 270, TextAlign::Left},
         {QStringLiteral("DownRighted"), {7000, 5000}, 270, TextAlign::Right},
     };
-    const Placed page2{QStringLiteral("Second"), {720, 360}, 0, TextAlign::Left};
+    const PlacedText page2{QStringLiteral("Second"), {720, 360}, 0, TextAlign::Left};
 
     for (const SheetCase& s : sheets) {
         SCOPED_TRACE(s.name);
@@ -102,8 +60,6 @@ TEST(PdfPrinter, TextLandsWhereDrawnOnEverySheet) {
         PdfPrinter printer(path, {s.dpi, s.margins});
         printer.setPaperSize(s.paper);
         printer.setOrientation(s.orientation);
-        // Set before the document: the canvas keeps it into the document.
-        printer.canvas()->setFont(kFont);
 
         const int l = s.margins.left.count(), t = s.margins.top.count();
         const int r = s.margins.right.count(), b = s.margins.bottom.count();
@@ -118,10 +74,10 @@ TEST(PdfPrinter, TextLandsWhereDrawnOnEverySheet) {
 
         ASSERT_TRUE(printer.beginDocument(QStringLiteral("Sheets")))
             << qPrintable(printer.lastError());
-        for (const Placed& p : page1)
-            printer.canvas()->drawText(p.at, p.text, p.angle, p.align);
+        for (const PlacedText& p : page1)
+            drawPlaced(*printer.canvas(), p);
         printer.canvas()->newPage(); // the canvas's new page is the printer's
-        printer.canvas()->drawText(page2.at, page2.text, page2.angle, page2.align);
+        drawPlaced(*printer.canvas(), page2);
         EXPECT_EQ(printer.pagesPrinted(), 2);
         ASSERT_TRUE(printer.endDocument()) << qPrintable(printer.lastError());
 
@@ -134,9 +90,9 @@ TEST(PdfPrinter, TextLandsWhereDrawnOnEverySheet) {
             EXPECT_NEAR(size.height(), s.sheetPoints.height(), kMediaBoxRounding);
         }
         const QPointF origin(l, t);
-        for (const Placed& p : page1)
-            expectPlaced(pdf, 1, p, origin);
-        expectPlaced(pdf, 2, page2, origin);
+        for (const PlacedText& p : page1)
+            expectPrintedAt(pdf, 1, p, origin);
+        expectPrintedAt(pdf, 2, page2, origin);
         EXPECT_TRUE(pdf.find(page2.text, 1).isEmpty());
     }
 }
@@ -145,15 +101,14 @@ TEST(PdfPrinter, PaperAndOrientationChangedInADocumentApplyFromTheNextSheet) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("mixed.pdf"));
     PdfPrinter printer(path);
-    printer.canvas()->setFont(kFont);
     ASSERT_TRUE(printer.beginDocument(QStringLiteral("Mixed")));
-    printer.canvas()->drawText(QPoint(1440, 1440), QStringLiteral("Tall"), 0, TextAlign::Left);
+    drawPlaced(*printer.canvas(), {QStringLiteral("Tall"), {1440, 1440}});
     printer.setOrientation(PageOrientation::Landscape);
     printer.newPage();
     EXPECT_EQ(printer.paperWidthTwips(), 15840);
     // Near the landscape sheet's far corner: off a portrait one.
-    const Placed wide{QStringLiteral("Wide"), {14000, 10000}, 0, TextAlign::Left};
-    printer.canvas()->drawText(wide.at, wide.text, 0, TextAlign::Left);
+    const PlacedText wide{QStringLiteral("Wide"), {14000, 10000}};
+    drawPlaced(*printer.canvas(), wide);
     printer.setPaperSize(PaperCode::A4);
     printer.setOrientation(PageOrientation::Portrait);
     printer.newPage();
@@ -167,7 +122,23 @@ TEST(PdfPrinter, PaperAndOrientationChangedInADocumentApplyFromTheNextSheet) {
     EXPECT_EQ(pdf.pageSizes[1], QSizeF(792, 612));
     EXPECT_NEAR(pdf.pageSizes[2].width(), 595.28, kMediaBoxRounding);
     EXPECT_NEAR(pdf.pageSizes[2].height(), 841.89, kMediaBoxRounding);
-    expectPlaced(pdf, 2, wide, QPointF(0, 0));
+    expectPrintedAt(pdf, 2, wide, QPointF(0, 0));
+}
+
+TEST(PdfPrinter, TheCanvasKeepsItsSettingsFromBeforeADocument) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("font.pdf"));
+    PdfPrinter printer(path);
+    const FontSpec large{QStringLiteral("Times New Roman"), 30.0, true};
+    printer.canvas()->setFont(large);
+    EXPECT_EQ(printer.canvas()->textWidth(QStringLiteral("Large")),
+              QtCanvas::measureWidth(large, QStringLiteral("Large")));
+    ASSERT_TRUE(printer.beginDocument(QStringLiteral("Font")));
+    printer.canvas()->drawText(QPoint(1440, 1440), QStringLiteral("Large"), 0, TextAlign::Left);
+    ASSERT_TRUE(printer.endDocument());
+    expectPrintedAt(readPdfText(path), 1,
+                    {QStringLiteral("Large"), {1440, 1440}, 0, TextAlign::Left, large},
+                    QPointF(0, 0));
 }
 
 // The writer keys each image by QImage::cacheKey(): the same image (or a copy sharing its
