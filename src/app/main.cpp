@@ -1,6 +1,7 @@
 #include "platform/app_folder.h"
 #include "platform/clock.h"
 #include "screens/common/help_window.h"
+#include "screens/common/qt_printer.h"
 #include "screens/common/qt_ui.h"
 #include "screens/shell/master_screen.h"
 #include "state/data_module.h"
@@ -26,9 +27,11 @@ int main(int argc, char** argv) {
 
     QtUi ui;
     SystemClock clock;
-    DataModule dm(ui, clock, folder);
+    QtPrinter printer;
+    DataModule dm(ui, clock, folder, &printer);
     HelpWindow help;
     MasterScreen master(dm, help);
+    printer.setDialogParent(&master);
     if (!master.load())
         return 1;
     master.show();
