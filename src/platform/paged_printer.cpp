@@ -73,8 +73,10 @@ bool PagedPrinter::beginDocument(const QString& title) {
         return false;
     }
     if (!painter_.begin(device)) {
-        closeDevice(true, &error);
-        lastError_ = QStringLiteral("Printing could not start on %1").arg(name());
+        error.clear();
+        closeDevice(Ending::NotStarted, &error);
+        lastError_ =
+            error.isEmpty() ? QStringLiteral("Printing could not start on %1").arg(name()) : error;
         return false;
     }
     device_ = device;
@@ -96,23 +98,23 @@ bool PagedPrinter::endDocument() {
         lastError_ = QStringLiteral("No document is being printed");
         return false;
     }
-    return finish(false);
+    return finish(Ending::Finished);
 }
 
 void PagedPrinter::abortDocument() {
     if (painter_.isActive())
-        finish(true);
+        finish(Ending::Aborted);
 }
 
-bool PagedPrinter::finish(bool aborted) {
+bool PagedPrinter::finish(Ending ending) {
     canvas_.detach();
-    if (aborted)
+    if (ending == Ending::Aborted)
         withdrawDocument();
     const bool ended = painter_.end();
     device_ = nullptr;
     QString error;
-    const bool closed = closeDevice(aborted, &error);
-    if (aborted)
+    const bool closed = closeDevice(ending, &error);
+    if (ending == Ending::Aborted)
         return false;
     if (!closed || !ended) {
         lastError_ =

@@ -67,12 +67,17 @@ protected:
     virtual QPagedPaintDevice* openDevice(const QString& title, QString* error) = 0;
     // Called before the painter ends, when the document is to be withdrawn.
     virtual void withdrawDocument() {}
-    // Called after the painter has ended; false, with the reason in *error, when the
-    // output did not come about. An aborted document's output is removed here.
-    virtual bool closeDevice(bool aborted, QString* error) = 0;
+    enum class Ending {
+        Finished,
+        Aborted,   // its output is removed
+        NotStarted // the painter would not begin on the device
+    };
+    // Called after the painter has ended (or would not begin); false, with the reason in
+    // *error, when the output did not come about.
+    virtual bool closeDevice(Ending ending, QString* error) = 0;
 
 private:
-    bool finish(bool aborted);
+    bool finish(Ending ending);
 
     QPainter painter_;
     QPagedPaintDevice* device_ = nullptr;

@@ -85,14 +85,14 @@ QPagedPaintDevice* PdfPrinter::openDevice(const QString& title, QString* error) 
     return writer_.get();
 }
 
-bool PdfPrinter::closeDevice(bool aborted, QString* error) {
+bool PdfPrinter::closeDevice(Ending ending, QString* error) {
     writer_.reset();
     file_.close(); // flushes: a full disk shows here
     const bool failed = file_.error() != QFileDevice::NoError;
     if (failed)
         *error = QStringLiteral("Cannot write %1: %2").arg(filePath_, file_.errorString());
     // Half a document is no document: nothing is left of an aborted one.
-    if (aborted || failed)
+    if (ending != Ending::Finished || failed)
         file_.remove();
     return !failed;
 }

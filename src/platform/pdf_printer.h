@@ -64,7 +64,7 @@ public:
 
 protected:
     QPagedPaintDevice* openDevice(const QString& title, QString* error) override;
-    bool closeDevice(bool aborted, QString* error) override;
+    bool closeDevice(Ending ending, QString* error) override;
 
 private:
     void applyLayout();

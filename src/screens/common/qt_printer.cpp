@@ -204,9 +204,9 @@ void QtPrinter::withdrawDocument() {
     engine->setProperty(kCupsOptions, options);
 }
 
-bool QtPrinter::closeDevice(bool aborted, QString* error) {
+bool QtPrinter::closeDevice(Ending ending, QString* error) {
     if (!toFile()) {
-        if (aborted) {
+        if (ending == Ending::Aborted) {
             // Later documents go out with the options they had.
             QPrintEngine* engine = printer_.printEngine();
             QStringList options = engine->property(kCupsOptions).toStringList();
@@ -216,7 +216,12 @@ bool QtPrinter::closeDevice(bool aborted, QString* error) {
         }
         return true;
     }
-    if (aborted) {
+    if (ending == Ending::NotStarted) {
+        // The file could not be opened: whatever is there is not ours to remove.
+        *error = QStringLiteral("Cannot write %1").arg(printer_.outputFileName());
+        return false;
+    }
+    if (ending == Ending::Aborted) {
         QFile::remove(printer_.outputFileName());
         return true;
     }

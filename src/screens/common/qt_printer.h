@@ -54,7 +54,7 @@ public:
 protected:
     QPagedPaintDevice* openDevice(const QString& title, QString* error) override;
     void withdrawDocument() override;
-    bool closeDevice(bool aborted, QString* error) override;
+    bool closeDevice(Ending ending, QString* error) override;
 
 private:
     bool toFile() const;

@@ -93,8 +93,13 @@ TEST(QtPrinter, CopiesFollowTheDeviceAndTheDefaultPrinterComesBack) {
 // the page moves the canvas's corner by the offsets the printer reports.
 TEST(QtPrinter, PrintToFileLandsWhereDrawn) {
     QTemporaryDir dir;
-    const QString file = dir.filePath(QStringLiteral("file.pdf"));
     QtPrinter printer;
+    const QString unwritable = dir.filePath(QStringLiteral("no such folder/file.pdf"));
+    printer.printToFile(unwritable);
+    EXPECT_FALSE(printer.beginDocument(QStringLiteral("Lost")));
+    EXPECT_EQ(printer.lastError(), QStringLiteral("Cannot write ") + unwritable);
+
+    const QString file = dir.filePath(QStringLiteral("file.pdf"));
     printer.printToFile(file);
     printer.setPaperSize(PaperCode::A4);
     printer.setOrientation(PageOrientation::Landscape);
