@@ -9,6 +9,7 @@ packages=(
   fonts-liberation2 fontconfig
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   xvfb xauth poppler-utils
+  cups printer-driver-cups-pdf
   clang libclang-rt-14-dev
   desktop-file-utils appstream dpkg-dev file
 )

@@ -14,6 +14,11 @@ if [[ "$unformatted" != "0" ]]; then
 fi
 
 scripts/build.sh
+# The print tests print through a real CUPS queue; without it they would fail less clearly.
+scripts/cups-pdf-queue.sh >/dev/null || {
+  echo "The PDF printer queue for the print tests could not be set up (see above)."
+  exit 1
+}
 cd build
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc 2>/dev/null || echo 2)"
 cd ..

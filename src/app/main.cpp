@@ -2,6 +2,7 @@
 #include "platform/clock.h"
 #include "platform/scripted_ui.h"
 #include "screens/common/help_window.h"
+#include "screens/common/qt_printer.h"
 #include "screens/common/qt_ui.h"
 #include "screens/shell/master_screen.h"
 #include "state/data_module.h"
@@ -38,9 +39,11 @@ int main(int argc, char** argv) {
     ScriptedUi checkUi; // answers every message as Enter would
     Ui& ui = checkStart ? static_cast<Ui&>(checkUi) : qtUi;
     SystemClock clock;
-    DataModule dm(ui, clock, folder);
+    QtPrinter printer;
+    DataModule dm(ui, clock, folder, &printer);
     HelpWindow help;
     MasterScreen master(dm, help);
+    printer.setDialogParent(&master);
     if (checkStart) {
         std::printf("installation files: %s\nuser files: %s\n", qPrintable(folder.installRoot()),
                     qPrintable(folder.root()));
