@@ -2,6 +2,7 @@
 
 #include "platform/qt_canvas.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 void drawPlaced(Canvas& canvas, const PlacedText& p) {
@@ -43,18 +44,14 @@ void expectPrintedAt(const PdfText& pdf, int page, const PlacedText& p, QPointF 
         EXPECT_NEAR(got.top(), pointsFromTwips(want.top()), tol);
         EXPECT_NEAR(got.bottom(), pointsFromTwips(want.bottom()), tol);
     }
-    switch (p.angle) {
-    case 90: // the baseline lies to the right
-        EXPECT_NEAR(got.right(), pointsFromTwips(want.right()), tol);
-        break;
-    case 180:
-        EXPECT_NEAR(got.top(), pointsFromTwips(want.top()), tol);
-        break;
-    case 270:
-        EXPECT_NEAR(got.left(), pointsFromTwips(want.left()), tol);
-        break;
-    default:
-        EXPECT_NEAR(got.bottom(), pointsFromTwips(want.bottom()), tol);
-        break;
-    }
+    // Across the text the reader's box comes from the embedded font's ascent and descent,
+    // which a subset of few glyphs states smaller than the whole font: the box must lie
+    // within the line's box as it was set, sides within the tolerance.
+    const bool across90 = p.angle == 90 || p.angle == 270;
+    const double nearSide = across90 ? got.left() - pointsFromTwips(want.left())
+                                     : got.top() - pointsFromTwips(want.top());
+    const double farSide = across90 ? got.right() - pointsFromTwips(want.right())
+                                    : got.bottom() - pointsFromTwips(want.bottom());
+    EXPECT_TRUE(nearSide >= -tol && farSide <= tol)
+        << "across the text the box is off by " << nearSide << " and " << farSide << " points";
 }
