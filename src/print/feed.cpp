@@ -54,3 +54,11 @@ SheetTurn chooseSheetTurn(const FeedEvaluation& feed, bool feedReversed, int ite
         return SheetTurn::Turn180;
     return SheetTurn::Upright;
 }
+
+double feedOffsetFor(int feedPosition, bool nonLetterSheet, int printerPageWidthTwips,
+                     const Layout& layout, int orientationMode) {
+    if (!nonLetterSheet || feedPosition != kCenterFeed)
+        return 0;
+    const double across = orientationMode == 0 ? layout.sheet_height : layout.sheet_width;
+    return (Twips(printerPageWidthTwips).inches() - across) / 2.0;
+}

@@ -46,3 +46,8 @@ bool isTwoFacePlaceCard(int item, const Layout& layout);
 // upside down: its two faces already read both ways.
 SheetTurn chooseSheetTurn(const FeedEvaluation& feed, bool feedReversed, int item,
                           const Layout& layout);
+
+// The Feed Options panel's offset (inches) for a non-Letter sheet: Center Feed centres the
+// sheet across the printer's page (its height across when the job is landscape).
+double feedOffsetFor(int feedPosition, bool nonLetterSheet, int printerPageWidthTwips,
+                     const Layout& layout, int orientationMode);

@@ -10,6 +10,7 @@
 #include "screens/event/locations_screen.h"
 #include "screens/event/names_screen.h"
 #include "screens/guests/guest_list_screen.h"
+#include "screens/print/print_paper_screen.h"
 #include "screens/wording/wording_screen.h"
 #include "state/data_module.h"
 #include "state/main_actions.h"
@@ -359,8 +360,11 @@ void MasterScreen::printButtonPressed(int index) {
 
 void MasterScreen::ensembleButtonPressed(int item) {
     EnsembleButton_Press(dm_, item);
-    if (item >= 0 && item < kWordingItemCount)
-        WordingScreen::openFor(dm_, this);
+    if (item >= 0 && item < kWordingItemCount) {
+        if (WordingScreen* wording = WordingScreen::openFor(dm_, this))
+            connect(wording, &WordingScreen::printRequested, this,
+                    [this, wording] { (new PrintPaperScreen(dm_, wording))->open(); });
+    }
     // the program editor (item 10) opens here
 }
 

@@ -566,9 +566,5 @@ void WordingScreen::printPressed() {
     refreshControls();
     if (!PlaceCard_GuestCheck(dm_))
         return;
-    dm_.ui.message(QStringLiteral("Your wording is saved.") + kCr + kCr +
-                       QStringLiteral("Printing the ensemble papers from this screen comes in a "
-                                      "later version of Orvella.") +
-                       kCr + QStringLiteral("Nothing was sent to the printer."),
-                   QStringLiteral("PRINTING NOT AVAILABLE YET"), MsgIcon::Information);
+    emit printRequested();
 }

@@ -47,6 +47,10 @@ protected:
     bool aboutToClose() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
+signals:
+    // The wording is saved and checked: the print paper screen takes over.
+    void printRequested();
+
 private:
     // Building, split by panel.
     void buildControls();

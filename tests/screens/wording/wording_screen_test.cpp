@@ -425,15 +425,17 @@ TEST(WordingScreen, PlaceCardPrintStopsAtTheFirstInvitedGuestThatCannotBePrinted
         Screen s(6, 1);
         s.dm->guests.records = c.guests;
         s.ui.clear();
+        int printRequested = 0;
+        QObject::connect(s.screen, &WordingScreen::printRequested, [&] { ++printRequested; });
         s.button("btn_print")->click();
         const QString title = QString::fromLatin1(c.stopTitle);
         if (title.isEmpty()) {
             EXPECT_EQ(s.ui.countTitled(QStringLiteral("PLACE CARD for GUEST")), 0);
-            EXPECT_EQ(s.ui.countTitled(QStringLiteral("PRINTING NOT AVAILABLE YET")), 1);
+            EXPECT_EQ(printRequested, 1) << "the print screen takes over";
         } else {
             ASSERT_EQ(s.ui.countTitled(title), 1);
             EXPECT_EQ(s.ui.last()->text, QString::fromLatin1(c.stopText));
-            EXPECT_EQ(s.ui.countTitled(QStringLiteral("PRINTING NOT AVAILABLE YET")), 0);
+            EXPECT_EQ(printRequested, 0);
         }
         // Print saves first, whatever the checks find.
         EXPECT_EQ(s.savedWording(6), (QStringList{"[GRN]", "[GTN]"}));
@@ -549,11 +551,13 @@ TEST(WordingScreen, NameCardPrintChecksTheIndividualNamesOfInvitedGuests) {
         // The placeholder name is wider than a place card; print anyway.
         if (s.screen->preview()->output().lineTooWide)
             s.ui.answerNext(MsgAnswer::No);
+        int printRequested = 0;
+        QObject::connect(s.screen, &WordingScreen::printRequested, [&] { ++printRequested; });
         s.button("btn_print")->click();
         const QString title = QString::fromLatin1(c.stopTitle);
         if (title.isEmpty()) {
             EXPECT_EQ(s.ui.countTitled(QStringLiteral("INDIVIDUAL NAME CARDS for GUEST")), 0);
-            EXPECT_EQ(s.ui.countTitled(QStringLiteral("PRINTING NOT AVAILABLE YET")), 1);
+            EXPECT_EQ(printRequested, 1) << "the print screen takes over";
         } else {
             ASSERT_EQ(s.ui.countTitled(title), 1);
             EXPECT_TRUE(s.ui.last()->text.startsWith(QStringLiteral("Ada Fern is INVITED\r\n") +

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "screens/common/child_window.h"
+#include "state/print_paper.h"
+
+#include <array>
+
+class DataModule;
+class FeedDiagram;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+
+// The print paper screen "frm_printpaper": how many papers and sheets the item needs,
+// where the wording lands on the sheet, Feed Options, SmartPrint, a test print and the
+// print itself.
+class PrintPaperScreen : public ChildWindow {
+    Q_OBJECT
+public:
+    PrintPaperScreen(DataModule& dm, QWidget* opener);
+
+    static QString usageLogLabel(const QString& itemName) {
+        return QStringLiteral("Printing: ") + itemName;
+    }
+    // The panel SmartPrint or Feed Options shows, for tests and the tour.
+    QGroupBox* smartPrintPanel() const { return smartPrint_; }
+    QGroupBox* feedPanel() const { return feedPanel_; }
+    const PrintPaperSession& session() const { return session_; }
+    // Where the sheet preview goes.
+    QFrame* previewBox() const { return previewBox_; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool aboutToClose() override;
+
+private:
+    QGroupBox* buildCounts();
+    QGroupBox* buildOptions();
+    QGroupBox* buildSmartPrint();
+    QGroupBox* buildFeedPanel();
+    void showCounts();
+    void fillSmartPrintBoxes();
+    void setSmartPrintMode(bool oneSheet);
+    void printPressed();
+    void testPrintPressed();
+    void setupPressed();
+    void feedOptionsPressed();
+    void feedOk(bool ok);
+    void smartPrintOk(bool ok);
+    void updateFeedDiagram();
+    void setPrintable(bool printable);
+
+    DataModule& dm_;
+    PrintPaperSession session_;
+    bool printable_ = true;
+    bool visitEnded_ = false;
+
+    std::array<QLabel*, 7> tote_{};
+    std::array<QLabel*, 6> info_{};
+    QFrame* previewBox_ = nullptr;
+    QPushButton* btnPrint_ = nullptr;
+    QPushButton* btnTestPrint_ = nullptr;
+    QPushButton* btnFeed_ = nullptr;
+    QPushButton* btnSetup_ = nullptr;
+
+    QGroupBox* smartPrint_ = nullptr;
+    QLabel* smartText_ = nullptr;
+    QComboBox* startList_ = nullptr;
+    std::array<QComboBox*, 10> boxes_{};
+    std::array<QRadioButton*, 2> smartMode_{};
+
+    QGroupBox* feedPanel_ = nullptr;
+    std::array<QRadioButton*, 2> feedPosition_{};
+    std::array<QRadioButton*, 2> feedSide_{};
+    FeedDiagram* diagram_ = nullptr;
+};
