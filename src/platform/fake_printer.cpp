@@ -56,6 +56,8 @@ int FakePrinter::pageHeightTwips() const {
 }
 
 bool FakePrinter::printDialog() {
+    ++dialogsShown;
+    copiesWhenDialogShown = copies_;
     if (!behaviour.dialogAccepts)
         return false;
     dialogResult_ = behaviour.dialog;

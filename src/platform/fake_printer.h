@@ -63,6 +63,8 @@ public:
     int documentsEnded = 0;
     int documentsAborted = 0;
     int defaultPrinterSelected = 0;
+    int dialogsShown = 0;
+    int copiesWhenDialogShown = 0; // what the print dialog offered
     bool inDocument = false;
 
 private:
