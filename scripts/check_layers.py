@@ -21,7 +21,8 @@ DOMAIN = {
     "typeset": set(),
     "wording": {"event", "guests", "paper", "typeset"},
     "print": {"event", "guests", "paper", "typeset", "wording"},
-    "shell": {"event", "guests", "paper", "typeset", "wording", "print"},
+    "backup": {"event", "guests", "paper", "typeset", "wording"},
+    "shell": {"event", "guests", "paper", "typeset", "wording", "print", "backup"},
 }
 # Platform headers the domain may not use: it reports, it does not talk to the user.
 DOMAIN_FORBIDDEN = {"platform/ui.h", "platform/scripted_ui.h"}

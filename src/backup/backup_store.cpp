@@ -1,0 +1,274 @@
+#include "backup/backup_store.h"
+
+#include "platform/encoding.h"
+#include "wording/wording_file.h"
+
+#include <algorithm>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+const QString kStaging = QStringLiteral(".orvella-backup-partial");
+
+bool writeFile(const QString& path, const QByteArray& bytes, QString* error) {
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size() ||
+        !f.flush()) {
+        *error = path + QStringLiteral(": ") + f.errorString();
+        return false;
+    }
+    return true;
+}
+
+bool readFile(const QString& path, QByteArray* bytes) {
+    QFile f(path);
+    // No data file comes near this size.
+    if (!f.open(QIODevice::ReadOnly) || f.size() > 64 * 1024 * 1024)
+        return false;
+    *bytes = f.readAll();
+    return true;
+}
+
+// Replaces dest by the complete src, keeping dest until src is in place.
+bool swapIn(const QString& src, const QString& dest, QString* error) {
+    const QString old = dest + QStringLiteral(".previous");
+    QDir().rename(old, old + QStringLiteral("-gone")); // a leftover of an earlier failure
+    QDir(old + QStringLiteral("-gone")).removeRecursively();
+    QFile::remove(old + QStringLiteral("-gone"));
+    const bool hadDest = QFileInfo::exists(dest);
+    if (hadDest && !QDir().rename(dest, old)) {
+        *error = QStringLiteral("%1 cannot be replaced").arg(dest);
+        return false;
+    }
+    if (!QDir().rename(src, dest)) {
+        if (hadDest)
+            QDir().rename(old, dest);
+        *error = QStringLiteral("%1 cannot be put in place").arg(dest);
+        return false;
+    }
+    if (hadDest) {
+        QDir(old).removeRecursively();
+        QFile::remove(old);
+    }
+    return true;
+}
+
+QString canonical(const QString& path) {
+    const QString c = QFileInfo(path).canonicalFilePath();
+    return c.isEmpty() ? QDir::cleanPath(QFileInfo(path).absoluteFilePath()) : c;
+}
+
+bool within(const QString& path, const QString& folder) {
+    return path == folder || path.startsWith(folder + QLatin1Char('/'));
+}
+} // namespace
+
+QString backupTargetProblem(const QString& dataFolder, const QString& target) {
+    const QString data = canonical(dataFolder);
+    const QString app = canonical(QFileInfo(dataFolder).absolutePath());
+    const QString to = canonical(target);
+    if (to == app || within(to, data))
+        return QStringLiteral("The backup cannot go into Orvella's own folder or its data "
+                              "folder: choose another folder or a removable disk.");
+    return {};
+}
+
+QVector<DataFile> collectDataFiles(const QString& dataFolder, bool everyFile) {
+    QVector<DataFile> files;
+    const QDir dir(dataFolder);
+    for (const QString& name : dir.entryList(QDir::Files, QDir::Name)) {
+        if (!everyFile && dataFileKind(name) == 0)
+            continue;
+        DataFile f{name, {}};
+        if (readFile(dir.filePath(name), &f.bytes))
+            files.push_back(f);
+    }
+    return files;
+}
+
+BackupOutcome writeBackup(const QString& dataFolder, const QString& target, BackupForm form,
+                          qint64 availableBytes, const BackupProgress& progress) {
+    BackupOutcome out;
+    out.error = backupTargetProblem(dataFolder, target);
+    if (!out.error.isEmpty())
+        return out;
+    const QVector<DataFile> files = collectDataFiles(dataFolder, form == BackupForm::Folder);
+    qint64 needed = 0;
+    for (const DataFile& f : files)
+        needed += f.bytes.size() + f.name.size() + 16;
+    if (availableBytes >= 0 && needed > availableBytes) {
+        out.error = QStringLiteral("There is no room for the backup: it needs %1 Kb, the disk "
+                                   "has %2 Kb free.")
+                        .arg(needed / 1000)
+                        .arg(availableBytes / 1000);
+        return out;
+    }
+    const QDir to(target);
+    const QString staging = to.filePath(kStaging);
+    QDir(staging).removeRecursively();
+    if (!QDir().mkpath(staging)) {
+        out.error = QStringLiteral("%1 cannot be written").arg(target);
+        return out;
+    }
+    const auto fail = [&](const QString& error) {
+        QDir(staging).removeRecursively();
+        out.error = error;
+        return out;
+    };
+    QString error;
+    int done = 0;
+    if (form == BackupForm::Folder) {
+        for (const DataFile& f : files) {
+            if (progress)
+                progress(f.name, done, int(files.size()));
+            if (!writeFile(QDir(staging).filePath(f.name), f.bytes, &error))
+                return fail(error);
+            ++done;
+        }
+        if (!swapIn(staging, to.filePath(QStringLiteral("data")), &error))
+            return fail(error);
+    } else {
+        QStringList written;
+        for (char kind : kContainerKinds) {
+            QVector<DataFile> ofKind;
+            for (const DataFile& f : files)
+                if (dataFileKind(f.name) == kind)
+                    ofKind.push_back(f);
+            const QByteArray container = writeContainer(ofKind, out.diagnostics);
+            if (!out.diagnostics.empty())
+                return fail(out.diagnostics.items().front().what);
+            if (!writeFile(QDir(staging).filePath(containerFileName(kind)), container, &error))
+                return fail(error);
+            written << containerFileName(kind);
+            done += int(ofKind.size());
+            if (progress)
+                progress(containerFileName(kind), done, int(files.size()));
+        }
+        for (const DataFile& f : files)
+            if (dataFileKind(f.name) == kCustomPaperKind) {
+                if (!writeFile(QDir(staging).filePath(f.name), f.bytes, &error))
+                    return fail(error);
+                written << f.name;
+                ++done;
+            }
+        // Everything is written; the files take their places one by one.
+        for (const QString& name : written) {
+            QFile::remove(to.filePath(name));
+            if (!QFile::rename(QDir(staging).filePath(name), to.filePath(name)))
+                return fail(QStringLiteral("%1 cannot be put in place").arg(to.filePath(name)));
+        }
+        QDir(staging).removeRecursively();
+    }
+    out.ok = true;
+    out.files = int(files.size());
+    return out;
+}
+
+BackupContents readBackup(const QString& source) {
+    BackupContents in;
+    const QDir dir(source);
+    const auto reject = [&](const QString& error) {
+        in.files.clear();
+        in.error = error;
+        return in;
+    };
+    if (QFileInfo(dir.filePath(QStringLiteral("data"))).isDir()) {
+        in.form = BackupForm::Folder;
+        const QVector<DataFile> all = collectDataFiles(dir.filePath(QStringLiteral("data")), true);
+        for (const DataFile& f : all)
+            if (dataFileKind(f.name) != 0)
+                in.files.push_back(f); // other files of the folder are not ours to bring back
+    } else {
+        in.form = BackupForm::Container;
+        for (char kind : kContainerKinds) {
+            QByteArray bytes;
+            if (!QFileInfo::exists(dir.filePath(containerFileName(kind))))
+                continue;
+            if (!readFile(dir.filePath(containerFileName(kind)), &bytes))
+                return reject(containerFileName(kind) + QStringLiteral(" cannot be read"));
+            const ContainerRead read = readContainer(bytes, kind);
+            if (!read.ok)
+                return reject(containerFileName(kind) + QStringLiteral(": ") + read.error);
+            in.files += read.files;
+        }
+        QByteArray old;
+        if (readFile(dir.filePath(QString::fromLatin1(kOldWordingContainer)), &old)) {
+            // An older disk's wordings, converted here: the disk stays as it is.
+            const ContainerRead read = readContainer(old, 'p');
+            if (!read.ok)
+                return reject(QString::fromLatin1(kOldWordingContainer) + QStringLiteral(": ") +
+                              read.error);
+            in.files.erase(
+                std::remove_if(in.files.begin(), in.files.end(),
+                               [](const DataFile& f) { return dataFileKind(f.name) == 'w'; }),
+                in.files.end());
+            for (const DataFile& f : read.files) {
+                const auto data = parseOldWordingFile(decodeTextFile(f.bytes));
+                if (!data)
+                    return reject(f.name + QStringLiteral(": an older wording file that does "
+                                                          "not read"));
+                const QString name = QStringLiteral("W") + f.name.mid(1);
+                in.files.push_back(DataFile{name, serializeWordingFile(*data).toUtf8()});
+            }
+            in.convertedOldWordings = true;
+        }
+        for (const QString& name : dir.entryList(QDir::Files, QDir::Name))
+            if (isDataFileName(name, kCustomPaperKind)) {
+                DataFile f{name, {}};
+                if (!readFile(dir.filePath(name), &f.bytes))
+                    return reject(name + QStringLiteral(" cannot be read"));
+                in.files.push_back(f);
+            }
+    }
+    if (in.files.isEmpty())
+        return reject(QStringLiteral("There is no backup of Orvella's data files here."));
+    for (const DataFile& f : in.files) {
+        QString why;
+        if (!dataFileReads(f, &why))
+            return reject(QStringLiteral("The backup is damaged: ") + why);
+    }
+    in.ok = true;
+    return in;
+}
+
+QVector<Replacement> restoreReplaces(const QString& dataFolder, const QVector<DataFile>& files) {
+    QVector<Replacement> out;
+    for (const DataFile& f : files) {
+        const QFileInfo current(QDir(dataFolder).filePath(f.name));
+        out.push_back(Replacement{f.name, current.exists() ? current.lastModified() : QDateTime()});
+    }
+    return out;
+}
+
+RestoreOutcome applyRestore(const QString& dataFolder, const QVector<DataFile>& files,
+                            const QDateTime& now) {
+    RestoreOutcome out;
+    const QString staging = dataFolder + QStringLiteral(".restoring");
+    QDir(staging).removeRecursively();
+    QString error;
+    const auto fail = [&](const QString& e) {
+        QDir(staging).removeRecursively();
+        out.error = e;
+        return out;
+    };
+    if (!QDir().mkpath(staging))
+        return fail(QStringLiteral("%1 cannot be written").arg(staging));
+    // The current files first, so that what the backup does not hold stays.
+    for (const DataFile& f : collectDataFiles(dataFolder, true))
+        if (!writeFile(QDir(staging).filePath(f.name), f.bytes, &error))
+            return fail(error);
+    for (const DataFile& f : files)
+        if (!writeFile(QDir(staging).filePath(f.name), f.bytes, &error))
+            return fail(error);
+    out.setAside = dataFolder + QStringLiteral(".before-restore-") +
+                   now.toString(QStringLiteral("yyyyMMdd-hhmmss"));
+    if (QFileInfo::exists(dataFolder) && !QDir().rename(dataFolder, out.setAside))
+        return fail(QStringLiteral("%1 cannot be moved aside").arg(dataFolder));
+    if (!QDir().rename(staging, dataFolder)) {
+        QDir().rename(out.setAside, dataFolder);
+        return fail(QStringLiteral("%1 cannot be put in place").arg(dataFolder));
+    }
+    out.ok = true;
+    return out;
+}
