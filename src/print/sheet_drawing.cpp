@@ -6,6 +6,7 @@
 
 namespace {
 constexpr int kFrameInset = 180; // the dashed frame inside the wording frame
+const QColor kLineBoxGrey(192, 192, 192);
 
 QRect areaRect(const TextArea& area) {
     return TwipRect{{Twips::fromInches(area.area_left), Twips::fromInches(area.area_top)},
@@ -32,10 +33,20 @@ QRect secondFace(const Layout& layout) {
     return QRect(first.left(), second.top(), first.width(), second.height());
 }
 
-void drawWording(Canvas& card, const QRect& area, const TypesetLayout& wording) {
+void drawWording(Canvas& card, const QRect& area, const TypesetLayout& wording, bool frames) {
     TransformCanvas inArea(card, 0, area.topLeft());
     drawTypesetLayout(inArea, wording);
     drawRespondHint(inArea, wording);
+    if (!frames)
+        return;
+    // Each line's box (its width as set, its height in its own size and weight): what the
+    // lines take of the area.
+    for (const TypesetLine& line : wording.lines) {
+        inArea.setFont(line.font);
+        inArea.drawRect(
+            QRect(line.topLeft.toQPoint(), QSize(line.width.count(), inArea.textHeight())),
+            PenSpec{kLineBoxGrey});
+    }
 }
 
 void drawCard(Canvas& sheet, const SheetSpec& spec, const QRect& cardRect,
@@ -54,17 +65,23 @@ void drawCard(Canvas& sheet, const SheetSpec& spec, const QRect& cardRect,
     if (spec.drawArtwork && layout.hasArtwork())
         spec.drawArtwork(card, QPoint(Twips::fromInches(layout.artwork_left).count(),
                                       Twips::fromInches(layout.artwork_top).count()));
+    if (spec.frames && layout.hasArtwork())
+        card.drawRect(TwipRect{{Twips::fromInches(layout.artwork_left),
+                                Twips::fromInches(layout.artwork_top)},
+                               {Twips::fromInches(layout.artwork_width),
+                                Twips::fromInches(layout.artwork_height)}},
+                      PenSpec{});
     if (!wording)
         return;
     card.setTextTransparent(true);
-    drawWording(card, area, *wording);
+    drawWording(card, area, *wording, spec.frames);
     if (tent) {
         // The same wording upside down in the second face, so that it reads upright from
         // the other side of the folded card.
         const QRect face = secondFace(layout);
         TransformCanvas turned = TransformCanvas::turnedInto(
             card, 180, QRect(face.topLeft(), QSize(area.width(), face.height())));
-        drawWording(turned, QRect(QPoint(0, 0), area.size()), *wording);
+        drawWording(turned, QRect(QPoint(0, 0), area.size()), *wording, spec.frames);
     }
 }
 

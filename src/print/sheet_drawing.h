@@ -22,7 +22,8 @@ struct SheetSpec {
     std::function<void(Canvas&, QPoint)> drawArtwork;
 
     bool testPrint = false; // card outlines, wording frames and the footer
-    bool frames = false;    // the wording frames alone (previews)
+    // Previews: the wording frames, the artwork's box and each line's box (grey).
+    bool frames = false;
 
     // How the sheet reaches the device.
     SheetTurn turn = SheetTurn::Upright;

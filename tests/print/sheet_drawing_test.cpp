@@ -267,7 +267,71 @@ TEST(SheetDrawing, ASheetThatWouldNotFitThePrintersPageIsCaughtBeforePrinting) {
         Diagnostics d;
         checkSheetFitsPaper(spec, letter, d);
         ASSERT_EQ(d.size(), c.outside ? 1u : 0u);
-        if (c.outside)
+        if (c.outside) {
             EXPECT_TRUE(d.items()[0].what.startsWith(QStringLiteral("%1 of the").arg(c.outside)));
+        }
+    }
+}
+
+TEST(SheetDrawing, PreviewFramesOutlineTheArtworkAndEachLineWithoutChangingThePrint) {
+    Layout layout = gridLayout(8.5, 11, 2, 1, 8.5, 5.5, true);
+    layout.artwork_file = QStringLiteral("rose.wmf");
+    layout.artwork_left = 0.5f;
+    layout.artwork_top = 0.75f;
+    layout.artwork_width = 2.0f;
+    layout.artwork_height = 1.25f;
+    const QStringList lines{"Anna", "Table 4"};
+    const TypesetLayout words = typeset(lines, layout, 6);
+    ASSERT_EQ(words.lines.size(), 2u);
+    const QColor grey(192, 192, 192);
+    struct Case {
+        const char* name;
+        bool frames;
+        bool testPrint;
+        std::size_t greyBoxes; // per sheet: two lines on both faces of two cards
+        std::size_t artworkBoxes;
+    };
+    const Case cases[] = {
+        {"the preview with frames", true, false, 8, 2},
+        {"the preview without frames", false, false, 0, 0},
+        {"a test print", false, true, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SheetSpec spec;
+        spec.layout = layout;
+        spec.item = 6;
+        spec.frames = c.frames;
+        spec.testPrint = c.testPrint;
+        RecordingCanvas device;
+        drawSheet(device, spec, {&words, &words});
+        std::vector<QRect> greyBoxes;
+        std::size_t artworkBoxes = 0;
+        for (const auto& op : device.ofKind(Kind::Rect)) {
+            if (op.pen && op.pen->color == grey)
+                greyBoxes.push_back(op.rect);
+            // The artwork's box on each card, in black.
+            if (op.pen && op.pen->color == QColor(Qt::black) &&
+                (op.rect == QRect(720, 1080, 2880, 1800) ||
+                 op.rect == QRect(720, 7920 + 1080, 2880, 1800)))
+                ++artworkBoxes;
+        }
+        ASSERT_EQ(greyBoxes.size(), c.greyBoxes);
+        EXPECT_EQ(artworkBoxes, c.artworkBoxes);
+        // Text is the same whatever the flags: the preview shows what prints.
+        EXPECT_EQ(device.texts().count(QStringLiteral("Anna")), 4);
+        EXPECT_EQ(device.texts().count(QStringLiteral("Table 4")), 4);
+        if (!c.frames)
+            continue;
+        // Card 1, face one: the line's box from its left end, as high as its font's line.
+        const TextArea& a = layout.areas[0];
+        const QPoint area(Twips::fromInches(a.area_left).count(),
+                          7920 + Twips::fromInches(a.area_top).count());
+        for (std::size_t i = 0; i < 2; ++i) {
+            const TypesetLine& line = words.lines[i];
+            EXPECT_EQ(greyBoxes[4 + i],
+                      QRect(area + line.topLeft.toQPoint(),
+                            QSize(line.width.count(), RecordingCanvas::measureHeight(line.font))));
+        }
     }
 }
