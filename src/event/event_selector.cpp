@@ -126,8 +126,8 @@ SelectorDonePlan planSelectorDone(GuestListAction action, const QString& eventNa
     if (action == GuestListAction::Copy) {
         // One guest is what a list holds when it was started; only more than that, or a
         // list that cannot be read, is worth a question.
-        const bool ask = target.state == State::Unreadable ||
-                         (target.state == State::Read && target.count > 1);
+        const bool ask =
+            target.state == State::Unreadable || (target.state == State::Read && target.count > 1);
         if (ask) {
             plan.questionTitle = QStringLiteral("OVERWRITE GUEST LIST");
             plan.question = contents(eventName, target) + kCr + kCr +

@@ -77,8 +77,8 @@ QString storedEventName(const QString& typed);
 
 // What Done must settle before anything changes.
 struct SelectorDonePlan {
-    QString refusal;          // told; nothing changes and the selector stays open
-    QString question;         // asked with Yes and No; No keeps the selector open
+    QString refusal;  // told; nothing changes and the selector stays open
+    QString question; // asked with Yes and No; No keeps the selector open
     QString questionTitle;
     bool keepOldList = false; // the chosen type's list is kept beside itself first
 };

@@ -36,8 +36,8 @@ struct ListFile {
 ListFile readListFile(const QString& path) {
     ListFile f;
     const bool present = QFileInfo::exists(path);
-    const std::optional<QString> text = present ? readTextFile(path, kMaxGuestFileBytes)
-                                                : std::nullopt;
+    const std::optional<QString> text =
+        present ? readTextFile(path, kMaxGuestFileBytes) : std::nullopt;
     f.glance = glanceGuestFile(text, present);
     if (f.glance.state == GuestListGlance::State::Read)
         f.content = parseGuestFile(*text);
@@ -132,15 +132,14 @@ SelectorDone EventSelector_Done(DataModule& dm, const EventSelector& selector,
 
     BusyGuard busy(dm.ui);
     if (plan.keepOldList && keepFileBeside(targetPath, mark).isEmpty()) {
-        dm.ui.message(QStringLiteral("The ") + chosen.typeName +
-                          QStringLiteral(" Guest List could not be kept as") + kCr +
-                          QDir::toNativeSeparators(keptFileName(targetPath, mark)) + kCr +
-                          QStringLiteral("so it has not been replaced. Nothing has been "
-                                         "changed.") +
-                          kCr + kCr +
-                          QStringLiteral("Check that the disk is not full or write-protected."),
-                      QStringLiteral("GUEST LIST NOT REPLACED"), MsgIcon::Exclamation,
-                      MsgButtons::Ok);
+        dm.ui.message(
+            QStringLiteral("The ") + chosen.typeName +
+                QStringLiteral(" Guest List could not be kept as") + kCr +
+                QDir::toNativeSeparators(keptFileName(targetPath, mark)) + kCr +
+                QStringLiteral("so it has not been replaced. Nothing has been "
+                               "changed.") +
+                kCr + kCr + QStringLiteral("Check that the disk is not full or write-protected."),
+            QStringLiteral("GUEST LIST NOT REPLACED"), MsgIcon::Exclamation, MsgButtons::Ok);
         return SelectorDone::StayOpen;
     }
 

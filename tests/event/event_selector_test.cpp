@@ -107,8 +107,8 @@ TEST(EventSelector, DonePlan) {
          false},
         {"copy onto two guests", GuestListAction::Copy, two, forty, "OVERWRITE GUEST LIST", true,
          false},
-        {"copy onto a damaged list", GuestListAction::Copy, damaged, forty,
-         "OVERWRITE GUEST LIST", true, false},
+        {"copy onto a damaged list", GuestListAction::Copy, damaged, forty, "OVERWRITE GUEST LIST",
+         true, false},
         {"copy onto no list", GuestListAction::Copy, missing, forty, "", false, false},
         {"copy of no list", GuestListAction::Copy, two, missing, "", false, true},
         {"copy of a damaged list", GuestListAction::Copy, two, damaged, "", false, true},
@@ -117,14 +117,13 @@ TEST(EventSelector, DonePlan) {
         {"clear one typed guest", GuestListAction::Clear, oneReal, missing, "CLEAR GUEST LIST",
          true, false},
         {"clear forty", GuestListAction::Clear, forty, missing, "CLEAR GUEST LIST", true, false},
-        {"clear a damaged list", GuestListAction::Clear, damaged, missing, "CLEAR GUEST LIST",
-         true, false},
+        {"clear a damaged list", GuestListAction::Clear, damaged, missing, "CLEAR GUEST LIST", true,
+         false},
     };
     for (const auto& c : cases) {
-        const SelectorDonePlan p =
-            planSelectorDone(c.action, QStringLiteral("Janet's Wedding"), c.target,
-                             QStringLiteral("Birthday Party"), c.source,
-                             QStringLiteral("/data/G01.000.replaced"));
+        const SelectorDonePlan p = planSelectorDone(
+            c.action, QStringLiteral("Janet's Wedding"), c.target, QStringLiteral("Birthday Party"),
+            c.source, QStringLiteral("/data/G01.000.replaced"));
         EXPECT_EQ(p.questionTitle, QString::fromLatin1(c.title)) << c.what;
         EXPECT_EQ(p.question.isEmpty(), !*c.title) << c.what;
         EXPECT_EQ(p.keepOldList, c.keep) << c.what;

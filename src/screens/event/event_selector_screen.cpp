@@ -200,8 +200,8 @@ void EventSelectorScreen::showStatus(const QString& text) {
 }
 
 void EventSelectorScreen::done() {
-    const SelectorDone outcome = EventSelector_Done(
-        dm_, *selector_, txtEventName_->text(), [this](const QString& s) { showStatus(s); });
+    const SelectorDone outcome = EventSelector_Done(dm_, *selector_, txtEventName_->text(),
+                                                    [this](const QString& s) { showStatus(s); });
     lblStatus_->hide();
     if (outcome == SelectorDone::StayOpen && !dm_.ui.terminated())
         return;
@@ -215,8 +215,8 @@ bool EventSelectorScreen::aboutToClose() {
     if (!switched_)
         EventSelector_Cancel(dm_);
     const DeviceResolution resolution = DeviceResolution::of(*this);
-    EventSelector_Close(dm_, QPoint(resolution.fromPixelsX(x()).count(),
-                                    resolution.fromPixelsY(y()).count()));
+    EventSelector_Close(
+        dm_, QPoint(resolution.fromPixelsX(x()).count(), resolution.fromPixelsY(y()).count()));
     return true;
 }
 
