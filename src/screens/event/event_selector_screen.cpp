@@ -107,6 +107,21 @@ void EventSelectorScreen::buildControls() {
     right->addWidget(example);
     right->addSpacing(10);
 
+    // What the choices are, above the list they refer to as "below".
+    auto* choices = new QVBoxLayout;
+    choices->setSpacing(2);
+    choices->addWidget(textLabel(QStringLiteral("You can:"), this));
+    for (const char* line :
+         {"1. use the existing Guest List for the selected Event or,",
+          "2. copy the Names/Addresses from any Guest List (pull down list below) from any "
+          "event into the event you want to work or,",
+          "3. clear the Guest List and start fresh."}) {
+        QLabel* l = textLabel(QString::fromLatin1(line), this);
+        l->setIndent(12);
+        choices->addWidget(l);
+    }
+    right->addLayout(choices);
+    right->addSpacing(10);
     QLabel* sourceCaption = heading(QStringLiteral("Use Guest List From . . . "), this);
     right->addWidget(sourceCaption);
     cboEventList_ = new QComboBox(this);
@@ -117,19 +132,7 @@ void EventSelectorScreen::buildControls() {
     lblCount_ = textLabel(QString(), this);
     lblCount_->setObjectName(QStringLiteral("lbl_gl_count"));
     right->addWidget(lblCount_);
-    right->addSpacing(6);
-
-    right->addWidget(textLabel(QStringLiteral("You can:"), this));
-    for (const char* line :
-         {"1. use the existing Guest List for the selected Event or,",
-          "2. copy the Names/Addresses from any Guest List (pull down list below) from any "
-          "event into the event you want to work or,",
-          "3. clear the Guest List and start fresh."}) {
-        QLabel* l = textLabel(QString::fromLatin1(line), this);
-        l->setIndent(12);
-        right->addWidget(l);
-    }
-    right->addSpacing(6);
+    right->addSpacing(10);
     right->addWidget(textLabel(QStringLiteral("When you press the DONE button . . ."), this));
     lblInfo_ = textLabel(QString(), this);
     lblInfo_->setObjectName(QStringLiteral("lbl_gl_info"));
@@ -145,6 +148,10 @@ void EventSelectorScreen::buildControls() {
     lblStatus_ = textLabel(QString(), this, false);
     lblStatus_->setObjectName(QStringLiteral("lbl_status"));
     lblStatus_->setAlignment(Qt::AlignCenter);
+    // Its room is kept, so that showing it does not squeeze the fixed-size window.
+    QSizePolicy keepRoom = lblStatus_->sizePolicy();
+    keepRoom.setRetainSizeWhenHidden(true);
+    lblStatus_->setSizePolicy(keepRoom);
     lblStatus_->hide();
     root->addWidget(lblStatus_);
 
@@ -202,6 +209,10 @@ void EventSelectorScreen::showStatus(const QString& text) {
 void EventSelectorScreen::done() {
     const SelectorDone outcome = EventSelector_Done(dm_, *selector_, txtEventName_->text(),
                                                     [this](const QString& s) { showStatus(s); });
+    // Its room is kept, so that showing it does not squeeze the fixed-size window.
+    QSizePolicy keepRoom = lblStatus_->sizePolicy();
+    keepRoom.setRetainSizeWhenHidden(true);
+    lblStatus_->setSizePolicy(keepRoom);
     lblStatus_->hide();
     if (outcome == SelectorDone::StayOpen && !dm_.ui.terminated())
         return;
