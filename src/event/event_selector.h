@@ -30,7 +30,6 @@ struct SelectorEvent {
     QString code;
     QString typeName;
     QString eventName;    // line 1 of its event data file; empty when there is none
-    bool hasFile = false; // its event data file exists
     GuestListGlance list; // its own guest list
 };
 

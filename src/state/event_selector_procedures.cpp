@@ -86,7 +86,6 @@ std::optional<EventSelector> EventSelector_Load(DataModule& dm) {
         e.code = t.code;
         e.typeName = t.name;
         const QString eventFile = fileOf(dm, "E", e.number);
-        e.hasFile = QFileInfo::exists(eventFile);
         if (const auto text = readTextFile(eventFile, kMaxEventFileBytes)) {
             EventRecord ignored;
             e.eventName = parseEventData(*text, ignored).name;
@@ -150,15 +149,21 @@ SelectorDone EventSelector_Done(DataModule& dm, const EventSelector& selector,
     const GuestList previousGuests = dm.guests;
     dm.config.EventName = name;
 
+    // A new event's own list is a fresh one, not a lost file to be rebuilt.
+    const bool fresh =
+        action == GuestListAction::Clear || (action == GuestListAction::Use && !begun);
     switch (action) {
     case GuestListAction::Use:
-        makeCurrent(dm, chosen.number);
-        show(QStringLiteral("LOADING GUEST LIST"));
-        GuestList_Read(dm);
-        break;
+        if (begun) {
+            makeCurrent(dm, chosen.number);
+            show(QStringLiteral("LOADING GUEST LIST"));
+            GuestList_Read(dm);
+            break;
+        }
+        [[fallthrough]];
     case GuestListAction::Clear:
     case GuestListAction::Copy:
-        if (action == GuestListAction::Clear) {
+        if (fresh) {
             makeCurrent(dm, chosen.number);
             show(QStringLiteral("CLEARING GUEST LIST"));
             dm.guests.records = clearedGuestList();

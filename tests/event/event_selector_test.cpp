@@ -128,10 +128,11 @@ TEST(EventSelector, DonePlan) {
         EXPECT_EQ(p.question.isEmpty(), !*c.title) << c.what;
         EXPECT_EQ(p.keepOldList, c.keep) << c.what;
         EXPECT_EQ(!p.refusal.isEmpty(), c.refused) << c.what;
-        if (!p.question.isEmpty())
+        if (!p.question.isEmpty()) {
             EXPECT_TRUE(p.question.endsWith(
                 QStringLiteral("\r\n\r\nThe old list will be kept as\r\n/data/G01.000.replaced")))
                 << c.what;
+        }
     }
 }
 

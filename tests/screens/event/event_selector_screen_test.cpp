@@ -438,6 +438,27 @@ TEST_F(SelectorTest, CopyReadsTheOtherListAsItStands) {
     press(s, 1);
 }
 
+// A list that cannot be written leaves the event as it was, with the selector open.
+TEST_F(SelectorTest, AFullDiskChangesNothing) {
+    start();
+    const auto before = files();
+    const std::vector<GuestRecord> inMemory = dm.guests.records;
+    auto s = open();
+    chooseType(s, 1);
+    chooseSource(s, 0);
+    {
+        FileSizeLimit full(1000);
+        press(s, 0);
+    }
+    EXPECT_FALSE(s.isNull());
+    EXPECT_EQ(app.ui.countTitled(QStringLiteral("SAVING LIST")), 1);
+    EXPECT_EQ(dm.config.EventTypeNumber, 1);
+    EXPECT_EQ(dm.config.EventName, QStringLiteral("Janet's Wedding"));
+    EXPECT_EQ(dm.guests.records, inMemory);
+    EXPECT_EQ(files(), before);
+    press(s, 1);
+}
+
 TEST_F(SelectorTest, TheNameTypedIsWrittenOnlyByDone) {
     const QString typed = QStringLiteral("  Janet & Tom's \"Big\" Day ");
     const struct {
@@ -467,8 +488,9 @@ TEST_F(SelectorTest, TheNameTypedIsWrittenOnlyByDone) {
                                            : QStringLiteral("Janet's Wedding");
         EXPECT_EQ(eventName(1), expected);
         EXPECT_EQ(dm.config.EventName, expected);
-        if (!c.written)
+        if (!c.written) {
             EXPECT_EQ(files(), before);
+        }
         Config saved;
         Config_Get(saved, dm.folder, app.ui);
         EXPECT_EQ(saved.EventName, expected);
@@ -483,6 +505,8 @@ TEST_F(SelectorTest, ANewEventStartsEmptyAndALostRecordIsTold) {
     switchTo(2, 2, QStringLiteral("Grandpa's Memorial"));
     EXPECT_EQ(app.ui.countTitled(QStringLiteral("Missing or Corrupted Event Data File")), 0);
     EXPECT_EQ(app.ui.countTitled(QStringLiteral("Missing C")), 0);
+    EXPECT_EQ(app.ui.countTitled(QStringLiteral("BUILDING LIST")), 0);
+    EXPECT_EQ(readGuests(4), clearedGuestList());
     EXPECT_EQ(eventName(4), QStringLiteral("Grandpa's Memorial"));
     EXPECT_EQ(dm.event[BGN], QString());
     EXPECT_EQ(dm.event[WL0], QString());
