@@ -266,7 +266,13 @@ TEST_F(SelectorTest, WorksFromTheKeyboardAndTheAccessibilityBus) {
 }
 
 TEST_F(SelectorTest, UseSwitchesEveryFileAndTheMainScreenFollows) {
+    // The birthday's ensemble has no paper for invitations.
+    QByteArray ensemble = app.read(file("C", 2));
+    ensemble.replace("\r\n1,2,3,3,", "\r\n0,2,3,3,");
+    ASSERT_NE(ensemble, app.read(file("C", 1)));
+    app.write(file("C", 2), ensemble);
     start();
+    EXPECT_TRUE(master->findChild<QPushButton*>(QStringLiteral("btn_doit_0"))->isEnabled());
     const auto before = files();
     switchTo(1, 1);
     EXPECT_TRUE(master->isVisible());
@@ -279,6 +285,8 @@ TEST_F(SelectorTest, UseSwitchesEveryFileAndTheMainScreenFollows) {
     EXPECT_EQ(frameCaption(), QStringLiteral("Birthday Party . . ."));
     EXPECT_EQ(master->findChild<QPushButton*>(QStringLiteral("btn_doit_4"))->text(),
               QStringLiteral("Name Cards"));
+    EXPECT_FALSE(master->findChild<QPushButton*>(QStringLiteral("btn_doit_0"))->isEnabled());
+    EXPECT_EQ(dm.ensemble.item_layout[0], 0);
     EXPECT_EQ(master->windowTitle(),
               QStringLiteral("Tessavo's Orvella using Paper Stock Fine Rule"));
     EXPECT_TRUE(app.ui.messages.empty()) << app.ui.messages.front().title.toStdString();
