@@ -57,6 +57,10 @@ EventSelectorScreen::EventSelectorScreen(DataModule& dm, QWidget* opener, EventS
     buildControls();
 
     lbEventType_->addItems(selector_->typeNames());
+    // Every type's whole name shows, without a scroll bar.
+    lbEventType_->setMinimumWidth(
+        std::max(lbEventType_->minimumWidth(),
+                 lbEventType_->sizeHintForColumn(0) + 2 * lbEventType_->frameWidth() + 8));
     cboEventList_->addItems(selector_->sourceNames());
     connect(lbEventType_, &QListWidget::currentRowChanged, this, &EventSelectorScreen::typeChosen);
     connect(cboEventList_, &QComboBox::currentIndexChanged, this,
