@@ -46,13 +46,22 @@ bool writeFileAtomic(const QString& path, const QByteArray& bytes, QString* reas
     return true;
 }
 
-QString keepDamagedFile(const QString& path) {
+QString keptFileName(const QString& path, const QString& mark) {
+    QString target = path + QLatin1Char('.') + mark;
+    for (int n = 2; QFile::exists(target) && n < 10000; ++n)
+        target = path + QLatin1Char('.') + mark + QString::number(n);
+    return QFile::exists(target) ? QString() : target;
+}
+
+QString keepFileBeside(const QString& path, const QString& mark) {
     if (!QFile::exists(path))
         return {};
-    QString target = path + QStringLiteral(".damaged");
-    for (int n = 2; QFile::exists(target) && n < 10000; ++n)
-        target = path + QStringLiteral(".damaged%1").arg(n);
-    if (QFile::exists(target))
+    const QString target = keptFileName(path, mark);
+    if (target.isEmpty())
         return {};
     return QFile::copy(path, target) ? target : QString();
+}
+
+QString keepDamagedFile(const QString& path) {
+    return keepFileBeside(path, QStringLiteral("damaged"));
 }

@@ -12,3 +12,8 @@ bool writeFileAtomic(const QString& path, const QByteArray& bytes, QString* reas
 // exists) before it is rebuilt or restored over. Returns the kept file's path, or an
 // empty text when there was nothing to keep or the copy failed.
 QString keepDamagedFile(const QString& path);
+
+// The same for a file the user chose to replace, kept as NAME.mark (NAME.mark2 ...).
+QString keepFileBeside(const QString& path, const QString& mark);
+// The name keepFileBeside would take now; empty when every number is taken.
+QString keptFileName(const QString& path, const QString& mark);

@@ -16,13 +16,14 @@ QByteArray readList(const DataModule& dm, bool* readable) {
     return *readable ? f.readAll() : QByteArray();
 }
 
-void reinstallMessage(DataModule& dm, MsgIcon icon) {
+} // namespace
+
+void EventTypes_ReinstallMessage(DataModule& dm, MsgIcon icon) {
     dm.ui.message(QStringLiteral("You must re-install ") + QString::fromLatin1(kProductName),
                   QString::fromLatin1(kProductNumberText) +
                       QStringLiteral(".LDR is missing or corrupted"),
                   icon, MsgButtons::Ok);
 }
-} // namespace
 
 bool EventTypes_Get(DataModule& dm) {
     BusyGuard busy(dm.ui);
@@ -31,7 +32,7 @@ bool EventTypes_Get(DataModule& dm) {
     BinaryReader r(bytes);
     auto product = r.i32();
     if (!readable || !product || *product != kProductNumber) {
-        reinstallMessage(dm, MsgIcon::None);
+        EventTypes_ReinstallMessage(dm, MsgIcon::None);
         dm.ui.terminate(QStringLiteral("event-type list invalid"));
         return false;
     }
@@ -58,12 +59,12 @@ bool EventTypes_Get(DataModule& dm) {
     }
 
     if (failed)
-        reinstallMessage(dm, MsgIcon::Critical);
+        EventTypes_ReinstallMessage(dm, MsgIcon::Critical);
     if (!found) {
         // A type that cannot be found cannot be worked on, whether the list ended early
         // or simply lacks it.
         if (!failed)
-            reinstallMessage(dm, MsgIcon::Critical);
+            EventTypes_ReinstallMessage(dm, MsgIcon::Critical);
         dm.ui.terminate(QStringLiteral("current event type missing"));
         return false;
     }

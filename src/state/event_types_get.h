@@ -1,6 +1,7 @@
 #pragma once
 
 #include "event/event_type.h"
+#include "platform/ui.h"
 
 class DataModule;
 
@@ -14,3 +15,6 @@ bool EventTypes_Get(DataModule& dm);
 QVector<EventType> EventTypes_ReadAll(const DataModule& dm);
 // The list as far as it could be read (see EventTypeList).
 EventTypeList EventTypes_ReadList(const DataModule& dm);
+
+// "You must re-install ...": the message of a list that is missing or corrupted.
+void EventTypes_ReinstallMessage(DataModule& dm, MsgIcon icon);

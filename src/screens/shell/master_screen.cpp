@@ -7,6 +7,7 @@
 #include "screens/common/help_window.h"
 #include "screens/event/addresses_screen.h"
 #include "screens/event/date_time_screen.h"
+#include "screens/event/event_selector_screen.h"
 #include "screens/event/locations_screen.h"
 #include "screens/event/names_screen.h"
 #include "screens/guests/guest_list_screen.h"
@@ -369,5 +370,12 @@ void MasterScreen::ensembleButtonPressed(int item) {
 }
 
 void MasterScreen::commandPressed(Command command) {
-    (void)command; // the event selector and the paper stock selector open here
+    if (command == Command::Event) {
+        if (auto* selector = EventSelectorScreen::openFor(dm_, this))
+            // The title, the buttons and the guest list follow the event chosen, also
+            // where no activation is reported.
+            connect(selector, &ChildWindow::closed, this, [this] { activated(); });
+        return;
+    }
+    // the paper stock selector opens here
 }
