@@ -7,6 +7,8 @@
 #include "screens/common/button_widget.h"
 #include "screens/common/help_window.h"
 #include "screens/print/feed_diagram.h"
+#include "screens/print/full_preview_dialog.h"
+#include "screens/print/sheet_preview_widget.h"
 #include "state/data_module.h"
 #include "state/print_run.h"
 #include "state/printer_checks.h"
@@ -56,8 +58,10 @@ PrintPaperScreen::PrintPaperScreen(DataModule& dm, QWidget* opener) : ChildWindo
     previewBox_->setFrameShape(QFrame::StyledPanel);
     previewBox_->setMinimumSize(420, 330);
     auto* pv = new QVBoxLayout(previewBox_);
-    pv->addStretch(1);
+    preview_ = new SheetPreviewWidget(previewBox_);
+    pv->addWidget(preview_, 1);
     pv->addWidget(note(QStringLiteral("CLICK PICTURE FOR FULL SCREEN PRINT PREVIEW"), previewBox_));
+    connect(preview_, &SheetPreviewWidget::activated, this, &PrintPaperScreen::openFullPreview);
     top->addWidget(previewBox_, 3);
     root->addLayout(top, 1);
     root->addWidget(buildSmartPrint());
@@ -234,8 +238,28 @@ void PrintPaperScreen::showEvent(QShowEvent* event) {
         dm_.print.NonLetterSheet &&
         !evaluateFeed(dm_.paper.layout(dm_.shell.CurrentLayout), 0, 12240).letterPortrait);
     showCounts();
+    updatePreview();
     if (session_.tags.personalised())
         fillSmartPrintBoxes();
+}
+
+void PrintPaperScreen::updatePreview() {
+    // The wording as the wording screen last set it, on every card, where the print puts it.
+    TypesetLayout shown;
+    const PrintJobRequest request = printJobRequest(dm_, EvaluateFeed(dm_), true, shown);
+    previewSpec_ = request.sheet;
+    previewSpec_.frames = true;
+    const std::size_t cards = std::size_t(std::max(0, request.sheet.layout.rows) *
+                                          std::max(0, request.sheet.layout.columns));
+    previewCards_.assign(std::min<std::size_t>(cards, 400), shown);
+    preview_->setSheet(previewSpec_, previewCards_);
+}
+
+void PrintPaperScreen::openFullPreview() {
+    SheetSpec spec = previewSpec_;
+    spec.frames = false;
+    FullPreviewDialog dialog(this, spec, previewCards_);
+    dialog.exec();
 }
 
 void PrintPaperScreen::setPrintable(bool printable) {

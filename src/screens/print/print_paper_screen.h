@@ -13,6 +13,7 @@ class QGroupBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
+class SheetPreviewWidget;
 
 // The print paper screen "frm_printpaper": how many papers and sheets the item needs,
 // where the wording lands on the sheet, Feed Options, SmartPrint, a test print and the
@@ -29,8 +30,7 @@ public:
     QGroupBox* smartPrintPanel() const { return smartPrint_; }
     QGroupBox* feedPanel() const { return feedPanel_; }
     const PrintPaperSession& session() const { return session_; }
-    // Where the sheet preview goes.
-    QFrame* previewBox() const { return previewBox_; }
+    SheetPreviewWidget* preview() const { return preview_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -52,6 +52,8 @@ private:
     void smartPrintOk(bool ok);
     void updateFeedDiagram();
     void setPrintable(bool printable);
+    void updatePreview();
+    void openFullPreview();
 
     DataModule& dm_;
     PrintPaperSession session_;
@@ -61,6 +63,9 @@ private:
     std::array<QLabel*, 7> tote_{};
     std::array<QLabel*, 6> info_{};
     QFrame* previewBox_ = nullptr;
+    SheetPreviewWidget* preview_ = nullptr;
+    SheetSpec previewSpec_;
+    std::vector<TypesetLayout> previewCards_;
     QPushButton* btnPrint_ = nullptr;
     QPushButton* btnTestPrint_ = nullptr;
     QPushButton* btnFeed_ = nullptr;
