@@ -3,6 +3,7 @@
 #include "platform/help_file.h"
 #include "platform/twips.h"
 #include "platform/ui.h"
+#include "screens/backup/backup_screen.h"
 #include "screens/common/button_widget.h"
 #include "screens/common/help_window.h"
 #include "screens/event/addresses_screen.h"
@@ -302,14 +303,15 @@ void MasterScreen::startTour() {
 }
 
 void MasterScreen::openBackup() {
-    if (receivers(SIGNAL(backupRequested())) > 0) {
-        emit backupRequested();
+    if (findChild<BackupScreen*>())
         return;
-    }
-    dm_.ui.message(QStringLiteral("The Backup / Restore screen is not available in this "
-                                  "version of Orvella.\r\nYour files are in the folder\r\n") +
-                       dm_.folder.data(),
-                   QStringLiteral("BACKUP / RESTORE"), MsgIcon::Information, MsgButtons::Ok);
+    auto* screen = new BackupScreen(dm_, this);
+    screen->setAttribute(Qt::WA_DeleteOnClose);
+    screen->setWindowModality(Qt::ApplicationModal);
+    // The title, the buttons and the guest list follow the restored data, also where no
+    // activation is reported.
+    connect(screen, &BackupScreen::restored, this, [this] { activated(); });
+    screen->show();
 }
 
 void MasterScreen::closeEvent(QCloseEvent* event) {

@@ -30,7 +30,7 @@ public:
     // The position in twips that the configuration stores.
     QPoint positionTwips() const;
 
-    // Where the backup screen opens from; the Backup / Restore issue wires it.
+    // Opens the backup screen (modal, without blocking the caller).
     void openBackup();
     void startTour();
 
@@ -40,9 +40,6 @@ public:
     void printButtonPressed(int index);
     void ensembleButtonPressed(int item);
     void commandPressed(Command command);
-
-signals:
-    void backupRequested();
 
 protected:
     void showEvent(QShowEvent* event) override;
