@@ -159,6 +159,12 @@ BackupOutcome writeBackup(const QString& dataFolder, const QString& target, Back
                 return fail(QStringLiteral("%1 cannot be put in place").arg(to.filePath(name)));
         }
         QDir(staging).removeRecursively();
+        // What an earlier backup left that this one does not hold would come back with
+        // the next restore: a custom paper deleted since, an older disk's wordings.
+        for (const QString& name : to.entryList(QDir::Files))
+            if ((isDataFileName(name, kCustomPaperKind) && !written.contains(name)) ||
+                name == QString::fromLatin1(kOldWordingContainer))
+                QFile::remove(to.filePath(name));
     }
     out.ok = true;
     out.files = int(files.size());
@@ -193,7 +199,10 @@ BackupContents readBackup(const QString& source) {
             in.files += read.files;
         }
         QByteArray old;
-        if (readFile(dir.filePath(QString::fromLatin1(kOldWordingContainer)), &old)) {
+        // A disk that has wordings of the current form has newer ones than its older
+        // container.
+        if (!QFileInfo::exists(dir.filePath(containerFileName('w'))) &&
+            readFile(dir.filePath(QString::fromLatin1(kOldWordingContainer)), &old)) {
             // An older disk's wordings, converted here: the disk stays as it is.
             const ContainerRead read = readContainer(old, 'p');
             if (!read.ok)

@@ -207,3 +207,42 @@ TEST(Backup, AnOlderDisksWordingsAreConvertedWithoutTouchingTheDisk) {
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), pFiles) << "the disk is not changed";
 }
+
+TEST(Backup, ANewBackupOnAnOlderDiskLeavesNothingOfTheOldOneToComeBack) {
+    Store s;
+    const QString disk = s.dir.filePath(QStringLiteral("disk"));
+    QDir().mkpath(disk);
+    // The disk holds an older program's wordings and a custom paper deleted since.
+    const auto put = [&](const QString& name, const QByteArray& bytes) {
+        QFile f(QDir(disk).filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    };
+    QStringList old;
+    for (int item = 0; item < 10; ++item)
+        old << QString::number(item) << QStringLiteral("1") << QStringLiteral("Old words")
+            << QStringLiteral("0") << QStringLiteral("0");
+    put(QStringLiteral("p_files"), "P01.000\r\n" + crlf(old) + "EOF\r\n");
+    PaperDesign gone;
+    gone.source_code = QStringLiteral("CUS");
+    gone.design_name = QStringLiteral("Deleted cards");
+    put(QStringLiteral("U02.000"), serializeCustomPaper(gone));
+    put(QStringLiteral("notes.txt"), "the user's own file");
+
+    ASSERT_TRUE(writeBackup(s.data(), disk, BackupForm::Container, -1).ok);
+    const BackupContents in = readBackup(disk);
+    ASSERT_TRUE(in.ok) << in.error.toStdString();
+    EXPECT_FALSE(in.convertedOldWordings);
+    QMap<QString, QByteArray> restored;
+    for (const DataFile& f : in.files)
+        restored[f.name] = f.bytes;
+    EXPECT_EQ(restored.keys(), s.files(s.data()).keys());
+    EXPECT_TRUE(restored == s.files(s.data())) << "the wordings are the current ones";
+    EXPECT_TRUE(QFile::exists(QDir(disk).filePath(QStringLiteral("notes.txt"))));
+
+    // A disk with both forms of wordings restores the current form.
+    put(QStringLiteral("p_files"), "P01.000\r\n" + crlf(old) + "EOF\r\n");
+    const BackupContents both = readBackup(disk);
+    ASSERT_TRUE(both.ok);
+    EXPECT_FALSE(both.convertedOldWordings);
+}
