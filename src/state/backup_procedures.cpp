@@ -184,9 +184,10 @@ bool Restore_Run(DataModule& dm, const BackupPlace& place, const BackupStatus& s
                       QStringLiteral("INCOMPLETE RESTORE"), MsgIcon::Exclamation, MsgButtons::Ok);
         return false;
     };
-    const QString problem = backupTargetProblem(dm.folder.data(), place.folder);
-    if (!problem.isEmpty())
-        return incomplete(problem);
+    if (!backupTargetProblem(dm.folder.data(), place.folder).isEmpty())
+        return incomplete(QStringLiteral("A restore cannot come from Orvella's own folder or its "
+                                         "data folder: choose the folder or the removable disk "
+                                         "that holds your backup."));
     BackupContents contents;
     {
         BusyGuard busy(dm.ui);

@@ -101,6 +101,15 @@ TEST(BackupLabels, CountsTheDataFilesAndTheirSize) {
     EXPECT_EQ(dataFilesCount(f.dm()), count);
 }
 
+TEST(BackupPlace, AFolderOnAFixedDiskTakesTheFolderFormWithItsFreeSpace) {
+    QTemporaryDir folder;
+    EXPECT_TRUE(removableVolumeRoot(folder.path()).isEmpty());
+    const BackupPlace place = backupPlaceOf(folder.path());
+    EXPECT_EQ(place.folder, folder.path());
+    EXPECT_EQ(place.form, BackupForm::Folder);
+    EXPECT_GT(place.availableBytes, 0);
+}
+
 TEST(Backup, SuccessSavesTodayAndTheFolder) {
     BackupFixture f;
     QStringList shown;
@@ -217,6 +226,12 @@ TEST(Restore, DamagedBackupChangesNothingAndAsksNothing) {
     EXPECT_FALSE(Restore_Run(f.dm(), f.folderPlace()));
     ASSERT_EQ(f.app.ui.messages.size(), 1u);
     EXPECT_EQ(f.app.ui.messages[0].title, QStringLiteral("INCOMPLETE RESTORE"));
+    EXPECT_EQ(filesOf(f.dm().folder.data()), before);
+    // The program's own folder is no backup.
+    f.app.ui.clear();
+    EXPECT_FALSE(Restore_Run(f.dm(), {f.app.dir.path(), BackupForm::Folder, -1}));
+    ASSERT_EQ(f.app.ui.messages.size(), 1u);
+    EXPECT_TRUE(f.app.ui.messages[0].text.contains(QStringLiteral("own folder")));
     EXPECT_EQ(filesOf(f.dm().folder.data()), before);
 }
 
