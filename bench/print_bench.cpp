@@ -3,6 +3,7 @@
 // grow with the guests alone and the memory stay flat (maxrss_mb is the process's peak).
 #include "event/event_record.h"
 #include "guests/guest_list.h"
+#include "layout_fixtures.h"
 #include "platform/pdf_printer.h"
 #include "platform/qt_canvas.h"
 #include "print/print_job.h"
@@ -18,22 +19,8 @@
 
 namespace {
 Layout placeCardSheet() {
-    Layout l;
-    l.layout_name = QStringLiteral("Place cards 10 to a sheet");
-    l.sheet_width = 8.5f;
-    l.sheet_height = 11.0f;
-    l.rows = 5;
-    l.columns = 2;
-    l.card_width = 3.75f;
-    l.card_height = 2.0f;
-    l.column_gap = 0.25f;
-    l.row_gap = 0.0f;
-    TextArea a;
-    a.area_left = 1.0f;
-    a.area_top = 0.25f;
-    a.area_width = 2.5f;
-    a.area_height = 1.5f;
-    l.areas.push_back(a);
+    Layout l = cardLayout(QStringLiteral("Place cards 10 to a sheet"), {8.5, 11}, 5, 2, {3.75, 2.0},
+                          {1.0, 0.25, 2.5, 1.5}, {0.25, 0});
     l.artwork_file = QStringLiteral("sprig.png");
     l.artwork_left = 0.125f;
     l.artwork_top = 0.25f;

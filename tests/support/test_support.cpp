@@ -1,5 +1,9 @@
 #include "test_support.h"
 
+#include "event_type_fixtures.h"
+#include "shell/config.h"
+#include "state/config_store.h"
+
 #include <csignal>
 #include <QDir>
 #include <QFile>
@@ -34,6 +38,18 @@ QByteArray TestApp::read(const QString& name) const {
 void TestApp::installBuilt(const QString& name) const {
     QFile::remove(path(name));
     QFile::copy(QDir(builtAppDir()).filePath(name), path(name));
+}
+
+void TestApp::prepareWeddingStart() const {
+    write(QStringLiteral("581204.ldr"), testTypeList({testWedding()}));
+    write(QStringLiteral("581204.html"), "<html><a name=\"ctx0\"></a></html>");
+    for (const char* name : {"581204.ew", "581204.ea", "581204.ef", "581204.pmf"})
+        installBuilt(QString::fromLatin1(name));
+    Config c;
+    c.FirstUseDate = QStringLiteral("05/01/2026");
+    c.LastBackupDate = QStringLiteral("06/03/2026");
+    c.BackupReminder = -1;
+    Config_Put(c, dm->folder);
 }
 
 QString builtAppDir() {

@@ -24,6 +24,10 @@ struct TestApp {
     QByteArray read(const QString& name) const;
     // Copies an installation file built by the data builder into this folder.
     void installBuilt(const QString& name) const;
+    // What the main screen needs to open straight onto a wedding: the type list, a help
+    // file, the built wording libraries and picture archive, and settings past the first
+    // start without a backup reminder.
+    void prepareWeddingStart() const;
 };
 
 // Lowers the process's soft file-size limit for its lifetime, so that writes beyond it

@@ -1,3 +1,4 @@
+#include "layout_fixtures.h"
 #include "pdf_text.h"
 #include "platform/pdf_printer.h"
 #include "screens/print/print_paper_screen.h"
@@ -12,21 +13,8 @@
 
 namespace {
 Layout fourUp() {
-    Layout l;
-    l.layout_name = QStringLiteral("Place cards 2 by 2");
-    l.sheet_width = 8.5f;
-    l.sheet_height = 11.0f;
-    l.rows = 2;
-    l.columns = 2;
-    l.card_width = 4.25f;
-    l.card_height = 5.5f;
-    TextArea a;
-    a.area_left = 0.5f;
-    a.area_top = 1.0f;
-    a.area_width = 3.25f;
-    a.area_height = 2.0f;
-    l.areas.push_back(a);
-    return l;
+    return cardLayout(QStringLiteral("Place cards 2 by 2"), {8.5, 11}, 2, 2, {4.25, 5.5},
+                      {0.5, 1.0, 3.25, 2.0});
 }
 
 GuestRecord invited(const char* name, int reception = 1) {

@@ -2,6 +2,7 @@
 // the CUPS queue of the PDF printer driver, read back from the file it writes: each card's
 // wording lies where the sheet drawing computed it.
 #include "cups_pdf.h"
+#include "layout_fixtures.h"
 #include "paper/paper_design.h"
 #include "platform/qt_canvas.h"
 #include "print/print_job.h"
@@ -16,23 +17,8 @@ namespace {
 constexpr int kJobTimeoutMs = 60000;
 
 Layout quarterFold() {
-    Layout l;
-    l.layout_name = QStringLiteral("Quarter fold 2 by 2");
-    l.sheet_width = 8.5f;
-    l.sheet_height = 11.0f;
-    l.rows = 2;
-    l.columns = 2;
-    l.card_width = 3.5f;
-    l.card_height = 4.75f;
-    l.column_gap = 0.5f;
-    l.row_gap = 0.5f;
-    TextArea a;
-    a.area_left = 0.25f;
-    a.area_top = 1.0f;
-    a.area_width = 3.0f;
-    a.area_height = 2.5f;
-    l.areas.push_back(a);
-    return l;
+    return cardLayout(QStringLiteral("Quarter fold 2 by 2"), {8.5, 11}, 2, 2, {3.5, 4.75},
+                      {0.25, 1.0, 3.0, 2.5}, {0.5, 0.5});
 }
 
 struct Job {

@@ -13,15 +13,7 @@
 
 TEST(WordingScreenFromMaster, AnEnsembleButtonOpensTheWordingOfItsItemInPlaceOfTheMainScreen) {
     TestApp app;
-    app.write(QStringLiteral("581204.ldr"), testTypeList({testWedding()}));
-    app.write(QStringLiteral("581204.html"), "<html><a name=\"ctx0\"></a></html>");
-    for (const char* name : {"581204.ew", "581204.ea", "581204.ef", "581204.pmf"})
-        app.installBuilt(QString::fromLatin1(name));
-    Config c;
-    c.FirstUseDate = QStringLiteral("05/01/2026");
-    c.LastBackupDate = QStringLiteral("06/03/2026");
-    c.BackupReminder = -1;
-    Config_Put(c, app.dm->folder);
+    app.prepareWeddingStart();
     HelpWindow help;
     MasterScreen master(*app.dm, help);
     ASSERT_TRUE(master.load());
