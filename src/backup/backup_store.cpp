@@ -54,6 +54,41 @@ bool swapIn(const QString& src, const QString& dest, QString* error) {
     return true;
 }
 
+// Copies a folder's files and subfolders; false (with the reason) on the first failure.
+bool copyTree(const QString& from, const QString& to, QString* error) {
+    if (!QDir().mkpath(to)) {
+        *error = QStringLiteral("%1 cannot be written").arg(to);
+        return false;
+    }
+    const QDir src(from);
+    for (const QFileInfo& fi : src.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const QString target = QDir(to).filePath(fi.fileName());
+        if (fi.isSymLink())
+            continue; // only the user's own files travel
+        if (fi.isDir()) {
+            if (!copyTree(fi.filePath(), target, error))
+                return false;
+        } else if (fi.isFile()) {
+            QByteArray bytes;
+            if (!readFile(fi.filePath(), &bytes)) {
+                *error = fi.filePath() + QStringLiteral(" cannot be read");
+                return false;
+            }
+            if (!writeFile(target, bytes, error))
+                return false;
+        }
+    }
+    return true;
+}
+
+qint64 treeBytes(const QString& folder) {
+    qint64 total = 0;
+    const QDir dir(folder);
+    for (const QFileInfo& fi : dir.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot))
+        total += fi.isDir() ? treeBytes(fi.filePath()) : fi.size();
+    return total;
+}
+
 QString canonical(const QString& path) {
     const QString c = QFileInfo(path).canonicalFilePath();
     return c.isEmpty() ? QDir::cleanPath(QFileInfo(path).absoluteFilePath()) : c;
@@ -97,6 +132,9 @@ BackupOutcome writeBackup(const QString& dataFolder, const QString& target, Back
     qint64 needed = 0;
     for (const DataFile& f : files)
         needed += f.bytes.size() + f.name.size() + 16;
+    const QDir app(QFileInfo(dataFolder).absolutePath());
+    for (const char* folder : kBackedUpFolders)
+        needed += treeBytes(app.filePath(QString::fromLatin1(folder)));
     if (availableBytes >= 0 && needed > availableBytes) {
         out.error = QStringLiteral("There is no room for the backup: it needs %1 Kb, the disk "
                                    "has %2 Kb free.")
@@ -165,6 +203,21 @@ BackupOutcome writeBackup(const QString& dataFolder, const QString& target, Back
             if ((isDataFileName(name, kCustomPaperKind) && !written.contains(name)) ||
                 name == QString::fromLatin1(kOldWordingContainer))
                 QFile::remove(to.filePath(name));
+    }
+    // The custom papers and the database folder, each staged and put in place whole.
+    for (const char* folder : kBackedUpFolders) {
+        const QString from = app.filePath(QString::fromLatin1(folder));
+        if (!QFileInfo(from).isDir())
+            continue;
+        const QString extra =
+            to.filePath(kStaging + QLatin1Char('-') + QString::fromLatin1(folder));
+        QDir(extra).removeRecursively();
+        if (!copyTree(from, extra, &error) ||
+            !swapIn(extra, to.filePath(QString::fromLatin1(folder)), &error)) {
+            QDir(extra).removeRecursively();
+            out.error = error;
+            return out;
+        }
     }
     out.ok = true;
     out.files = int(files.size());
@@ -237,6 +290,10 @@ BackupContents readBackup(const QString& source) {
         if (!dataFileReads(f, &why))
             return reject(QStringLiteral("The backup is damaged: ") + why);
     }
+    in.source = source;
+    for (const char* folder : kBackedUpFolders)
+        if (QFileInfo(dir.filePath(QString::fromLatin1(folder))).isDir())
+            in.backedUpFolders << QString::fromLatin1(folder);
     in.ok = true;
     return in;
 }
@@ -251,7 +308,7 @@ QVector<Replacement> restoreReplaces(const QString& dataFolder, const QVector<Da
 }
 
 RestoreOutcome applyRestore(const QString& dataFolder, const QVector<DataFile>& files,
-                            const QDateTime& now) {
+                            const QDateTime& now, const BackupContents* contents) {
     RestoreOutcome out;
     const QString staging = dataFolder + QStringLiteral(".restoring");
     QDir(staging).removeRecursively();
@@ -277,6 +334,31 @@ RestoreOutcome applyRestore(const QString& dataFolder, const QVector<DataFile>& 
     if (!QDir().rename(staging, dataFolder)) {
         QDir().rename(out.setAside, dataFolder);
         return fail(QStringLiteral("%1 cannot be put in place").arg(dataFolder));
+    }
+    if (contents) {
+        const QDir app(QFileInfo(dataFolder).absolutePath());
+        for (const QString& folder : contents->backedUpFolders) {
+            const QString current = app.filePath(folder);
+            const QString restoring = current + QStringLiteral(".restoring");
+            QDir(restoring).removeRecursively();
+            if (!copyTree(QDir(contents->source).filePath(folder), restoring, &error)) {
+                QDir(restoring).removeRecursively();
+                out.error = error; // the data is restored; this folder is as it was
+                return out;
+            }
+            const QString aside = current + QStringLiteral(".before-restore-") +
+                                  now.toString(QStringLiteral("yyyyMMdd-hhmmss"));
+            if (QFileInfo::exists(current) && !QDir().rename(current, aside)) {
+                QDir(restoring).removeRecursively();
+                out.error = QStringLiteral("%1 cannot be moved aside").arg(current);
+                return out;
+            }
+            if (!QDir().rename(restoring, current)) {
+                QDir().rename(aside, current);
+                out.error = QStringLiteral("%1 cannot be put in place").arg(current);
+                return out;
+            }
+        }
     }
     out.ok = true;
     return out;

@@ -8,6 +8,10 @@
 // Backups of the data folder and their restore, staged so that a failure part-way never
 // leaves a half-written backup or a mix of old and new data.
 
+// The folders beside the data folder that a backup also holds, whole: the saved custom
+// paper stocks (with their own backups) and the database folder.
+inline constexpr const char* kBackedUpFolders[] = {"custom", "database"};
+
 enum class BackupForm {
     Folder,    // target/data holds a copy of every data file
     Container, // the target's root holds one container per kind and the custom papers
@@ -43,6 +47,8 @@ struct BackupContents {
     BackupForm form = BackupForm::Folder;
     QVector<DataFile> files;
     bool convertedOldWordings = false;
+    QString source;              // where the backup is
+    QStringList backedUpFolders; // which of kBackedUpFolders the backup holds
     QString error;
 };
 BackupContents readBackup(const QString& source);
@@ -62,5 +68,7 @@ struct RestoreOutcome {
     QString setAside; // where the data before the restore now is
     QString error;
 };
+// The backup's custom and database folders replace the current ones the same way (each
+// moved aside beside itself).
 RestoreOutcome applyRestore(const QString& dataFolder, const QVector<DataFile>& files,
-                            const QDateTime& now);
+                            const QDateTime& now, const BackupContents* contents = nullptr);

@@ -223,7 +223,7 @@ bool Restore_Run(DataModule& dm, const BackupPlace& place, const BackupStatus& s
     RestoreOutcome outcome;
     {
         BusyGuard busy(dm.ui);
-        outcome = applyRestore(dm.folder.data(), contents.files, dm.clock.now());
+        outcome = applyRestore(dm.folder.data(), contents.files, dm.clock.now(), &contents);
     }
     if (!outcome.ok)
         return incomplete(outcome.error);

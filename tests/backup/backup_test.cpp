@@ -6,8 +6,11 @@
 #include "paper/ensemble_config.h"
 #include "wording/wording_file.h"
 
+#include "test_support.h"
+
 #include <gtest/gtest.h>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -44,6 +47,30 @@ struct Store {
         custom.source_code = QStringLiteral("CUS");
         custom.design_name = QStringLiteral("My cards");
         write(QStringLiteral("U01.000"), serializeCustomPaper(custom));
+        // The saved custom paper stocks with their own backup, and the database folder.
+        QDir().mkpath(app(QStringLiteral("custom/backup")));
+        QDir().mkpath(app(QStringLiteral("database")));
+        writeAt(app(QStringLiteral("custom/Ivory tents.cus")), serializeCustomPaper(custom));
+        writeAt(app(QStringLiteral("custom/backup/Ivory tents.cus")), "older");
+        writeAt(app(QStringLiteral("database/notes.txt")), "kept\r\n");
+    }
+    QString app(const QString& name) const { return dir.filePath(QStringLiteral("app/") + name); }
+    static void writeAt(const QString& path, const QByteArray& bytes) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    // Every file under a folder, by its path inside it.
+    static QMap<QString, QByteArray> tree(const QString& folder) {
+        QMap<QString, QByteArray> out;
+        QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            QFile f(path);
+            f.open(QIODevice::ReadOnly);
+            out[QDir(folder).relativeFilePath(path)] = f.readAll();
+        }
+        return out;
     }
     QString data() const { return dir.filePath(QStringLiteral("app/data")); }
     void write(const QString& name, const QByteArray& bytes) const {
@@ -103,17 +130,24 @@ TEST(Backup, ARoundTripThroughEitherFormIsByteForByte) {
         ASSERT_TRUE(b.ok) << b.error.toStdString();
         EXPECT_EQ(b.files, 6);
         const QMap<QString, QByteArray> before = s.files(s.data());
+        const QMap<QString, QByteArray> custom = Store::tree(s.app(QStringLiteral("custom")));
+        const QMap<QString, QByteArray> database = Store::tree(s.app(QStringLiteral("database")));
+        ASSERT_EQ(custom.size(), 2);
 
         // A fresh installation gets everything back.
-        QDir(s.data()).removeRecursively();
+        for (const char* folder : {"data", "custom", "database"})
+            QDir(s.app(QString::fromLatin1(folder))).removeRecursively();
         QDir().mkpath(s.data());
         const BackupContents in = readBackup(target);
         ASSERT_TRUE(in.ok) << in.error.toStdString();
         EXPECT_EQ(in.form, form);
+        EXPECT_EQ(in.backedUpFolders, (QStringList{"custom", "database"}));
         const RestoreOutcome r =
-            applyRestore(s.data(), in.files, QDateTime(QDate(2027, 1, 2), QTime(3, 4)));
+            applyRestore(s.data(), in.files, QDateTime(QDate(2027, 1, 2), QTime(3, 4)), &in);
         ASSERT_TRUE(r.ok) << r.error.toStdString();
         EXPECT_EQ(s.files(s.data()), before);
+        EXPECT_EQ(Store::tree(s.app(QStringLiteral("custom"))), custom);
+        EXPECT_EQ(Store::tree(s.app(QStringLiteral("database"))), database);
     }
 }
 
@@ -178,11 +212,16 @@ TEST(Backup, ARestoreSaysWhatItReplacesAndKeepsTheCurrentDataAside) {
     ASSERT_EQ(replaced.size(), 6);
     EXPECT_TRUE(std::all_of(replaced.begin(), replaced.end(),
                             [](const Replacement& r) { return r.current.isValid(); }));
+    Store::writeAt(s.app(QStringLiteral("custom/New since.cus")), "newer paper");
+    const QMap<QString, QByteArray> newerCustom = Store::tree(s.app(QStringLiteral("custom")));
     const RestoreOutcome r =
-        applyRestore(s.data(), in.files, QDateTime(QDate(2027, 1, 2), QTime(3, 4)));
+        applyRestore(s.data(), in.files, QDateTime(QDate(2027, 1, 2), QTime(3, 4)), &in);
     ASSERT_TRUE(r.ok);
     EXPECT_TRUE(r.setAside.endsWith(QStringLiteral("data.before-restore-20270102-030400")));
     EXPECT_EQ(s.files(r.setAside), newer) << "the restore can be undone";
+    EXPECT_EQ(Store::tree(s.app(QStringLiteral("custom.before-restore-20270102-030400"))),
+              newerCustom);
+    EXPECT_FALSE(QFile::exists(s.app(QStringLiteral("custom/New since.cus"))));
 }
 
 TEST(Backup, AnOlderDisksWordingsAreConvertedWithoutTouchingTheDisk) {
@@ -245,4 +284,25 @@ TEST(Backup, ANewBackupOnAnOlderDiskLeavesNothingOfTheOldOneToComeBack) {
     const BackupContents both = readBackup(disk);
     ASSERT_TRUE(both.ok);
     EXPECT_FALSE(both.convertedOldWordings);
+}
+
+TEST(Backup, AWriteThatFailsPartWayLeavesThePreviousBackupWhole) {
+    for (BackupForm form : {BackupForm::Folder, BackupForm::Container}) {
+        SCOPED_TRACE(int(form));
+        Store s;
+        const QString stick = s.dir.filePath(QStringLiteral("stick"));
+        QDir().mkpath(stick);
+        ASSERT_TRUE(writeBackup(s.data(), stick, form, -1).ok);
+        const QMap<QString, QByteArray> previous = Store::tree(stick);
+        s.write(QStringLiteral("E01.000"),
+                serializeEventData(EventRecord{}, QStringLiteral("Renamed")).toUtf8());
+        BackupOutcome failed;
+        {
+            // The disk fills up while the guest list (the largest file) is written.
+            FileSizeLimit limit(4096);
+            failed = writeBackup(s.data(), stick, form, -1);
+        }
+        EXPECT_FALSE(failed.ok);
+        EXPECT_EQ(Store::tree(stick), previous) << "no half-written backup";
+    }
 }
