@@ -15,9 +15,9 @@ QRect areaRect(const TextArea& area) {
 }
 
 // The sheet in sheet coordinates, turned for the feed and moved onto the device.
-TransformCanvas sheetCanvas(Canvas& device, const SheetSpec& spec) {
-    const QRect onDevice = sheetOnDevice(spec);
-    return TransformCanvas::turnedInto(device, int(spec.turn), onDevice);
+TransformCanvas sheetCanvas(Canvas& device, const SheetSpec& sheetSpec) {
+    const QRect onDevice = sheetOnDevice(sheetSpec);
+    return TransformCanvas::turnedInto(device, int(sheetSpec.turn), onDevice);
 }
 
 void drawFrames(Canvas& canvas, const QRect& frame) {
@@ -49,23 +49,23 @@ void drawWording(Canvas& card, const QRect& area, const TypesetLayout& wording, 
     }
 }
 
-void drawCard(Canvas& sheet, const SheetSpec& spec, const QRect& cardRect,
+void drawCard(Canvas& sheet, const SheetSpec& sheetSpec, const QRect& cardRect,
               const TypesetLayout* wording) {
     TransformCanvas card(sheet, 0, cardRect.topLeft());
-    const Layout& layout = spec.layout;
-    const bool tent = isTwoFacePlaceCard(spec.item, layout);
+    const Layout& layout = sheetSpec.layout;
+    const bool tent = isTwoFacePlaceCard(sheetSpec.item, layout);
     const QRect area = layout.areas.isEmpty() ? QRect() : areaRect(layout.areas[0]);
-    if (spec.testPrint)
+    if (sheetSpec.testPrint)
         card.drawRect(QRect(QPoint(0, 0), cardRect.size()), PenSpec{});
-    if (spec.testPrint || spec.frames) {
+    if (sheetSpec.testPrint || sheetSpec.frames) {
         drawFrames(card, area);
         if (tent)
             drawFrames(card, secondFace(layout));
     }
-    if (spec.drawArtwork && layout.hasArtwork())
-        spec.drawArtwork(card, QPoint(Twips::fromInches(layout.artwork_left).count(),
-                                      Twips::fromInches(layout.artwork_top).count()));
-    if (spec.frames && layout.hasArtwork())
+    if (sheetSpec.drawArtwork && layout.hasArtwork())
+        sheetSpec.drawArtwork(card, QPoint(Twips::fromInches(layout.artwork_left).count(),
+                                           Twips::fromInches(layout.artwork_top).count()));
+    if (sheetSpec.frames && layout.hasArtwork())
         card.drawRect(TwipRect{{Twips::fromInches(layout.artwork_left),
                                 Twips::fromInches(layout.artwork_top)},
                                {Twips::fromInches(layout.artwork_width),
@@ -74,30 +74,30 @@ void drawCard(Canvas& sheet, const SheetSpec& spec, const QRect& cardRect,
     if (!wording)
         return;
     card.setTextTransparent(true);
-    drawWording(card, area, *wording, spec.frames);
+    drawWording(card, area, *wording, sheetSpec.frames);
     if (tent) {
         // The same wording upside down in the second face, so that it reads upright from
         // the other side of the folded card.
         const QRect face = secondFace(layout);
         TransformCanvas turned = TransformCanvas::turnedInto(
             card, 180, QRect(face.topLeft(), QSize(area.width(), face.height())));
-        drawWording(turned, QRect(QPoint(0, 0), area.size()), *wording, spec.frames);
+        drawWording(turned, QRect(QPoint(0, 0), area.size()), *wording, sheetSpec.frames);
     }
 }
 
-void drawFooter(Canvas& device, Canvas& sheet, const SheetSpec& spec) {
+void drawFooter(Canvas& device, Canvas& sheet, const SheetSpec& sheetSpec) {
     const QStringList lines{
-        QStringLiteral("PAPER STOCK: ") + spec.layout.layout_name + QLatin1Char(' ') +
-            spec.itemName + QStringLiteral(" > ") + spec.designDescription,
+        QStringLiteral("PAPER STOCK: ") + sheetSpec.layout.layout_name + QLatin1Char(' ') +
+            sheetSpec.itemName + QStringLiteral(" > ") + sheetSpec.designDescription,
         QStringLiteral("(Paper Name, Wording Frames, and Page Border do not print when"),
         QStringLiteral("you press the regular Print button. A TestPrint is a guide!)")};
-    const bool letter =
-        sameInches(spec.layout.sheet_width, 8.5) && sameInches(spec.layout.sheet_height, 11.0);
-    const int x = letter ? 0 : Twips::fromInches(spec.feedOffsetInches).count();
+    const bool letter = sameInches(sheetSpec.layout.sheet_width, 8.5) &&
+                        sameInches(sheetSpec.layout.sheet_height, 11.0);
+    const int x = letter ? 0 : Twips::fromInches(sheetSpec.feedOffsetInches).count();
     // A sheet fed upside down still carries its footer as the printer hands it out; the
     // quarter-turned sheets carry it along their top edge as read.
-    Canvas& canvas = spec.turn == SheetTurn::Turn180 ? device : sheet;
-    const QPoint origin = spec.turn == SheetTurn::Turn180 ? spec.deviceOffset : QPoint();
+    Canvas& canvas = sheetSpec.turn == SheetTurn::Turn180 ? device : sheet;
+    const QPoint origin = sheetSpec.turn == SheetTurn::Turn180 ? sheetSpec.deviceOffset : QPoint();
     canvas.setFont(FontSpec{QStringLiteral("Arial"), 8.0, false, false, Qt::black});
     const int step = canvas.textHeight();
     for (int i = 0; i < lines.size(); ++i)
@@ -110,30 +110,31 @@ std::vector<QRect> sheetCards(const Layout& layout) {
     return std::vector<QRect>(placement.cards.begin(), placement.cards.end());
 }
 
-QRect sheetOnDevice(const SheetSpec& spec) {
-    const QSize sheet = TwipSize{Twips::fromInches(spec.layout.sheet_width),
-                                 Twips::fromInches(spec.layout.sheet_height)}
+QRect sheetOnDevice(const SheetSpec& sheetSpec) {
+    const QSize sheet = TwipSize{Twips::fromInches(sheetSpec.layout.sheet_width),
+                                 Twips::fromInches(sheetSpec.layout.sheet_height)}
                             .toQSize();
-    const bool quarter = spec.turn == SheetTurn::Turn90 || spec.turn == SheetTurn::Turn270;
-    return QRect(spec.deviceOffset, quarter ? sheet.transposed() : sheet);
+    const bool quarter =
+        sheetSpec.turn == SheetTurn::Turn90 || sheetSpec.turn == SheetTurn::Turn270;
+    return QRect(sheetSpec.deviceOffset, quarter ? sheet.transposed() : sheet);
 }
 
-void drawSheet(Canvas& device, const SheetSpec& spec,
+void drawSheet(Canvas& device, const SheetSpec& sheetSpec,
                const std::vector<const TypesetLayout*>& cards) {
-    TransformCanvas sheet = sheetCanvas(device, spec);
-    const std::vector<QRect> rects = sheetCards(spec.layout);
+    TransformCanvas sheet = sheetCanvas(device, sheetSpec);
+    const std::vector<QRect> rects = sheetCards(sheetSpec.layout);
     for (std::size_t k = 0; k < rects.size() && k < cards.size(); ++k)
-        drawCard(sheet, spec, rects[k], cards[k]);
-    if (spec.testPrint)
-        drawFooter(device, sheet, spec);
+        drawCard(sheet, sheetSpec, rects[k], cards[k]);
+    if (sheetSpec.testPrint)
+        drawFooter(device, sheet, sheetSpec);
 }
 
-void checkSheetFitsPaper(const SheetSpec& spec, const QRect& paperOnDevice,
+void checkSheetFitsPaper(const SheetSpec& sheetSpec, const QRect& paperOnDevice,
                          Diagnostics& diagnostics) {
     // What prints are the cards: a sheet larger than the page is fine while they fit.
-    const QTransform toDevice = quarterTurnInto(int(spec.turn), sheetOnDevice(spec));
+    const QTransform toDevice = quarterTurnInto(int(sheetSpec.turn), sheetOnDevice(sheetSpec));
     int outside = 0;
-    for (const QRect& card : sheetCards(spec.layout)) {
+    for (const QRect& card : sheetCards(sheetSpec.layout)) {
         const QPoint a = toDevice.map(card.topLeft());
         const QPoint b = toDevice.map(card.topLeft() + QPoint(card.width(), card.height()));
         const QPoint paperEnd =
@@ -150,10 +151,10 @@ void checkSheetFitsPaper(const SheetSpec& spec, const QRect& paperOnDevice,
                        "printer's Letter page as the sheet is fed, and would be cut off.\r\n"
                        "Check the paper stock's layout and the Feed Options.")
             .arg(outside)
-            .arg(sheetCards(spec.layout).size()),
+            .arg(sheetCards(sheetSpec.layout).size()),
         QStringLiteral("SHEET LARGER THAN THE PRINTER PAGE"),
         {},
         0,
-        spec.layout.layout_name,
+        sheetSpec.layout.layout_name,
         DiagnosticLevel::Error});
 }

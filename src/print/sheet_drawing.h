@@ -37,15 +37,15 @@ struct SheetSpec {
 std::vector<QRect> sheetCards(const Layout& layout);
 
 // The device rectangle that the sheet covers once turned and moved.
-QRect sheetOnDevice(const SheetSpec& spec);
+QRect sheetOnDevice(const SheetSpec& sheetSpec);
 
 // Draws one sheet on the device. cards[k] is card k's wording (row by row); a null
 // entry is a card without wording (frames and artwork still print); cards past the end
 // of the list are not drawn at all (a personalised run that ended on this sheet).
-void drawSheet(Canvas& device, const SheetSpec& spec,
+void drawSheet(Canvas& device, const SheetSpec& sheetSpec,
                const std::vector<const TypesetLayout*>& cards);
 
 // The sheet as fed must lie on the printer's paper: the paper rectangle is in device
 // coordinates (its corner at the printer's shift). A diagnostic when it does not.
-void checkSheetFitsPaper(const SheetSpec& spec, const QRect& paperOnDevice,
+void checkSheetFitsPaper(const SheetSpec& sheetSpec, const QRect& paperOnDevice,
                          Diagnostics& diagnostics);

@@ -62,13 +62,13 @@ TEST(SheetDrawing, UprightCardsLieOnTheGridPlusThePrinterShift) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        SheetSpec spec;
-        spec.layout = c.layout;
-        spec.testPrint = true;
-        spec.deviceOffset = QPoint(-360, -240);
+        SheetSpec sheetSpec;
+        sheetSpec.layout = c.layout;
+        sheetSpec.testPrint = true;
+        sheetSpec.deviceOffset = QPoint(-360, -240);
         const TypesetLayout words = typeset({QStringLiteral("Hello")}, c.layout);
         RecordingCanvas device;
-        drawSheet(device, spec, std::vector<const TypesetLayout*>(c.origins.size(), &words));
+        drawSheet(device, sheetSpec, std::vector<const TypesetLayout*>(c.origins.size(), &words));
         const std::vector<QRect> solid = rectsOf(device);
         ASSERT_EQ(solid.size(), 2 * c.origins.size()); // card outline and wording frame
         for (std::size_t k = 0; k < c.origins.size(); ++k) {
@@ -92,12 +92,12 @@ TEST(SheetDrawing, QuarterTurnedSheetsPutTheirCardsWhereTheFeedTakesThem) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(int(c.turn));
-        SheetSpec spec;
-        spec.layout = layout;
-        spec.testPrint = true;
-        spec.turn = c.turn;
+        SheetSpec sheetSpec;
+        sheetSpec.layout = layout;
+        sheetSpec.testPrint = true;
+        sheetSpec.turn = c.turn;
         RecordingCanvas device;
-        drawSheet(device, spec, {nullptr, nullptr});
+        drawSheet(device, sheetSpec, {nullptr, nullptr});
         const std::vector<QRect> solid = rectsOf(device);
         ASSERT_EQ(solid.size(), 4u);
         EXPECT_EQ(solid[0], c.outlines[0]);
@@ -127,12 +127,12 @@ TEST(SheetDrawing, ATurnedSheetIsTheUprightSheetTurnedThenShiftedOnTheDevicesAxe
 
     for (SheetTurn turn : {SheetTurn::Turn90, SheetTurn::Turn180, SheetTurn::Turn270}) {
         SCOPED_TRACE(int(turn));
-        SheetSpec spec = upright;
-        spec.turn = turn;
-        spec.deviceOffset = shift;
-        spec.testPrint = false; // the footer is placed for the feed, not turned
+        SheetSpec sheetSpec = upright;
+        sheetSpec.turn = turn;
+        sheetSpec.deviceOffset = shift;
+        sheetSpec.testPrint = false; // the footer is placed for the feed, not turned
         RecordingCanvas device;
-        drawSheet(device, spec, cards);
+        drawSheet(device, sheetSpec, cards);
         const auto before = textOps(plain);
         const auto after = textOps(device);
         ASSERT_EQ(after.size(), 2 * 4u);
@@ -152,12 +152,12 @@ TEST(SheetDrawing, TentCardsCarryTheWordingUpsideDownOnTheirSecondFace) {
     const TextArea& second = layout.areas[1];
     for (SheetTurn turn : {SheetTurn::Upright, SheetTurn::Turn270}) {
         SCOPED_TRACE(int(turn));
-        SheetSpec spec;
-        spec.layout = layout;
-        spec.item = 6;
-        spec.turn = turn;
+        SheetSpec sheetSpec;
+        sheetSpec.layout = layout;
+        sheetSpec.item = 6;
+        sheetSpec.turn = turn;
         RecordingCanvas device;
-        drawSheet(device, spec, {&words, &words});
+        drawSheet(device, sheetSpec, {&words, &words});
         const auto texts = textOps(device);
         ASSERT_EQ(texts.size(), 2 * 8u) << "four lines on each face of each card";
         const int faceOne = int(turn), faceTwo = (int(turn) + 180) % 360;
@@ -183,12 +183,12 @@ TEST(SheetDrawing, TheRespondHintPrintsOnEveryPathReadingWithItsCard) {
     const TypesetLayout words = typeset({QStringLiteral("M ___ will attend")}, layout, 2, 1);
     ASSERT_TRUE(words.respondHint.has_value());
     for (SheetTurn turn : {SheetTurn::Upright, SheetTurn::Turn180}) {
-        SheetSpec spec;
-        spec.layout = layout;
-        spec.item = 2;
-        spec.turn = turn;
+        SheetSpec sheetSpec;
+        sheetSpec.layout = layout;
+        sheetSpec.item = 2;
+        sheetSpec.turn = turn;
         RecordingCanvas device;
-        drawSheet(device, spec, std::vector<const TypesetLayout*>(4, &words));
+        drawSheet(device, sheetSpec, std::vector<const TypesetLayout*>(4, &words));
         int hints = 0;
         for (const auto& op : textOps(device))
             if (op.text == QStringLiteral("Please specify with a number")) {
@@ -204,17 +204,17 @@ TEST(SheetDrawing, ATestPrintHasOneFooterPerSheetAndCardsWithoutWordingKeepTheir
     layout.artwork_file = QStringLiteral("rose.wmf");
     layout.artwork_left = 0.5f;
     layout.artwork_top = 0.75f;
-    SheetSpec spec;
-    spec.layout = layout;
-    spec.testPrint = true;
-    spec.itemName = QStringLiteral("Invitation");
-    spec.designDescription = QStringLiteral("Ivory with a gold rule");
+    SheetSpec sheetSpec;
+    sheetSpec.layout = layout;
+    sheetSpec.testPrint = true;
+    sheetSpec.itemName = QStringLiteral("Invitation");
+    sheetSpec.designDescription = QStringLiteral("Ivory with a gold rule");
     int artwork = 0;
-    spec.drawArtwork = [&artwork](Canvas&, QPoint) { ++artwork; };
+    sheetSpec.drawArtwork = [&artwork](Canvas&, QPoint) { ++artwork; };
     const TypesetLayout words = typeset({QStringLiteral("Hello")}, layout);
     RecordingCanvas device;
     // Card 1 has nothing chosen; card 3 is past the end of the run and not drawn.
-    drawSheet(device, spec, {&words, nullptr, &words});
+    drawSheet(device, sheetSpec, {&words, nullptr, &words});
     EXPECT_EQ(artwork, 3);
     EXPECT_EQ(rectsOf(device).size(), 3 * 2u);
     EXPECT_EQ(rectsOf(device, LineStyle::Dash).size(), 3u);
@@ -260,12 +260,12 @@ TEST(SheetDrawing, ASheetThatWouldNotFitThePrintersPageIsCaughtBeforePrinting) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        SheetSpec spec;
-        spec.layout = c.layout;
-        spec.turn = c.turn;
-        spec.deviceOffset = letter.topLeft();
+        SheetSpec sheetSpec;
+        sheetSpec.layout = c.layout;
+        sheetSpec.turn = c.turn;
+        sheetSpec.deviceOffset = letter.topLeft();
         Diagnostics d;
-        checkSheetFitsPaper(spec, letter, d);
+        checkSheetFitsPaper(sheetSpec, letter, d);
         ASSERT_EQ(d.size(), c.outside ? 1u : 0u);
         if (c.outside) {
             EXPECT_TRUE(d.items()[0].what.startsWith(QStringLiteral("%1 of the").arg(c.outside)));
@@ -298,13 +298,13 @@ TEST(SheetDrawing, PreviewFramesOutlineTheArtworkAndEachLineWithoutChangingThePr
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        SheetSpec spec;
-        spec.layout = layout;
-        spec.item = 6;
-        spec.frames = c.frames;
-        spec.testPrint = c.testPrint;
+        SheetSpec sheetSpec;
+        sheetSpec.layout = layout;
+        sheetSpec.item = 6;
+        sheetSpec.frames = c.frames;
+        sheetSpec.testPrint = c.testPrint;
         RecordingCanvas device;
-        drawSheet(device, spec, {&words, &words});
+        drawSheet(device, sheetSpec, {&words, &words});
         std::vector<QRect> greyBoxes;
         std::size_t artworkBoxes = 0;
         for (const auto& op : device.ofKind(Kind::Rect)) {

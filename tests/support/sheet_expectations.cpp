@@ -6,10 +6,10 @@
 #include <gtest/gtest.h>
 #include <QHash>
 
-QList<PlacedText> placedTextsOf(const SheetSpec& spec,
+QList<PlacedText> placedTextsOf(const SheetSpec& sheetSpec,
                                 const std::vector<const TypesetLayout*>& cards) {
     RecordingCanvas recording;
-    drawSheet(recording, spec, cards);
+    drawSheet(recording, sheetSpec, cards);
     QList<PlacedText> out;
     for (const RecordingCanvas::Op& op : recording.ofKind(RecordingCanvas::Kind::Text))
         out.push_back(PlacedText{op.text, op.at, op.angle, op.align, op.font});

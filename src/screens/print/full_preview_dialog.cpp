@@ -56,9 +56,9 @@ private:
     QImage picture_;
 };
 
-FullPreviewDialog::FullPreviewDialog(QWidget* parent, SheetSpec spec,
+FullPreviewDialog::FullPreviewDialog(QWidget* parent, SheetSpec sheetSpec,
                                      std::vector<TypesetLayout> cards)
-    : QDialog(parent), spec_(std::move(spec)), cards_(std::move(cards)) {
+    : QDialog(parent), sheetSpec_(std::move(sheetSpec)), cards_(std::move(cards)) {
     setObjectName(QStringLiteral("frm_preview"));
     setWindowTitle(kCaption);
     setAccessibleName(QStringLiteral("PREVIEW"));
@@ -105,13 +105,14 @@ void FullPreviewDialog::showEvent(QShowEvent* event) {
 
 void FullPreviewDialog::render() {
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    const QSize size = resolution_.toPixels(sheetTwips(spec_.layout));
+    const QSize size = resolution_.toPixels(sheetTwips(sheetSpec_.layout));
     const double pixels = double(size.width()) * size.height();
     double ratio = devicePixelRatioF();
     if (pixels > 0 && pixels * ratio * ratio > kMaxPicturePixels)
         ratio = std::max(1.0, std::sqrt(kMaxPicturePixels / pixels));
     picture_->setPicture(
-        renderSheetPicture(previewSheetSpec(spec_, frames_), cards_, resolution_, ratio), size);
+        renderSheetPicture(previewSheetSpec(sheetSpec_, frames_), cards_, resolution_, ratio),
+        size);
     ++renders_;
     QGuiApplication::restoreOverrideCursor();
 }

@@ -17,7 +17,7 @@ class FullPreviewDialog : public QDialog {
     Q_OBJECT
 public:
     // cards[k] is card k's wording; an empty list shows the frames and the artwork alone.
-    FullPreviewDialog(QWidget* parent, SheetSpec spec, std::vector<TypesetLayout> cards);
+    FullPreviewDialog(QWidget* parent, SheetSpec sheetSpec, std::vector<TypesetLayout> cards);
     ~FullPreviewDialog() override;
 
     // The pixels per inch to show real sizes at: the screen's physical density, or its
@@ -46,7 +46,7 @@ private:
     void moveTo(QPoint topLeft);
     bool pictureMouse(QMouseEvent* event);
 
-    SheetSpec spec_;
+    SheetSpec sheetSpec_;
     std::vector<TypesetLayout> cards_;
     PreviewPicture* picture_ = nullptr;
     bool frames_ = false;

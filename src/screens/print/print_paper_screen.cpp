@@ -256,9 +256,9 @@ void PrintPaperScreen::updatePreview() {
 }
 
 void PrintPaperScreen::openFullPreview() {
-    SheetSpec spec = previewSpec_;
-    spec.frames = false;
-    FullPreviewDialog dialog(this, spec, previewCards_);
+    SheetSpec sheetSpec = previewSpec_;
+    sheetSpec.frames = false;
+    FullPreviewDialog dialog(this, sheetSpec, previewCards_);
     dialog.exec();
 }
 

@@ -5,12 +5,12 @@
 #include <cmath>
 #include <QPainter>
 
-SheetSpec previewSheetSpec(SheetSpec spec, bool frames) {
-    spec.turn = SheetTurn::Upright;
-    spec.deviceOffset = QPoint();
-    spec.testPrint = false;
-    spec.frames = frames;
-    return spec;
+SheetSpec previewSheetSpec(SheetSpec sheetSpec, bool frames) {
+    sheetSpec.turn = SheetTurn::Upright;
+    sheetSpec.deviceOffset = QPoint();
+    sheetSpec.testPrint = false;
+    sheetSpec.frames = frames;
+    return sheetSpec;
 }
 
 TwipSize sheetTwips(const Layout& layout) {

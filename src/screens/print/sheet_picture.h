@@ -8,7 +8,7 @@
 
 // The previews draw the sheet as it is read: upright, without the printer's shift, the
 // test print's outlines or its footer, and otherwise exactly as the print draws it.
-SheetSpec previewSheetSpec(SheetSpec spec, bool frames);
+SheetSpec previewSheetSpec(SheetSpec sheetSpec, bool frames);
 
 // The sheet's size in twips.
 TwipSize sheetTwips(const Layout& layout);

@@ -31,8 +31,8 @@ SheetPreviewWidget::SheetPreviewWidget(QWidget* parent) : QWidget(parent) {
     setCursor(Qt::PointingHandCursor);
 }
 
-void SheetPreviewWidget::setSheet(const SheetSpec& spec, std::vector<TypesetLayout> cards) {
-    spec_ = previewSheetSpec(spec, spec.frames);
+void SheetPreviewWidget::setSheet(const SheetSpec& sheetSpec, std::vector<TypesetLayout> cards) {
+    sheetSpec_ = previewSheetSpec(sheetSpec, sheetSpec.frames);
     cards_ = std::move(cards);
     picture_ = QImage();
     updateGeometry();
@@ -40,7 +40,7 @@ void SheetPreviewWidget::setSheet(const SheetSpec& spec, std::vector<TypesetLayo
 }
 
 void SheetPreviewWidget::clear() {
-    spec_.reset();
+    sheetSpec_.reset();
     cards_.clear();
     picture_ = QImage();
     updateGeometry();
@@ -48,9 +48,9 @@ void SheetPreviewWidget::clear() {
 }
 
 std::optional<DeviceResolution> SheetPreviewWidget::resolution() const {
-    if (!spec_)
+    if (!sheetSpec_)
         return std::nullopt;
-    const double dpi = fittingDpi(sheetTwips(spec_->layout),
+    const double dpi = fittingDpi(sheetTwips(sheetSpec_->layout),
                                   rect().adjusted(kMargin, kMargin, -kMargin, -kMargin).size());
     if (dpi <= 0)
         return std::nullopt;
@@ -61,14 +61,14 @@ QRect SheetPreviewWidget::sheetRect() const {
     const std::optional<DeviceResolution> res = resolution();
     if (!res)
         return {};
-    const QSize size = res->toPixels(sheetTwips(spec_->layout));
+    const QSize size = res->toPixels(sheetTwips(sheetSpec_->layout));
     return QRect(QPoint((width() - size.width()) / 2, (height() - size.height()) / 2), size);
 }
 
 QSize SheetPreviewWidget::sizeHint() const {
     double w = 8.5, h = 11.0;
-    if (spec_ && spec_->layout.sheet_width > 0 && spec_->layout.sheet_height > 0)
-        w = spec_->layout.sheet_width, h = spec_->layout.sheet_height;
+    if (sheetSpec_ && sheetSpec_->layout.sheet_width > 0 && sheetSpec_->layout.sheet_height > 0)
+        w = sheetSpec_->layout.sheet_width, h = sheetSpec_->layout.sheet_height;
     const double longer = std::max(w, h);
     const double scale = longer > kLongSide ? kLongSideShown / longer : kPreviewScale;
     const DeviceResolution res = DeviceResolution::of(*this);
@@ -85,7 +85,7 @@ void SheetPreviewWidget::paintEvent(QPaintEvent*) {
     // Drawn again only when the sheet, the widget's size or the screen changed.
     if (picture_.isNull() || picture_.deviceIndependentSize().toSize() != sheet.size() ||
         picture_.devicePixelRatio() != std::max(1.0, ratio))
-        picture_ = renderSheetPicture(*spec_, cards_, *res, ratio);
+        picture_ = renderSheetPicture(*sheetSpec_, cards_, *res, ratio);
     QPainter painter(this);
     painter.drawImage(sheet.topLeft(), picture_);
     painter.setPen(QColor(128, 128, 128));

@@ -19,11 +19,11 @@ public:
 
     // Keeps copies. cards[k] is card k's wording; an empty list shows the frames and the
     // artwork alone. The sheet is shown as it is read (never turned, no printer shift, no
-    // test print); the frames as spec.frames says.
-    void setSheet(const SheetSpec& spec, std::vector<TypesetLayout> cards);
+    // test print); the frames as sheetSpec.frames says.
+    void setSheet(const SheetSpec& sheetSpec, std::vector<TypesetLayout> cards);
     // Shows no sheet.
     void clear();
-    bool hasSheet() const { return spec_.has_value(); }
+    bool hasSheet() const { return sheetSpec_.has_value(); }
 
     // Where the sheet lies in the widget and the resolution it is drawn at; empty and
     // nothing while there is no sheet or no room.
@@ -43,7 +43,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    std::optional<SheetSpec> spec_;
+    std::optional<SheetSpec> sheetSpec_;
     std::vector<TypesetLayout> cards_;
     QImage picture_; // the sheet as last drawn, for its size and pixel ratio
 };

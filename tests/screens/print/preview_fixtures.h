@@ -50,11 +50,11 @@ inline TypesetLayout invitationWording(const Layout& layout, const QString& coup
 }
 
 inline SheetSpec invitationSheet(const Layout& layout) {
-    SheetSpec spec;
-    spec.layout = layout;
-    spec.item = 1;
-    spec.itemName = QStringLiteral("Invitation");
-    return spec;
+    SheetSpec sheetSpec;
+    sheetSpec.layout = layout;
+    sheetSpec.item = 1;
+    sheetSpec.itemName = QStringLiteral("Invitation");
+    return sheetSpec;
 }
 
 // The sheet drawn straight by the sheet drawing, upright at the resolution: what a

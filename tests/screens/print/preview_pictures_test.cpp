@@ -31,9 +31,9 @@ TEST(PreviewPictures, AFourUpInvitationSheetInBothPreviews) {
     QVBoxLayout* column = new QVBoxLayout(&box);
     SheetPreviewWidget* small = new SheetPreviewWidget(&box);
     column->addWidget(small, 0, Qt::AlignCenter);
-    SheetSpec spec = invitationSheet(layout);
-    spec.frames = true;
-    small->setSheet(spec, cards);
+    SheetSpec sheetSpec = invitationSheet(layout);
+    sheetSpec.frames = true;
+    small->setSheet(sheetSpec, cards);
     box.show();
     QApplication::processEvents();
     const DeviceResolution logical = DeviceResolution::of(*small);

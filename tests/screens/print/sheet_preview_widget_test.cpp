@@ -31,12 +31,12 @@ TEST(SheetPreview, ShowsTheSheetFittedAndCentredAsTheSheetDrawingDrawsItUpright)
         SheetPreviewWidget w;
         w.resize(c.widget);
         // What the print path sets is not for the preview: it shows the sheet as read.
-        SheetSpec spec = invitationSheet(kInvitation);
-        spec.frames = true;
-        spec.turn = SheetTurn::Turn90;
-        spec.deviceOffset = QPoint(-360, -240);
-        spec.testPrint = true;
-        w.setSheet(spec, c.withWording ? words : std::vector<TypesetLayout>{});
+        SheetSpec sheetSpec = invitationSheet(kInvitation);
+        sheetSpec.frames = true;
+        sheetSpec.turn = SheetTurn::Turn90;
+        sheetSpec.deviceOffset = QPoint(-360, -240);
+        sheetSpec.testPrint = true;
+        w.setSheet(sheetSpec, c.withWording ? words : std::vector<TypesetLayout>{});
         ASSERT_TRUE(w.resolution().has_value());
         const DeviceResolution res = *w.resolution();
         const QRect sheet = w.sheetRect();
@@ -49,7 +49,7 @@ TEST(SheetPreview, ShowsTheSheetFittedAndCentredAsTheSheetDrawingDrawsItUpright)
         EXPECT_LE(std::abs(sheet.left() - (c.widget.width() - 1 - sheet.right())), 1);
         EXPECT_LE(std::abs(sheet.top() - (c.widget.height() - 1 - sheet.bottom())), 1);
 
-        SheetSpec upright = spec;
+        SheetSpec upright = sheetSpec;
         upright.turn = SheetTurn::Upright;
         upright.deviceOffset = QPoint();
         upright.testPrint = false;
