@@ -14,16 +14,6 @@
 #include <QStringList>
 
 namespace {
-QMap<QString, QByteArray> filesOf(const QString& folder) {
-    QMap<QString, QByteArray> out;
-    for (const QString& name : QDir(folder).entryList(QDir::Files)) {
-        QFile f(QDir(folder).filePath(name));
-        if (f.open(QIODevice::ReadOnly))
-            out[name] = f.readAll();
-    }
-    return out;
-}
-
 // A wedding with its event file, guest list and ensemble, and a backup folder.
 struct BackupFixture {
     BackupFixture() {

@@ -52,6 +52,16 @@ void TestApp::prepareWeddingStart() const {
     Config_Put(c, dm->folder);
 }
 
+QMap<QString, QByteArray> filesOf(const QString& folder) {
+    QMap<QString, QByteArray> out;
+    for (const QString& name : QDir(folder).entryList(QDir::Files)) {
+        QFile f(QDir(folder).filePath(name));
+        if (f.open(QIODevice::ReadOnly))
+            out[name] = f.readAll();
+    }
+    return out;
+}
+
 QString builtAppDir() {
     return QStringLiteral(ORVELLA_APP_DIR);
 }

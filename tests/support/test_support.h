@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <QByteArray>
+#include <QMap>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -42,6 +43,9 @@ public:
 private:
     unsigned long long old_ = 0;
 };
+
+// The files directly in a folder, by name, with their bytes.
+QMap<QString, QByteArray> filesOf(const QString& folder);
 
 // The installation files built for the build tree.
 QString builtAppDir();

@@ -234,19 +234,24 @@ void PrintPaperScreen::showEvent(QShowEvent* event) {
         dm_, usageLogLabel(itemSingularName(dm_.wording.item, dm_.eventType.hasWeddingPapers())));
     PrintPaper_FirstActivation(dm_, session_);
     setPrintable(session_.quantities.error.isEmpty());
-    btnFeed_->setVisible(
-        dm_.print.NonLetterSheet &&
-        !evaluateFeed(dm_.paper.layout(dm_.shell.CurrentLayout), 0, 12240).letterPortrait);
+    btnFeed_->setVisible(currentFeed().feedOptionsShown);
     showCounts();
     updatePreview();
     if (session_.tags.personalised())
         fillSmartPrintBoxes();
 }
 
+FeedEvaluation PrintPaperScreen::currentFeed() const {
+    const int pageWidth = dm_.printer ? dm_.printer->pageWidthTwips() : 0;
+    return evaluateFeed(dm_.paper.layout(dm_.shell.CurrentLayout), dm_.config.FeedPosition,
+                        pageWidth);
+}
+
 void PrintPaperScreen::updatePreview() {
     // The wording as the wording screen last set it, on every card, where the print puts it.
     TypesetLayout shown;
-    const PrintJobRequest request = printJobRequest(dm_, EvaluateFeed(dm_), true, shown);
+    // The first activation has set the printer for this sheet; the preview only reads.
+    const PrintJobRequest request = printJobRequest(dm_, currentFeed(), true, shown);
     previewSpec_ = request.sheet;
     previewSpec_.frames = true;
     const std::size_t cards = std::size_t(std::max(0, request.sheet.layout.rows) *

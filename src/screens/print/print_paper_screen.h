@@ -1,5 +1,6 @@
 #pragma once
 
+#include "print/feed.h"
 #include "screens/common/child_window.h"
 #include "state/print_paper.h"
 
@@ -53,6 +54,7 @@ private:
     void updateFeedDiagram();
     void setPrintable(bool printable);
     void updatePreview();
+    FeedEvaluation currentFeed() const;
     void openFullPreview();
 
     DataModule& dm_;

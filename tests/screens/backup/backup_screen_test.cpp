@@ -20,16 +20,6 @@
 #include <QPushButton>
 
 namespace {
-QMap<QString, QByteArray> filesOf(const QString& folder) {
-    QMap<QString, QByteArray> out;
-    for (const QString& name : QDir(folder).entryList(QDir::Files)) {
-        QFile f(QDir(folder).filePath(name));
-        if (f.open(QIODevice::ReadOnly))
-            out[name] = f.readAll();
-    }
-    return out;
-}
-
 // A wedding whose guests have individual names (so the Place Card List can print), and a
 // folder to back it up to.
 struct Wedding {

@@ -121,3 +121,18 @@ TEST(PrintPaperScreen, ALayoutWithoutCardsDisablesPrinting) {
     EXPECT_FALSE(s.find("btn_print")->isEnabled());
     EXPECT_FALSE(s.find("btn_testprint")->isEnabled());
 }
+
+TEST(PrintPaperScreen, FeedOptionsShowForTheSheetOnScreenOnly) {
+    PrintScreen narrow(
+        0, QStringLiteral("Hello"), {invited("Anna")},
+        cardLayout(QStringLiteral("Notes 5 by 7"), {5, 7}, 1, 1, {5, 7}, {0.5, 0.5, 4, 6}));
+    EXPECT_TRUE(narrow.find("btn_printshift")->isVisibleTo(narrow.screen));
+    // A Letter sheet after a non-Letter one: the earlier sheet's flag does not carry over.
+    PrintScreen letter(0, QStringLiteral("Hello"), {invited("Anna")});
+    letter.app.dm->print.NonLetterSheet = true;
+    delete letter.screen;
+    letter.screen = new PrintPaperScreen(*letter.app.dm, nullptr);
+    letter.screen->show();
+    QApplication::processEvents();
+    EXPECT_FALSE(letter.find("btn_printshift")->isVisibleTo(letter.screen));
+}
