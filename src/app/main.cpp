@@ -5,6 +5,7 @@
 #include "screens/common/qt_printer.h"
 #include "screens/common/qt_ui.h"
 #include "screens/shell/master_screen.h"
+#include "state/command_line.h"
 #include "state/data_module.h"
 
 #include <cstdio>
@@ -12,8 +13,45 @@
 #include <QDir>
 #include <QIcon>
 #include <QStandardPaths>
+#include <QTextStream>
+
+namespace {
+
+CommandLineFolders foldersOf(const QString& exeDir) {
+    return {exeDir,
+            QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
+                .filePath(QStringLiteral("orvella")),
+            QDir(exeDir).filePath(QStringLiteral("../share/orvella"))};
+}
+
+// Qt's own remarks (a missing runtime folder and the like) would break the promise of
+// one line of output; the command line says what went wrong itself.
+void quietMessages(QtMsgType type, const QMessageLogContext&, const QString& text) {
+    if (type == QtFatalMsg || type == QtCriticalMsg)
+        std::fprintf(stderr, "orvella: %s\n", qPrintable(text));
+}
+
+// Printing to PDF and importing guest lists need no window, nor a display.
+int commandLineMain(int argc, char** argv) {
+    qInstallMessageHandler(quietMessages);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    QGuiApplication::setApplicationName(QStringLiteral("orvella"));
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    return runCommandLine(QGuiApplication::arguments(),
+                          foldersOf(QCoreApplication::applicationDirPath()), out, err);
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.push_back(QString::fromLocal8Bit(argv[i]));
+    if (isCommandLineRun(arguments))
+        return commandLineMain(argc, argv);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("orvella"));
     QApplication::setApplicationDisplayName(QStringLiteral("Orvella"));
@@ -27,12 +65,9 @@ int main(int argc, char** argv) {
     // It tries an installation on a machine without a display or anyone at it.
     const bool checkStart = QApplication::arguments().contains(QStringLiteral("--check-start"));
 
-    const QString exeDir = QCoreApplication::applicationDirPath();
-    const QString userDir =
-        QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
-            .filePath(QStringLiteral("orvella"));
-    const QString installedDir = QDir(exeDir).filePath(QStringLiteral("../share/orvella"));
-    AppFolder folder = AppFolder_Locate(exeDir, userDir, installedDir);
+    const CommandLineFolders where = foldersOf(QCoreApplication::applicationDirPath());
+    AppFolder folder =
+        AppFolder_Locate(where.executableDir, where.userDataDir, where.installedDataDir);
     folder.ensureSubfolders();
 
     QtUi qtUi;

@@ -1,0 +1,259 @@
+#include "guests/csv_table.h"
+
+#include "platform/encoding.h"
+
+#include <array>
+#include <QStringDecoder>
+
+namespace {
+
+bool isControl(QChar c) {
+    const char16_t u = c.unicode();
+    return u < 0x20 && u != u'\t' && u != u'\r' && u != u'\n' && u != u'\f';
+}
+
+struct Decoded {
+    QString text;
+    QString encoding;
+};
+
+Decoded decode(const QByteArray& bytes) {
+    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
+        // What spreadsheets save as "Unicode text".
+        QStringDecoder utf16(bytes.startsWith("\xFF\xFE") ? QStringDecoder::Utf16LE
+                                                          : QStringDecoder::Utf16BE);
+        return {utf16.decode(bytes.mid(2)), QStringLiteral("UTF-16")};
+    }
+    if (bytes.startsWith("\xEF\xBB\xBF")) {
+        QStringDecoder utf8(QStringDecoder::Utf8);
+        QString text = utf8.decode(bytes.mid(3));
+        if (!utf8.hasError())
+            return {text, QStringLiteral("UTF-8 with byte-order mark")};
+    }
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8.decode(bytes);
+    if (!utf8.hasError())
+        return {text, QStringLiteral("UTF-8")};
+    return {fromCp1252(bytes), QStringLiteral("Windows-1252")};
+}
+
+// The number of fields of the first record were the delimiter d.
+int firstRecordFields(const QString& text, QChar d) {
+    int fields = 1;
+    bool quoted = false;
+    for (QChar c : text) {
+        if (c == u'"')
+            quoted = !quoted;
+        else if (!quoted && c == d)
+            ++fields;
+        else if (!quoted && (c == u'\n' || c == u'\r'))
+            break;
+    }
+    return fields;
+}
+
+QChar detectDelimiter(const QString& text) {
+    // Headers rarely hold a delimiter of their own: the one that splits the header into
+    // the most columns is the one in use.
+    const std::array<QChar, 4> candidates{u',', u'\t', u';', u'|'};
+    QChar best = u',';
+    int bestFields = 1;
+    for (QChar d : candidates) {
+        const int n = firstRecordFields(text, d);
+        if (n > bestFields) {
+            best = d;
+            bestFields = n;
+        }
+    }
+    return best;
+}
+
+class Parser {
+public:
+    Parser(const QString& text, QChar delimiter) : s_(text), d_(delimiter) {}
+
+    bool run(std::vector<QStringList>& records, std::vector<int>& lines, QString& error) {
+        const qsizetype n = s_.size();
+        while (i_ < n) {
+            const int startLine = line_;
+            QStringList fields;
+            for (;;) {
+                QString field;
+                if (!readField(field, error))
+                    return false;
+                fields.push_back(field);
+                if (i_ < n && s_[i_] == d_) {
+                    ++i_;
+                    if (i_ == n)
+                        fields.push_back(QString());
+                    continue;
+                }
+                endLine();
+                break;
+            }
+            if (!(fields.size() == 1 && fields.front().trimmed().isEmpty())) {
+                records.push_back(std::move(fields));
+                lines.push_back(startLine);
+            }
+        }
+        return true;
+    }
+
+private:
+    void endLine() {
+        if (i_ < s_.size() && s_[i_] == u'\r')
+            ++i_;
+        if (i_ < s_.size() && s_[i_] == u'\n')
+            ++i_;
+        ++line_;
+    }
+
+    bool readField(QString& field, QString& error) {
+        const qsizetype n = s_.size();
+        // Blanks before an opening quote belong to the layout, not the field.
+        qsizetype j = i_;
+        while (j < n && s_[j] == u' ' && d_ != u' ')
+            ++j;
+        if (j < n && s_[j] == u'"') {
+            i_ = j + 1;
+            const int opened = line_;
+            for (;;) {
+                if (i_ >= n) {
+                    error = QStringLiteral("The quoted field that starts on line %1 is never "
+                                           "closed: a quote mark is missing.")
+                                .arg(opened);
+                    return false;
+                }
+                const QChar c = s_[i_];
+                if (c == u'"') {
+                    if (i_ + 1 < n && s_[i_ + 1] == u'"') {
+                        field += u'"';
+                        i_ += 2;
+                        continue;
+                    }
+                    ++i_;
+                    break;
+                }
+                if (c == u'\r' || c == u'\n') {
+                    // One line break inside a field, whatever the file's line ends.
+                    if (c == u'\r' && i_ + 1 < n && s_[i_ + 1] == u'\n')
+                        ++i_;
+                    field += u'\n';
+                    ++line_;
+                    ++i_;
+                    continue;
+                }
+                field += c;
+                ++i_;
+            }
+            while (i_ < n && s_[i_] == u' ' && d_ != u' ')
+                ++i_;
+            if (i_ < n && s_[i_] != d_ && s_[i_] != u'\r' && s_[i_] != u'\n') {
+                error = QStringLiteral("Line %1: text follows the closing quote of a field. "
+                                       "A quote inside a quoted field must be doubled (\"\").")
+                            .arg(line_);
+                return false;
+            }
+            return true;
+        }
+        // An unquoted field runs to the delimiter or the line end; a quote in it is text.
+        const qsizetype start = i_;
+        while (i_ < n && s_[i_] != d_ && s_[i_] != u'\r' && s_[i_] != u'\n')
+            ++i_;
+        field = s_.mid(start, i_ - start);
+        return true;
+    }
+
+    const QString& s_;
+    QChar d_;
+    qsizetype i_ = 0;
+    int line_ = 1;
+};
+
+} // namespace
+
+QString CsvTable::delimiterName() const {
+    switch (delimiter.unicode()) {
+    case u'\t':
+        return QStringLiteral("tab");
+    case u';':
+        return QStringLiteral("semicolon");
+    case u'|':
+        return QStringLiteral("vertical bar");
+    default:
+        return QStringLiteral("comma");
+    }
+}
+
+CsvTable readCsvTable(const QByteArray& bytes) {
+    CsvTable t;
+    t.delimiter = u',';
+    if (bytes.size() > kCsvMaxBytes) {
+        t.error = QStringLiteral("The file is %1 MB; a guest list file can be at most %2 MB.")
+                      .arg((bytes.size() + 1024 * 1024 - 1) / (1024 * 1024))
+                      .arg(kCsvMaxBytes / (1024 * 1024));
+        return t;
+    }
+    Decoded decoded = decode(bytes);
+    t.encoding = decoded.encoding;
+    QString& text = decoded.text;
+    // The end-of-file mark of old DOS programs.
+    while (text.endsWith(QChar(0x1A)))
+        text.chop(1);
+    if (text.trimmed().isEmpty()) {
+        t.error = QStringLiteral("The file is empty.");
+        return t;
+    }
+    int line = 1;
+    for (QChar c : text) {
+        if (c == u'\n')
+            ++line;
+        else if (isControl(c)) {
+            t.error = QStringLiteral("The file holds binary data (a control character on "
+                                     "line %1): it is not a comma- or tab-separated text file.")
+                          .arg(line);
+            return t;
+        }
+    }
+    t.delimiter = detectDelimiter(text);
+    std::vector<QStringList> records;
+    std::vector<int> lines;
+    if (!Parser(text, t.delimiter).run(records, lines, t.error))
+        return t;
+    if (records.empty()) {
+        t.error = QStringLiteral("The file is empty.");
+        return t;
+    }
+    t.header = records.front();
+    for (QString& h : t.header)
+        h = h.trimmed();
+    if (records.size() == 1) {
+        t.error = QStringLiteral("The file has a header row but no guests below it.");
+        return t;
+    }
+    t.rows.assign(std::make_move_iterator(records.begin() + 1),
+                  std::make_move_iterator(records.end()));
+    t.rowLines.assign(lines.begin() + 1, lines.end());
+    t.ok = true;
+    return t;
+}
+
+QByteArray csvRecord(const QStringList& fields) {
+    QString line;
+    for (qsizetype i = 0; i < fields.size(); ++i) {
+        if (i > 0)
+            line += u',';
+        const QString& f = fields[i];
+        const bool quote = f.contains(u',') || f.contains(u'"') || f.contains(u'\n') ||
+                           f.contains(u'\r') || f.startsWith(u' ') || f.endsWith(u' ');
+        if (quote) {
+            QString escaped = f;
+            escaped.replace(QStringLiteral("\""), QStringLiteral("\"\""));
+            line += u'"' + escaped + u'"';
+        } else {
+            line += f;
+        }
+    }
+    line += QStringLiteral("\r\n");
+    return line.toUtf8();
+}
