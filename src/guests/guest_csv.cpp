@@ -379,10 +379,16 @@ GuestImportRow importRow(const QStringList& fields, int line,
     }
     g.name_line = joined({title, nameLine, first, middle}, QStringLiteral(" "));
     if (!fullName.isEmpty()) {
-        // "Mr. and Mrs. John R. Smith": the last word is the last name.
-        const qsizetype cut = fullName.lastIndexOf(u' ');
-        const QString last = cut < 0 ? fullName : fullName.mid(cut + 1);
-        const QString rest = cut < 0 ? QString() : fullName.left(cut).trimmed();
+        // "Smith, John R." puts the last name first; in "Mr. and Mrs. John R. Smith" the
+        // last word is the last name.
+        const qsizetype comma = fullName.indexOf(u',');
+        const qsizetype cut = comma >= 0 ? comma : fullName.lastIndexOf(u' ');
+        const QString last =
+            cut < 0 ? fullName
+                    : (comma >= 0 ? fullName.left(cut) : fullName.mid(cut + 1)).trimmed();
+        const QString rest =
+            cut < 0 ? QString()
+                    : (comma >= 0 ? fullName.mid(cut + 1) : fullName.left(cut)).trimmed();
         if (g.last_name.isEmpty())
             g.last_name = last;
         if (g.name_line.isEmpty())
