@@ -86,6 +86,7 @@ const std::pair<const char*, GuestColumn> kHeaderNames[] = {
     {"town", GuestColumn::City},
     {"citytown", GuestColumn::City},
     {"state", GuestColumn::State},
+    {"st", GuestColumn::State},
     {"province", GuestColumn::State},
     {"stateprovince", GuestColumn::State},
     {"region", GuestColumn::State},

@@ -61,6 +61,7 @@ TEST(GuestCsv, HeadersSuggestTheFieldsSpreadsheetsMean) {
         {"City", GuestColumn::City},
         {"State", GuestColumn::State},
         {"Province", GuestColumn::State},
+        {"ST", GuestColumn::State},
         {"ZIP", GuestColumn::Zip},
         {"Zip Code", GuestColumn::Zip},
         {"Postal Code", GuestColumn::Zip},

@@ -6,14 +6,18 @@
 #include "platform/ui.h"
 #include "screens/common/button_widget.h"
 #include "screens/common/help_window.h"
+#include "screens/guests/guest_import_dialog.h"
 #include "screens/guests/individual_names_widget.h"
 #include "state/data_module.h"
+#include "state/guest_list_csv.h"
 #include "state/guest_list_file.h"
 
 #include <optional>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -338,6 +342,14 @@ void GuestListScreen::buildCommands(QHBoxLayout* row) {
     commands->addWidget(btnDelete_, 1, 1);
     commands->addWidget(btnSort_, 1, 2);
     commands->addWidget(btnReturn_, 1, 3, 1, 2);
+    btnImport_ = makeButton(QStringLiteral("btn_import"), QStringLiteral("I&mport..."), this);
+    btnImport_->setToolTip(
+        QStringLiteral("Add or replace guests from a spreadsheet saved as CSV or tab-separated "
+                       "text"));
+    btnExport_ = makeButton(QStringLiteral("btn_export"), QStringLiteral("E&xport..."), this);
+    btnExport_->setToolTip(QStringLiteral("Save the guest list as a CSV file for a spreadsheet"));
+    commands->addWidget(btnImport_, 2, 0);
+    commands->addWidget(btnExport_, 2, 1);
 }
 
 void GuestListScreen::connectCommands() {
@@ -350,6 +362,8 @@ void GuestListScreen::connectCommands() {
     connect(btnDelete_, &QPushButton::clicked, this, &GuestListScreen::deleteGuest);
     connect(btnSort_, &QPushButton::clicked, this, &GuestListScreen::sort);
     connect(btnReturn_, &QPushButton::clicked, this, &QWidget::close);
+    connect(btnImport_, &QPushButton::clicked, this, &GuestListScreen::importGuests);
+    connect(btnExport_, &QPushButton::clicked, this, &GuestListScreen::exportGuests);
     connect(indvNames_, &IndividualNamesWidget::storeRequested, this,
             &GuestListScreen::GuestRecord_Store);
 }
@@ -628,6 +642,52 @@ void GuestListScreen::sort() {
     GuestList_Read(dm_);
     editor_.start();
     GuestRecord_Show();
+}
+
+QString GuestListScreen::chooseFile(bool save) {
+    if (chooseFile_)
+        return chooseFile_(save);
+    const QString filter = QStringLiteral("Guest lists (*.csv *.tsv *.txt);;All files (*)");
+    if (save)
+        return QFileDialog::getSaveFileName(this, QStringLiteral("Export Guest List"),
+                                            QDir::home().filePath(QStringLiteral("guests.csv")),
+                                            QStringLiteral("CSV files (*.csv)"));
+    return QFileDialog::getOpenFileName(this, QStringLiteral("Import Guests"), QDir::homePath(),
+                                        filter);
+}
+
+void GuestListScreen::importGuests() {
+    GuestRecord_Store();
+    const QString path = chooseFile(false);
+    if (path.isEmpty())
+        return;
+    CsvTable table = GuestCsv_ReadFile(path);
+    if (!table.ok) {
+        dm_.ui.message(QDir::toNativeSeparators(path) + QStringLiteral("\r\n") + table.error,
+                       QStringLiteral("IMPORT GUESTS"), MsgIcon::Exclamation);
+        return;
+    }
+    GuestImportDialog dialog(dm_, std::move(table), path, this);
+    if (openImportDialog_ ? !openImportDialog_(dialog) : dialog.exec() != QDialog::Accepted)
+        return;
+    editor_.start();
+    GuestRecord_Show();
+}
+
+void GuestListScreen::exportGuests() {
+    // What the list file holds: sorted, without nameless guests.
+    sort();
+    const QString path = chooseFile(true);
+    if (path.isEmpty())
+        return;
+    QString error;
+    if (GuestList_ExportCsv(dm_, path, &error))
+        dm_.ui.message(QStringLiteral("%1 guests were saved to\r\n%2")
+                           .arg(dm_.guests.guest_count())
+                           .arg(QDir::toNativeSeparators(path)),
+                       QStringLiteral("EXPORT GUEST LIST"), MsgIcon::Information);
+    else
+        dm_.ui.message(error, QStringLiteral("EXPORT GUEST LIST"), MsgIcon::Exclamation);
 }
 
 bool GuestListScreen::aboutToClose() {

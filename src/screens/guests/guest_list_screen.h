@@ -5,8 +5,10 @@
 #include "state/usage_log.h"
 
 #include <array>
+#include <functional>
 
 class DataModule;
+class GuestImportDialog;
 class IndividualNamesWidget;
 class QCheckBox;
 class QGroupBox;
@@ -39,12 +41,23 @@ public:
     void goTo();
     void deleteGuest();
     void sort();
+    // Import from and export to a CSV file chosen by the user.
+    void importGuests();
+    void exportGuests();
+    // Asks for the file to import (save false) or to export to (save true); empty when
+    // the user cancels. The screen asks a file dialog unless a test gives its own.
+    using FileChooser = std::function<QString(bool save)>;
+    void setFileChooser(FileChooser chooser) { chooseFile_ = std::move(chooser); }
+    // Shows the import dialog; true when it imported. Tests drive the dialog instead.
+    using ImportDialogRunner = std::function<bool(GuestImportDialog&)>;
+    void setImportDialogRunner(ImportDialogRunner run) { openImportDialog_ = std::move(run); }
 
 protected:
     bool aboutToClose() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    QString chooseFile(bool save);
     void buildControls();
     void buildNamePanel(QVBoxLayout* column);
     void buildInnerEnvelopePanel(QVBoxLayout* column);
@@ -105,4 +118,8 @@ private:
     std::array<QPushButton*, 5> btnRec_{};
     QPushButton* btnSort_ = nullptr;
     QPushButton* btnReturn_ = nullptr;
+    QPushButton* btnImport_ = nullptr;
+    QPushButton* btnExport_ = nullptr;
+    FileChooser chooseFile_;
+    ImportDialogRunner openImportDialog_;
 };

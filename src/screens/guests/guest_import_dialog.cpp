@@ -1,0 +1,214 @@
+#include "screens/guests/guest_import_dialog.h"
+
+#include "platform/ui.h"
+#include "screens/common/button_widget.h"
+#include "state/data_module.h"
+
+#include <QComboBox>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+enum PreviewColumn { kLine, kName, kStreet, kCity, kTelephone, kStatus, kTable, kProblems, kCount };
+
+const char* const kStatusNames[] = {"Under Consideration", "Invited", "Announcement Only",
+                                    "Reception Only"};
+
+QString columnLabel(const QStringList& header, int i) {
+    const QString h = i < header.size() ? header[i] : QString();
+    return h.isEmpty() ? QStringLiteral("Column %1").arg(i + 1) : h;
+}
+
+} // namespace
+
+GuestImportDialog::GuestImportDialog(DataModule& dm, CsvTable table, const QString& fileName,
+                                     QWidget* parent)
+    : QDialog(parent), dm_(dm), table_(std::move(table)) {
+    setObjectName(QStringLiteral("frm_import_guests"));
+    setWindowTitle(QStringLiteral("Import Guests"));
+    auto* root = new QVBoxLayout(this);
+
+    auto* source = new QLabel(QStringLiteral("%1: %2 rows, %3-separated, %4.")
+                                  .arg(QFileInfo(fileName).fileName())
+                                  .arg(table_.rows.size())
+                                  .arg(table_.delimiterName(), table_.encoding),
+                              this);
+    source->setObjectName(QStringLiteral("lbl_import_source"));
+    root->addWidget(source);
+
+    auto* columns = new QGroupBox(QStringLiteral("Take each column of the file as"), this);
+    auto* columnsLayout = new QVBoxLayout(columns);
+    auto* scroll = new QScrollArea(columns);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* form = new QWidget(scroll);
+    auto* formLayout = new QFormLayout(form);
+    const std::vector<GuestColumn> suggested = suggestGuestColumns(table_.header);
+    for (int i = 0; i < int(table_.header.size()); ++i) {
+        auto* box = new QComboBox(form);
+        box->setObjectName(QStringLiteral("cbo_import_column_%1").arg(i));
+        for (GuestColumn c : choices_)
+            box->addItem(guestColumnCaption(c));
+        const auto at = std::find(choices_.begin(), choices_.end(), suggested[std::size_t(i)]);
+        box->setCurrentIndex(int(at - choices_.begin()));
+        auto* label = new QLabel(columnLabel(table_.header, i), form);
+        label->setBuddy(box);
+        box->setAccessibleName(QStringLiteral("Column ") + columnLabel(table_.header, i));
+        formLayout->addRow(label, box);
+        columnBoxes_.push_back(box);
+        connect(box, &QComboBox::currentIndexChanged, this, &GuestImportDialog::replan);
+    }
+    scroll->setWidget(form);
+    columnsLayout->addWidget(scroll);
+
+    auto* modeBox = new QGroupBox(QStringLiteral("The guests of the file"), this);
+    auto* modeLayout = new QHBoxLayout(modeBox);
+    // A lone sample guest is not counted: the import takes its place.
+    const int existing = kGuestAddLimit - GuestImport_Room(dm_, GuestImportMode::Add);
+    optAdd_ = new QRadioButton(
+        existing == 0   ? QStringLiteral("&Add to the list")
+        : existing == 1 ? QStringLiteral("&Add to the 1 guest on the list")
+                        : QStringLiteral("&Add to the %1 guests on the list").arg(existing),
+        modeBox);
+    optAdd_->setObjectName(QStringLiteral("opt_import_add"));
+    optReplace_ = new QRadioButton(QStringLiteral("&Replace the guests on the list"), modeBox);
+    optReplace_->setObjectName(QStringLiteral("opt_import_replace"));
+    optAdd_->setChecked(true);
+    modeLayout->addWidget(optAdd_);
+    modeLayout->addWidget(optReplace_);
+    connect(optAdd_, &QRadioButton::toggled, this, &GuestImportDialog::replan);
+
+    auto* top = new QHBoxLayout;
+    auto* left = new QVBoxLayout;
+    left->addWidget(columns, 1);
+    left->addWidget(modeBox);
+    top->addLayout(left, 2);
+    root->addLayout(top, 1);
+
+    preview_ = new QTableWidget(this);
+    preview_->setObjectName(QStringLiteral("tbl_import_preview"));
+    preview_->setAccessibleName(QStringLiteral("Preview of the guests"));
+    preview_->setColumnCount(kCount);
+    preview_->setHorizontalHeaderLabels(
+        {QStringLiteral("Line"), QStringLiteral("Name"), QStringLiteral("Street"),
+         QStringLiteral("City, State Zip"), QStringLiteral("Telephone"), QStringLiteral("Status"),
+         QStringLiteral("Table"), QStringLiteral("Problems")});
+    preview_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    preview_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    preview_->verticalHeader()->hide();
+    preview_->horizontalHeader()->setStretchLastSection(true);
+    top->addWidget(preview_, 5);
+
+    summary_ = new QLabel(this);
+    summary_->setObjectName(QStringLiteral("lbl_import_summary"));
+    summary_->setWordWrap(true);
+    root->addWidget(summary_);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    btnImport_ = makeButton(QStringLiteral("btn_import_ok"), QStringLiteral("&Import"), this);
+    auto* cancel = makeButton(QStringLiteral("btn_import_cancel"), QStringLiteral("Cancel"), this);
+    buttons->addWidget(btnImport_);
+    buttons->addWidget(cancel);
+    root->addLayout(buttons);
+    connect(btnImport_, &QPushButton::clicked, this, [this] {
+        if (import())
+            accept();
+    });
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    resize(1100, 600);
+    replan();
+}
+
+GuestImportMode GuestImportDialog::mode() const {
+    return optReplace_->isChecked() ? GuestImportMode::Replace : GuestImportMode::Add;
+}
+
+void GuestImportDialog::setColumn(int column, GuestColumn field) {
+    const auto at = std::find(choices_.begin(), choices_.end(), field);
+    columnBoxes_.at(std::size_t(column))->setCurrentIndex(int(at - choices_.begin()));
+}
+
+void GuestImportDialog::setMode(GuestImportMode mode) {
+    (mode == GuestImportMode::Replace ? optReplace_ : optAdd_)->setChecked(true);
+}
+
+void GuestImportDialog::replan() {
+    std::vector<GuestColumn> mapping;
+    for (QComboBox* box : columnBoxes_)
+        mapping.push_back(choices_[std::size_t(std::max(0, box->currentIndex()))]);
+    plan_ = planGuestImport(table_, mapping, GuestImport_Room(dm_, mode()));
+    showPreview();
+}
+
+void GuestImportDialog::showPreview() {
+    preview_->setRowCount(int(plan_.rows.size()));
+    const QColor problemColor(255, 220, 220);
+    for (int r = 0; r < int(plan_.rows.size()); ++r) {
+        const GuestImportRow& row = plan_.rows[std::size_t(r)];
+        const GuestRecord& g = row.guest;
+        const QString status = g.status >= 0 && g.status <= 3
+                                   ? QString::fromLatin1(kStatusNames[g.status])
+                                   : QString::number(g.status);
+        const QString street =
+            g.address2.isEmpty() ? g.address1 : g.address1 + QStringLiteral(", ") + g.address2;
+        QStringList said = row.problems;
+        said += row.notes;
+        const QString cells[kCount] = {QString::number(row.line),
+                                       g.full_name.trimmed(),
+                                       street,
+                                       g.city_state_zip,
+                                       g.telephone,
+                                       status,
+                                       g.table_nr,
+                                       said.join(QStringLiteral("; "))};
+        for (int c = 0; c < kCount; ++c) {
+            auto* item = new QTableWidgetItem(cells[c]);
+            if (!row.problems.isEmpty())
+                item->setBackground(problemColor);
+            preview_->setItem(r, c, item);
+        }
+    }
+    preview_->resizeColumnsToContents();
+
+    const int count = int(plan_.rows.size());
+    QString text;
+    if (!plan_.mappingProblems.isEmpty()) {
+        text = plan_.mappingProblems.join(u' ');
+    } else if (count == 0) {
+        text = QStringLiteral("The file holds no guests.");
+    } else if (plan_.rowsWithProblems > 0) {
+        text = QStringLiteral("%1 of %2 rows have problems (shown in red). Nothing is imported "
+                              "until every row can be: correct the file, or the columns above.")
+                   .arg(plan_.rowsWithProblems)
+                   .arg(count);
+    } else if (mode() == GuestImportMode::Add) {
+        text = count == 1 ? QStringLiteral("1 guest will be added to the list.")
+                          : QStringLiteral("%1 guests will be added to the list.").arg(count);
+    } else {
+        text = QStringLiteral("The %1 guests on the list will be replaced by the %2 of the file.")
+                   .arg(dm_.guests.guest_count())
+                   .arg(count);
+    }
+    summary_->setText(text);
+    btnImport_->setEnabled(plan_.canImport() && count > 0);
+}
+
+bool GuestImportDialog::import() {
+    QString error;
+    if (GuestImport_Apply(dm_, plan_, mode(), &error))
+        return true;
+    dm_.ui.message(error, QStringLiteral("IMPORT GUESTS"), MsgIcon::Exclamation);
+    return false;
+}
