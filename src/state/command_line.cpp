@@ -164,11 +164,15 @@ std::optional<Failure> chooseFolder(const Options& o, const CommandLineFolders& 
 }
 
 // The guests of a CSV file under the suggested mapping, or why they cannot be taken.
-std::optional<Failure> planFromFile(const QString& path, int room, GuestImportPlan& plan) {
+std::optional<Failure> planFromFile(const QString& path, int room, GuestImportPlan& plan,
+                                    std::vector<GuestColumn>* columns = nullptr) {
     const CsvTable table = GuestCsv_ReadFile(path);
     if (!table.ok)
         return Failure{kFailed, QStringLiteral("%1: %2").arg(path, table.error)};
-    plan = planGuestImport(table, suggestGuestColumns(table.header), room);
+    const std::vector<GuestColumn> mapping = suggestGuestColumns(table.header);
+    if (columns)
+        *columns = mapping;
+    plan = planGuestImport(table, mapping, room);
     QStringList why = plan.mappingProblems;
     int listed = 0;
     for (const GuestImportRow& row : plan.rows) {
@@ -190,9 +194,9 @@ std::optional<Failure> planFromFile(const QString& path, int room, GuestImportPl
     return std::nullopt;
 }
 
-bool attendanceGiven(const GuestImportPlan& plan) {
-    return std::any_of(plan.rows.begin(), plan.rows.end(), [](const GuestImportRow& r) {
-        return r.guest.attending_event > 0 || r.guest.attending_reception > 0;
+bool attendanceGiven(const std::vector<GuestColumn>& mapping) {
+    return std::any_of(mapping.begin(), mapping.end(), [](GuestColumn c) {
+        return c == GuestColumn::AttendingEvent || c == GuestColumn::AttendingReception;
     });
 }
 
@@ -265,13 +269,14 @@ public:
         if (!o_.exportKind.isEmpty()) {
             if (!o_.guests.isEmpty()) {
                 GuestImportPlan plan;
-                if (auto f = planFromFile(o_.guests, -1, plan))
+                std::vector<GuestColumn> mapping;
+                if (auto f = planFromFile(o_.guests, -1, plan, &mapping))
                     return fail(*f);
                 dm.guests = GuestList{};
                 dm.guests.records = plan.guests();
                 // Everyone in the file is an addressee of this run: without counts of their
                 // own, each guest attends, so that place cards are made for all of them.
-                if (!attendanceGiven(plan))
+                if (!attendanceGiven(mapping))
                     for (GuestRecord& g : dm.guests.records)
                         g.attending_event = g.attending_reception = 1;
             } else if (o_.importGuests.isEmpty()) {
