@@ -7,8 +7,7 @@
 
 namespace {
 
-bool isControl(QChar c) {
-    const char16_t u = c.unicode();
+bool isControl(char16_t u) {
     return u < 0x20 && u != u'\t' && u != u'\r' && u != u'\n' && u != u'\f';
 }
 
@@ -68,23 +67,26 @@ QChar detectDelimiter(const QString& text) {
     return best;
 }
 
+// Works on the raw UTF-16 units: ten thousand rows are read well within the blink of an
+// eye, in a debug build too.
 class Parser {
 public:
-    Parser(const QString& text, QChar delimiter) : s_(text), d_(delimiter) {}
+    Parser(const QString& text, QChar delimiter)
+        : s_(reinterpret_cast<const char16_t*>(text.constData())), n_(text.size()),
+          d_(delimiter.unicode()) {}
 
     bool run(std::vector<QStringList>& records, std::vector<int>& lines, QString& error) {
-        const qsizetype n = s_.size();
-        while (i_ < n) {
+        while (i_ < n_) {
             const int startLine = line_;
             QStringList fields;
             for (;;) {
                 QString field;
                 if (!readField(field, error))
                     return false;
-                fields.push_back(field);
-                if (i_ < n && s_[i_] == d_) {
+                fields.push_back(std::move(field));
+                if (i_ < n_ && s_[i_] == d_) {
                     ++i_;
-                    if (i_ == n)
+                    if (i_ == n_)
                         fields.push_back(QString());
                     continue;
                 }
@@ -100,55 +102,65 @@ public:
     }
 
 private:
+    bool lineEnd(char16_t c) const { return c == u'\r' || c == u'\n'; }
+
     void endLine() {
-        if (i_ < s_.size() && s_[i_] == u'\r')
+        if (i_ < n_ && s_[i_] == u'\r')
             ++i_;
-        if (i_ < s_.size() && s_[i_] == u'\n')
+        if (i_ < n_ && s_[i_] == u'\n')
             ++i_;
         ++line_;
     }
 
+    void append(QString& field, qsizetype from, qsizetype to) const {
+        if (to > from)
+            field.append(reinterpret_cast<const QChar*>(s_ + from), to - from);
+    }
+
     bool readField(QString& field, QString& error) {
-        const qsizetype n = s_.size();
         // Blanks before an opening quote belong to the layout, not the field.
         qsizetype j = i_;
-        while (j < n && s_[j] == u' ' && d_ != u' ')
+        while (j < n_ && s_[j] == u' ' && d_ != u' ')
             ++j;
-        if (j < n && s_[j] == u'"') {
+        if (j < n_ && s_[j] == u'"') {
             i_ = j + 1;
             const int opened = line_;
+            qsizetype run = i_; // the start of the text not yet appended
             for (;;) {
-                if (i_ >= n) {
+                if (i_ >= n_) {
                     error = QStringLiteral("The quoted field that starts on line %1 is never "
                                            "closed: a quote mark is missing.")
                                 .arg(opened);
                     return false;
                 }
-                const QChar c = s_[i_];
+                const char16_t c = s_[i_];
                 if (c == u'"') {
-                    if (i_ + 1 < n && s_[i_ + 1] == u'"') {
+                    append(field, run, i_);
+                    if (i_ + 1 < n_ && s_[i_ + 1] == u'"') {
                         field += u'"';
                         i_ += 2;
+                        run = i_;
                         continue;
                     }
                     ++i_;
                     break;
                 }
-                if (c == u'\r' || c == u'\n') {
+                if (lineEnd(c)) {
                     // One line break inside a field, whatever the file's line ends.
-                    if (c == u'\r' && i_ + 1 < n && s_[i_ + 1] == u'\n')
+                    append(field, run, i_);
+                    if (c == u'\r' && i_ + 1 < n_ && s_[i_ + 1] == u'\n')
                         ++i_;
                     field += u'\n';
                     ++line_;
                     ++i_;
+                    run = i_;
                     continue;
                 }
-                field += c;
                 ++i_;
             }
-            while (i_ < n && s_[i_] == u' ' && d_ != u' ')
+            while (i_ < n_ && s_[i_] == u' ' && d_ != u' ')
                 ++i_;
-            if (i_ < n && s_[i_] != d_ && s_[i_] != u'\r' && s_[i_] != u'\n') {
+            if (i_ < n_ && s_[i_] != d_ && !lineEnd(s_[i_])) {
                 error = QStringLiteral("Line %1: text follows the closing quote of a field. "
                                        "A quote inside a quoted field must be doubled (\"\").")
                             .arg(line_);
@@ -158,14 +170,15 @@ private:
         }
         // An unquoted field runs to the delimiter or the line end; a quote in it is text.
         const qsizetype start = i_;
-        while (i_ < n && s_[i_] != d_ && s_[i_] != u'\r' && s_[i_] != u'\n')
+        while (i_ < n_ && s_[i_] != d_ && !lineEnd(s_[i_]))
             ++i_;
-        field = s_.mid(start, i_ - start);
+        append(field, start, i_);
         return true;
     }
 
-    const QString& s_;
-    QChar d_;
+    const char16_t* s_;
+    qsizetype n_;
+    char16_t d_;
     qsizetype i_ = 0;
     int line_ = 1;
 };
@@ -205,7 +218,9 @@ CsvTable readCsvTable(const QByteArray& bytes) {
         return t;
     }
     int line = 1;
-    for (QChar c : text) {
+    const auto* units = reinterpret_cast<const char16_t*>(text.constData());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = units[i];
         if (c == u'\n')
             ++line;
         else if (isControl(c)) {

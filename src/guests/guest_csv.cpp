@@ -134,6 +134,7 @@ const std::pair<const char*, GuestColumn> kHeaderNames[] = {
 
 QString reduced(const QString& header) {
     QString out;
+    out.reserve(header.size());
     for (QChar c : header)
         if (c.isLetterOrNumber())
             out += c.toLower();
@@ -174,12 +175,21 @@ QString markText(int value) {
     return QString::number(value);
 }
 
+// The words as reduced() leaves them, made once.
+template <std::size_t N> std::array<QString, N> reducedWords(const char* const (&words)[N]) {
+    std::array<QString, N> out;
+    for (std::size_t i = 0; i < N; ++i)
+        out[i] = reduced(QString::fromLatin1(words[i]));
+    return out;
+}
+
 std::optional<int> readStatus(const QString& text) {
+    static const std::array<QString, 4> words = reducedWords(kStatusWords);
     const QString t = reduced(text);
     if (t.isEmpty())
         return GuestStatus::Invited;
     for (int s = 0; s < 4; ++s)
-        if (t == reduced(QString::fromLatin1(kStatusWords[s])))
+        if (t == words[std::size_t(s)])
             return s;
     if (t == u"announcement")
         return GuestStatus::AnnouncementOnly;
@@ -195,11 +205,12 @@ std::optional<int> readStatus(const QString& text) {
 }
 
 std::optional<int> readFriendOf(const QString& text) {
+    static const std::array<QString, 4> words = reducedWords(kFriendWords);
     const QString t = reduced(text);
     if (t.isEmpty())
         return 0; // the manager's default: a friend of the bride
     for (int f = 0; f < 4; ++f)
-        if (t == reduced(QString::fromLatin1(kFriendWords[f])))
+        if (t == words[std::size_t(f)])
             return f - 1;
     bool ok = false;
     const int n = t.toInt(&ok);
@@ -262,10 +273,11 @@ GuestImportRow importRow(const QStringList& fields, int line,
         if (column == GuestColumn::Ignore)
             continue;
         const QString text = fitted(fields[qsizetype(c)], row, quoteNoted, breakNoted);
-        const QString caption = guestColumnCaption(column);
+        // Named only in a problem: ten thousand rows are read without building captions.
+        const auto caption = [column] { return guestColumnCaption(column); };
         if (text.size() > kGuestFieldMaxLength) {
             row.problems.push_back(QStringLiteral("%1 is too long (%2 characters, at most %3)")
-                                       .arg(caption)
+                                       .arg(caption())
                                        .arg(text.size())
                                        .arg(kGuestFieldMaxLength));
             continue;
@@ -275,7 +287,7 @@ GuestImportRow importRow(const QStringList& fields, int line,
                 target = *v;
             else
                 row.problems.push_back(
-                    QStringLiteral("%1 \"%2\" is not Yes or No").arg(caption, text));
+                    QStringLiteral("%1 \"%2\" is not Yes or No").arg(caption(), text));
         };
         auto count = [&](int& target) {
             bool ok = text.isEmpty();
@@ -284,7 +296,7 @@ GuestImportRow importRow(const QStringList& fields, int line,
                 target = n;
             else
                 row.problems.push_back(
-                    QStringLiteral("%1 \"%2\" is not a number from 0 to 99").arg(caption, text));
+                    QStringLiteral("%1 \"%2\" is not a number from 0 to 99").arg(caption(), text));
         };
         switch (column) {
         case GuestColumn::Ignore:
