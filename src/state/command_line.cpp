@@ -280,13 +280,23 @@ public:
                     for (GuestRecord& g : dm.guests.records)
                         g.attending_event = g.attending_reception = 1;
             } else if (o_.importGuests.isEmpty()) {
-                GuestList_Read(dm);
+                if (GuestList_Read(dm) == GuestReadOutcome::Rebuilt) {
+                    told_ = toldMessages(ui);
+                    return fail({kFailed, QStringLiteral("the event's guest list could not be "
+                                                         "read and was started afresh; look at "
+                                                         "it in the guest list manager before "
+                                                         "printing from it")});
+                }
             }
             ui.clear();
             const std::optional<QString> printed = exportTo(dm, printer);
-            told_ = toldMessages(ui);
             if (!printed)
                 return kFailed;
+            // What the user would have been told on the way (paper to feed reversed, a
+            // file rebuilt) still matters to whoever prints the file.
+            for (const QString& m : toldMessages(ui))
+                err_ << "orvella: note: " << m << "\n";
+            err_.flush();
             summary.push_back(*printed);
         }
         out_ << summary.join(QStringLiteral("; ")) << "\n";

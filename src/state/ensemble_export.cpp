@@ -31,7 +31,7 @@ ExportResult ExportEnsembleItem(DataModule& dm, int item) {
         return r;
     };
     if (!dm.eventType.hasItem(item))
-        return fail(QStringLiteral("A %1 event has no %2s.").arg(dm.eventType.name, name));
+        return fail(QStringLiteral("The event type %1 has no %2s.").arg(dm.eventType.name, name));
 
     // As the main screen's button and the wording screen's opening do it.
     EnsembleButton_Press(dm, item);

@@ -188,6 +188,16 @@ TEST_F(CommandLine, NothingToPrintIsAFailure) {
     EXPECT_FALSE(QFile::exists(pdf("cards.pdf")));
 }
 
+TEST_F(CommandLine, ALostGuestListIsNotPrintedFrom) {
+    // No list file: the program starts a one-guest list, which is nobody to print for.
+    const Outcome o = run({QStringLiteral("--export"), QStringLiteral("invitations"),
+                           QStringLiteral("--output"), pdf("inv.pdf")});
+    EXPECT_EQ(o.status, 1);
+    EXPECT_TRUE(o.err.contains(QStringLiteral("guest list could not be read")))
+        << qPrintable(o.err);
+    EXPECT_FALSE(QFile::exists(pdf("inv.pdf")));
+}
+
 TEST_F(CommandLine, ImportGuestsAddsOrReplacesAllOrNothing) {
     guests({guest("Zoe", "Young")});
     const QString good = csv(QStringLiteral("good.csv"), "First,Last,Zip\nAnna,Berg,02134\n");
@@ -243,7 +253,9 @@ TEST_F(CommandLine, TheProgramRunsWithoutADisplay) {
     EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
     EXPECT_EQ(QString::fromUtf8(p.readAllStandardOutput()),
               QStringLiteral("printed 1 Invitation on 1 sheet to %1\n").arg(pdf("run.pdf")));
-    EXPECT_TRUE(p.readAllStandardError().isEmpty());
+    // Only notes of what the program would have said on the way, if anything.
+    for (const QByteArray& line : p.readAllStandardError().split('\n'))
+        EXPECT_TRUE(line.isEmpty() || line.startsWith("orvella: note: ")) << line.constData();
     EXPECT_TRUE(readPdfText(pdf("run.pdf")).error.isEmpty());
 
     p.start(builtAppDir() + QStringLiteral("/orvella"),
