@@ -1,6 +1,6 @@
 // Guest lists from spreadsheets: reading and mapping a 10,000-row CSV file (target: under
-// 200 ms), and a print shop's run of 10,000 personalised cards from such a file through
-// the command line, measured as the whole process it is.
+// 200 ms), and a print shop's runs from such a file through the command line, measured as
+// the whole process they are.
 #include "guests/guest_csv.h"
 #include "support/sample_guests.h"
 
@@ -15,8 +15,8 @@ namespace {
 
 constexpr int kRows = 10000;
 
-std::vector<GuestRecord> runGuests() {
-    std::vector<GuestRecord> guests = sampleGuests(kRows);
+std::vector<GuestRecord> runGuests(int count = kRows) {
+    std::vector<GuestRecord> guests = sampleGuests(count);
     for (std::size_t i = 0; i < guests.size(); ++i) {
         guests[i].status = GuestStatus::Invited;
         guests[i].table_nr = QString::number(i % 40 + 1);
@@ -37,23 +37,26 @@ void ReadAndMapCsv(benchmark::State& state) {
 }
 BENCHMARK(ReadAndMapCsv)->Unit(benchmark::kMillisecond);
 
-// orvella --export place-cards --guests 10000.csv --output cards.pdf, start to exit, on a
-// folder holding the build's installation files.
-void ExportPlaceCardsProcess(benchmark::State& state) {
+// orvella --export WHAT --guests FILE.csv --output FILE.pdf, start to exit, with as many
+// guests in the file as the argument says, on a folder holding the build's installation
+// files. Each printout the command line can make is measured by one registration below.
+void ExportProcess(benchmark::State& state, const char* what) {
     const QString appDir = QCoreApplication::applicationDirPath() + QStringLiteral("/../app");
     QTemporaryDir dir;
     for (const QString& name : QDir(appDir).entryList(QDir::Files))
         if (name != QStringLiteral("orvella"))
             QFile::copy(QDir(appDir).filePath(name), dir.filePath(name));
     QFile csv(dir.filePath(QStringLiteral("guests.csv")));
-    if (!csv.open(QIODevice::WriteOnly) || csv.write(formatGuestCsv(runGuests())) < 0) {
+    if (!csv.open(QIODevice::WriteOnly) ||
+        csv.write(formatGuestCsv(runGuests(int(state.range(0))))) < 0) {
         state.SkipWithError("the guest file could not be written");
         return;
     }
     csv.close();
-    const QStringList args{QStringLiteral("--export"), QStringLiteral("place-cards"),
+    const QString pdf = dir.filePath(QStringLiteral("out.pdf"));
+    const QStringList args{QStringLiteral("--export"), QString::fromLatin1(what),
                            QStringLiteral("--guests"), csv.fileName(),
-                           QStringLiteral("--output"), dir.filePath(QStringLiteral("cards.pdf")),
+                           QStringLiteral("--output"), pdf,
                            QStringLiteral("--folder"), dir.path()};
     for (auto _ : state) {
         QProcess p;
@@ -63,9 +66,13 @@ void ExportPlaceCardsProcess(benchmark::State& state) {
             break;
         }
     }
-    state.counters["pdf_bytes"] = double(QFile(dir.filePath(QStringLiteral("cards.pdf"))).size());
+    state.counters["pdf_bytes"] = double(QFile(pdf).size());
 }
-BENCHMARK(ExportPlaceCardsProcess)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(ExportProcess, PlaceCards, "place-cards")
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 } // namespace
 

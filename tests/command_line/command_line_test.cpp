@@ -2,6 +2,7 @@
 // message with a non-zero status for everything that cannot be done.
 #include "guests/guest_file.h"
 #include "pdf_text.h"
+#include "platform/single_instance.h"
 #include "qstring_print.h"
 #include "state/command_line.h"
 #include "state/export_kinds.h"
@@ -227,6 +228,18 @@ TEST_F(CommandLine, ImportGuestsAddsOrReplacesAllOrNothing) {
     saved = parseGuestFile(QString::fromLatin1(app.read(QStringLiteral("data/G01.000"))));
     ASSERT_EQ(saved.records.size(), 1u);
     EXPECT_EQ(saved.records[0].full_name, QStringLiteral("Anna Berg"));
+}
+
+TEST_F(CommandLine, NoImportWhileTheProgramHasTheListOpen) {
+    guests({guest("Zoe", "Young")});
+    const QByteArray before = app.read(QStringLiteral("data/G01.000"));
+    SingleInstance running(app.dir.path());
+    ASSERT_TRUE(running.acquire());
+    const Outcome o =
+        run({QStringLiteral("--import-guests"), csv(QStringLiteral("good.csv"), "Last\nBerg\n")});
+    EXPECT_EQ(o.status, 1);
+    EXPECT_TRUE(o.err.contains(QStringLiteral("Orvella is running on"))) << qPrintable(o.err);
+    EXPECT_EQ(app.read(QStringLiteral("data/G01.000")), before);
 }
 
 TEST_F(CommandLine, HelpListsEveryPrintout) {

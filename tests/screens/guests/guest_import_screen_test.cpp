@@ -75,6 +75,7 @@ TEST_F(GuestImportScreen, SuggestedColumnsChangedByTheUserThenAddedToTheList) {
                   QStringLiteral("2 guests will be added to the list."));
         saveScreenshot(d, QStringLiteral("guest-import-dialog"));
     };
+    saveScreenshot(*screen, QStringLiteral("guest-list-import-export"));
     press(QStringLiteral("btn_import"));
     ASSERT_TRUE(dialogShown);
     EXPECT_EQ(listNames(), (QStringList{QStringLiteral("Carl Adams"), QStringLiteral("Anna Berg"),
