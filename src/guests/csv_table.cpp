@@ -23,6 +23,15 @@ Decoded decode(const QByteArray& bytes) {
                                                           : QStringDecoder::Utf16BE);
         return {utf16.decode(bytes.mid(2)), QStringLiteral("UTF-16")};
     }
+    // Without its mark, UTF-16 text shows as a zero byte beside every letter of a header.
+    if (bytes.size() >= 4 && bytes.size() % 2 == 0) {
+        const bool le = bytes[0] != 0 && bytes[1] == 0 && bytes[2] != 0 && bytes[3] == 0;
+        const bool be = bytes[0] == 0 && bytes[1] != 0 && bytes[2] == 0 && bytes[3] != 0;
+        if (le || be) {
+            QStringDecoder utf16(le ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE);
+            return {utf16.decode(bytes), QStringLiteral("UTF-16")};
+        }
+    }
     if (bytes.startsWith("\xEF\xBB\xBF")) {
         QStringDecoder utf8(QStringDecoder::Utf8);
         QString text = utf8.decode(bytes.mid(3));

@@ -99,6 +99,7 @@ TEST(GuestCsv, EncodingsAndDelimitersAreFoundFromTheBytes) {
         {"Last\tCity\nM\xFCller\tK\xF6ln", "Windows-1252", u'\t'},
         {"Last|City\nM\xC3\xBCller|K\xC3\xB6ln", "UTF-8", u'|'},
         {utf16, "UTF-16", u'\t'},
+        {utf16.mid(2), "UTF-16", u'\t'}, // without its mark
     };
     for (const Case& c : cases) {
         const CsvTable t = readCsvTable(c.bytes);
