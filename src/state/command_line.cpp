@@ -12,6 +12,7 @@
 #include "state/startup.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <optional>
 #include <QDir>
 #include <QFile>
@@ -326,10 +327,14 @@ private:
                                .arg(kind->description, oneLine(result.error))});
             return std::nullopt;
         }
-        QFile::remove(target.absoluteFilePath());
-        if (!part.rename(target.absoluteFilePath())) {
-            fail({kFailed,
-                  QStringLiteral("%1 cannot be written: %2").arg(o_.output, part.errorString())});
+        // Replaces an earlier file in one step: it is never half there.
+        std::error_code renamed;
+        std::filesystem::rename(std::filesystem::path(part.fileName().toStdString()),
+                                std::filesystem::path(target.absoluteFilePath().toStdString()),
+                                renamed);
+        if (renamed) {
+            fail({kFailed, QStringLiteral("%1 cannot be written: %2")
+                               .arg(o_.output, QString::fromStdString(renamed.message()))});
             return std::nullopt;
         }
         part.setAutoRemove(false);

@@ -71,6 +71,7 @@ QStringList wordsOf(const PdfText& text) {
 
 TEST_F(CommandLine, ExportsAnEnsembleItemToAPdfWithAOneLineSummary) {
     guests({guest("Anna", "Berg"), guest("Carl", "Dahl"), guest("Eva", "Eng", 0)});
+    app.write(QStringLiteral("invitations.pdf"), "an earlier file, replaced");
     const Outcome o = run({QStringLiteral("--export"), QStringLiteral("invitations"),
                            QStringLiteral("--output"), pdf("invitations.pdf")});
     ASSERT_EQ(o.status, 0) << qPrintable(o.err);
