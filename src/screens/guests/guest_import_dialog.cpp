@@ -102,7 +102,7 @@ GuestImportDialog::GuestImportDialog(DataModule& dm, CsvTable table, const QStri
     preview_->setHorizontalHeaderLabels(
         {QStringLiteral("Line"), QStringLiteral("Name"), QStringLiteral("Street"),
          QStringLiteral("City, State Zip"), QStringLiteral("Telephone"), QStringLiteral("Status"),
-         QStringLiteral("Table"), QStringLiteral("Problems")});
+         QStringLiteral("Table"), QStringLiteral("Problems and changes")});
     preview_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     preview_->setSelectionBehavior(QAbstractItemView::SelectRows);
     preview_->verticalHeader()->hide();
