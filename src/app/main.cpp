@@ -34,8 +34,8 @@ void quietMessages(QtMsgType type, const QMessageLogContext&, const QString& tex
 // Printing to PDF and importing guest lists need no window, nor a display.
 int commandLineMain(int argc, char** argv) {
     qInstallMessageHandler(quietMessages);
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Never a window: a display named in the environment, or a missing one, changes nothing.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("orvella"));
     QTextStream out(stdout);
