@@ -19,7 +19,9 @@
 
 namespace {
 
-enum PreviewColumn { kLine, kName, kStreet, kCity, kTelephone, kStatus, kTable, kProblems, kCount };
+// What is wrong with a row shows beside its name, where no scrolling hides it.
+enum PreviewColumn { kLine, kName, kProblems, kStreet, kCity, kTelephone, kStatus, kTable, kCount };
+constexpr int kProblemsWidth = 320;
 
 const char* const kStatusNames[] = {"Under Consideration", "Invited", "Announcement Only",
                                     "Reception Only"};
@@ -100,9 +102,9 @@ GuestImportDialog::GuestImportDialog(DataModule& dm, CsvTable table, const QStri
     preview_->setAccessibleName(QStringLiteral("Preview of the guests"));
     preview_->setColumnCount(kCount);
     preview_->setHorizontalHeaderLabels(
-        {QStringLiteral("Line"), QStringLiteral("Name"), QStringLiteral("Street"),
-         QStringLiteral("City, State Zip"), QStringLiteral("Telephone"), QStringLiteral("Status"),
-         QStringLiteral("Table"), QStringLiteral("Problems and changes")});
+        {QStringLiteral("Line"), QStringLiteral("Name"), QStringLiteral("Problems and changes"),
+         QStringLiteral("Street"), QStringLiteral("City, State Zip"), QStringLiteral("Telephone"),
+         QStringLiteral("Status"), QStringLiteral("Table")});
     preview_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     preview_->setSelectionBehavior(QAbstractItemView::SelectRows);
     preview_->verticalHeader()->hide();
@@ -165,22 +167,27 @@ void GuestImportDialog::showPreview() {
             g.address2.isEmpty() ? g.address1 : g.address1 + QStringLiteral(", ") + g.address2;
         QStringList said = row.problems;
         said += row.notes;
-        const QString cells[kCount] = {QString::number(row.line),
-                                       g.full_name.trimmed(),
-                                       street,
-                                       g.city_state_zip,
-                                       g.telephone,
-                                       status,
-                                       g.table_nr,
-                                       said.join(QStringLiteral("; "))};
+        QString cells[kCount];
+        cells[kLine] = QString::number(row.line);
+        cells[kName] = g.full_name.trimmed();
+        cells[kProblems] = said.join(QStringLiteral("; "));
+        cells[kStreet] = street;
+        cells[kCity] = g.city_state_zip;
+        cells[kTelephone] = g.telephone;
+        cells[kStatus] = status;
+        cells[kTable] = g.table_nr;
         for (int c = 0; c < kCount; ++c) {
             auto* item = new QTableWidgetItem(cells[c]);
             if (!row.problems.isEmpty())
                 item->setBackground(problemColor);
+            if (c == kProblems)
+                item->setToolTip(cells[c]);
             preview_->setItem(r, c, item);
         }
     }
     preview_->resizeColumnsToContents();
+    if (preview_->columnWidth(kProblems) > kProblemsWidth)
+        preview_->setColumnWidth(kProblems, kProblemsWidth);
 
     const int count = int(plan_.rows.size());
     QString text;

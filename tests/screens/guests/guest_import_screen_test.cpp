@@ -70,7 +70,7 @@ TEST_F(GuestImportScreen, SuggestedColumnsChangedByTheUserThenAddedToTheList) {
         const auto* table = d.findChild<QTableWidget*>(QStringLiteral("tbl_import_preview"));
         ASSERT_EQ(table->rowCount(), 2);
         EXPECT_EQ(table->item(0, 1)->text(), QStringLiteral("Anna Berg"));
-        EXPECT_EQ(table->item(0, 3)->text(), QStringLiteral("Boston, MA 02134"));
+        EXPECT_EQ(table->item(0, 4)->text(), QStringLiteral("Boston, MA 02134"));
         EXPECT_EQ(d.findChild<QLabel*>(QStringLiteral("lbl_import_summary"))->text(),
                   QStringLiteral("2 guests will be added to the list."));
         saveScreenshot(d, QStringLiteral("guest-import-dialog"));
@@ -98,14 +98,15 @@ TEST_F(GuestImportScreen, RowsWithProblemsShowInThePreviewAndNothingChanges) {
         const auto* table = d.findChild<QTableWidget*>(QStringLiteral("tbl_import_preview"));
         ASSERT_EQ(table->rowCount(), 3);
         EXPECT_EQ(table->item(1, 0)->text(), QStringLiteral("3"));
-        EXPECT_EQ(table->item(1, 7)->text(), QStringLiteral("no name"));
-        EXPECT_EQ(table->item(2, 7)->text(),
+        EXPECT_EQ(table->item(1, 2)->text(), QStringLiteral("no name"));
+        EXPECT_EQ(table->item(2, 2)->text(),
                   QStringLiteral("Attending Event \"lots\" is not a number from 0 to 99"));
-        EXPECT_TRUE(table->item(0, 7)->text().isEmpty());
+        EXPECT_TRUE(table->item(0, 2)->text().isEmpty());
         EXPECT_TRUE(d.findChild<QLabel*>(QStringLiteral("lbl_import_summary"))
                         ->text()
                         .startsWith(QStringLiteral("2 of 3 rows have problems")));
         EXPECT_FALSE(d.findChild<QPushButton*>(QStringLiteral("btn_import_ok"))->isEnabled());
+        saveScreenshot(d, QStringLiteral("guest-import-problems"));
     };
     press(QStringLiteral("btn_import"));
     ASSERT_TRUE(dialogShown);
