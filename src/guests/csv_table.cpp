@@ -88,6 +88,7 @@ public:
         while (i_ < n_) {
             const int startLine = line_;
             QStringList fields;
+            fields.reserve(width_);
             for (;;) {
                 QString field;
                 if (!readField(field, error))
@@ -103,6 +104,7 @@ public:
                 break;
             }
             if (!(fields.size() == 1 && fields.front().trimmed().isEmpty())) {
+                width_ = std::max(width_, fields.size());
                 records.push_back(std::move(fields));
                 lines.push_back(startLine);
             }
@@ -181,13 +183,15 @@ private:
         const qsizetype start = i_;
         while (i_ < n_ && s_[i_] != d_ && !lineEnd(s_[i_]))
             ++i_;
-        append(field, start, i_);
+        if (i_ > start)
+            field = QString(reinterpret_cast<const QChar*>(s_ + start), i_ - start);
         return true;
     }
 
     const char16_t* s_;
     qsizetype n_;
     char16_t d_;
+    qsizetype width_ = 1; // the widest record so far, to make room for the next
     qsizetype i_ = 0;
     int line_ = 1;
 };
