@@ -3,6 +3,7 @@
 #include "paper/card_placement.h"
 
 #include <cmath>
+#include <QStringList>
 
 namespace {
 const QColor kLightGrey(192, 192, 192);
@@ -59,13 +60,40 @@ void cardFigure(Canvas& c, const QRect& card) {
     c.drawRect(card, pen(6));
 }
 
+// The artwork box at half size in the card figure. A box measured on a larger card (a
+// folded sheet, say) is shrunk with its position until it lies inside the figure, so
+// that it never spills over the explanations or the other card.
 void paintHalfSize(Canvas& c, const PicturePainter& paint, const QRect& card, const QRectF& box) {
     if (!paint || box.width() <= 0 || box.height() <= 0)
         return;
-    const QRect target(card.left() + int(std::lround(720 * box.left())),
-                       card.top() + int(std::lround(720 * box.top())),
-                       int(std::lround(720 * box.width())), int(std::lround(720 * box.height())));
+    double scale = 720;
+    if (box.right() > 0 && 720 * box.right() > card.width())
+        scale = std::min(scale, card.width() / box.right());
+    if (box.bottom() > 0 && 720 * box.bottom() > card.height())
+        scale = std::min(scale, card.height() / box.bottom());
+    const QRect target(card.left() + int(std::lround(scale * box.left())),
+                       card.top() + int(std::lround(scale * box.top())),
+                       int(std::lround(scale * box.width())),
+                       int(std::lround(scale * box.height())));
     paint(c, target);
+}
+
+// Words of a text in lines no wider than width.
+QStringList wrapped(Canvas& c, const QString& text, int width) {
+    QStringList lines;
+    QString line;
+    for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+        if (!line.isEmpty() && c.textWidth(longer) > width) {
+            lines << line;
+            line = word;
+        } else {
+            line = longer;
+        }
+    }
+    if (!line.isEmpty() || lines.isEmpty())
+        lines << line;
+    return lines;
 }
 
 void diagram(Canvas& c, int left, int kind) {
@@ -256,11 +284,13 @@ int drawThumbnailCatalogue(Canvas& c, const ThumbnailCatalogueInput& in) {
                                    twips(0.18 * b.width()), twips(0.18 * b.height())));
                 Lines l(c, rowTop + twips(h) + 72);
                 centredInColumn(l, d.name);
-                centredInColumn(l, d.description);
+                for (const QString& line : wrapped(c, d.description, colWidth - 120))
+                    centredInColumn(l, line);
             } else {
                 Lines l(c, rowTop + 778 + 72);
                 centredInColumn(l, d.name);
-                centredInColumn(l, d.description);
+                for (const QString& line : wrapped(c, d.description, colWidth - 120))
+                    centredInColumn(l, line);
                 centredInColumn(l, QStringLiteral("Picture not Available"));
             }
         }

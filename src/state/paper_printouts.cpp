@@ -133,10 +133,14 @@ PaperSampleInput PaperSampleOf(DataModule& dm, const QString& designText,
 ThumbnailCatalogueInput ThumbnailCatalogueOf(DataModule& dm, const PaperSelector& selector,
                                              std::vector<Picture>& pictures) {
     ThumbnailCatalogueInput in;
-    if (const PaperSource* s = selector.source())
-        in.sourceLine = s->source_name + QStringLiteral(" / ") + s->address +
-                        QStringLiteral(" / ") + s->city_state_zip + QStringLiteral(" / ") +
-                        s->telephone;
+    if (const PaperSource* s = selector.source()) {
+        // A printable category has no address: no empty parts between the slashes.
+        QStringList parts;
+        for (const QString& part : {s->source_name, s->address, s->city_state_zip, s->telephone})
+            if (!part.trimmed().isEmpty())
+                parts << part.trimmed();
+        in.sourceLine = parts.join(QStringLiteral(" / "));
+    }
     if (dm.printer && dm.printer->available())
         in.pageWidth = dm.printer->pageWidthTwips();
     const auto& designs = selector.designs();

@@ -104,7 +104,10 @@ TEST(PaperSample, WideAndTallSamplesTakeTheirArrangement) {
             art.push_back(box);
             return true;
         };
-        in.largeBox = QRectF(0.25, 0.35, 4.5, 6.3);
+        in.largeBox = QRectF(0.25, 0.35, 4.5, 4.5);
+        // A box measured on a folded 10 x 7 sheet is shrunk into the small figure.
+        in.smallArtwork = in.largeArtwork;
+        in.smallBox = QRectF(5.5, 0.5, 4, 6);
         RecordingCanvas c;
         drawPaperSample(c, in);
         std::vector<QRect> outlines;
@@ -115,8 +118,10 @@ TEST(PaperSample, WideAndTallSamplesTakeTheirArrangement) {
         ASSERT_GE(outlines.size(), 2u);
         EXPECT_EQ(outlines[0], r.large);
         EXPECT_EQ(outlines[1], r.small);
-        ASSERT_EQ(art.size(), 1u) << "no artwork painter for the small card";
-        EXPECT_EQ(art[0], QRect(r.large.left() + 180, r.large.top() + 252, 3240, 4536));
+        ASSERT_EQ(art.size(), 2u);
+        EXPECT_EQ(art[0], QRect(r.large.left() + 180, r.large.top() + 252, 3240, 3240));
+        EXPECT_TRUE(r.small.contains(art[1])) << "the folded sheet's art stays on its card";
+        EXPECT_NEAR(double(art[1].width()) / art[1].height(), 4.0 / 6.0, 0.01);
         EXPECT_EQ(textsOn(c, QStringLiteral("Use Long Grain Stock")).size(), 1u);
     }
 }

@@ -20,6 +20,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QToolButton>
 #include <QValidator>
 #include <QVBoxLayout>
 
@@ -129,19 +130,20 @@ void CustomPaperScreen::buildControls() {
 
     auto* slotRow = new QHBoxLayout;
     for (int n = 1; n <= kCustomSlotCount; ++n) {
-        auto* b = new QPushButton(this);
+        auto* b = new QToolButton(this);
+        b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        b->setFocusPolicy(Qt::StrongFocus);
         b->setObjectName(QStringLiteral("pic_layout_%1").arg(n));
         b->setAccessibleName(slotName(n));
         b->setToolTip(slotName(n));
         b->setCheckable(true);
-        b->setAutoDefault(false);
         b->installEventFilter(this);
-        b->setStyleSheet(QStringLiteral("QPushButton { border: 3px solid transparent; "
-                                        "background: white; padding: 2px; }"
-                                        "QPushButton:checked { border: 3px solid red; }"));
+        b->setStyleSheet(QStringLiteral("QToolButton { border: 3px solid transparent; "
+                                        "padding: 2px; }"
+                                        "QToolButton:checked { border: 3px solid red; }"));
         slots_[size_t(n - 1)] = b;
         slotRow->addWidget(b);
-        connect(b, &QPushButton::clicked, this, [this, n] { selectSlot(n); });
+        connect(b, &QToolButton::clicked, this, [this, n] { selectSlot(n); });
     }
     slotRow->addStretch(1);
     top->addLayout(slotRow);
@@ -226,6 +228,7 @@ QGroupBox* CustomPaperScreen::buildItemPanel() {
     for (int i = 0; i < 4; ++i) {
         items_[size_t(i)] = makeButton(QStringLiteral("cmd_item_%1").arg(i),
                                        QString::fromLatin1(itemCaptions[i]), itemPanel_);
+        items_[size_t(i)]->setCheckable(true);
         itemRow->addWidget(items_[size_t(i)]);
         connect(items_[size_t(i)], &QPushButton::clicked, this,
                 [this, i] { chooseItem(EditItem(i)); });
@@ -501,7 +504,10 @@ void CustomPaperScreen::pressRefresh() {
 }
 
 void CustomPaperScreen::chooseArtworkSource(int source) {
+    if (source < 0 || source > 3)
+        return;
     artworkSource_ = source;
+    artworkSources_[size_t(source)]->setChecked(true);
     artworkList_->clear();
     artworkNames_.clear();
     internal_.clear();
@@ -543,7 +549,7 @@ void CustomPaperScreen::refresh() {
 
 void CustomPaperScreen::refreshSlots() {
     for (int n = 1; n <= kCustomSlotCount; ++n) {
-        QPushButton* b = slots_[size_t(n - 1)];
+        QToolButton* b = slots_[size_t(n - 1)];
         const Layout& l = editor_.paper().slot(n);
         b->setChecked(n == editor_.edited());
         if (l.isEmpty()) {
@@ -551,7 +557,7 @@ void CustomPaperScreen::refreshSlots() {
             b->setText(slotName(n) + QStringLiteral("\n(none)"));
             continue;
         }
-        b->setText(QString());
+        b->setText(slotName(n));
         const QImage image =
             layoutPicture(l, 0.06, logicalDpiX(), foldsOf(editor_.paper().stock[size_t(n - 1)]),
                           editor_.artworkPicture(n));
@@ -566,6 +572,8 @@ void CustomPaperScreen::refreshBoxes() {
     itemPanel_->setTitle(QString::fromLatin1(titles[int(item)]) + QStringLiteral(" - ") +
                          slotName(editor_.edited()));
     const bool positions = item == EditItem::Wording || item == EditItem::Artwork;
+    for (int i = 0; i < 4; ++i)
+        items_[size_t(i)]->setChecked(i == int(item));
     const auto texts = editor_.boxTexts();
     for (int i = 0; i < 4; ++i) {
         const bool shown = i >= 2 || positions;

@@ -13,6 +13,7 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
+class QToolButton;
 
 // The custom paper editor "frm_custom": up to four measured layouts of paper the
 // catalogue does not know, saved as the event's custom paper.
@@ -74,7 +75,7 @@ private:
     std::array<QRadioButton*, kCustomSlotCount> shapeSlots_{};
     std::array<QLabel*, kCustomSlotCount> shapeLabels_{};
     std::array<QPushButton*, kShapeCount> shapeButtons_{};
-    std::array<QPushButton*, kCustomSlotCount> slots_{};
+    std::array<QToolButton*, kCustomSlotCount> slots_{};
     std::array<QPushButton*, 4> items_{};
     QGroupBox* itemPanel_ = nullptr;
     std::array<QLineEdit*, 4> boxes_{};

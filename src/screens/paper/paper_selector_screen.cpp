@@ -151,6 +151,7 @@ QGroupBox* PaperSelectorScreen::buildSourcePanel() {
     designs_ = new QListWidget(sourcePanel_);
     designs_->setObjectName(QStringLiteral("lst_designs"));
     designs_->setAccessibleName(QStringLiteral("Paper designs"));
+    designs_->setMaximumHeight(130);
     designStep_->setBuddy(designs_);
     samplePicture_ = namedLabel(QStringLiteral("pic_sample"), QString(), sourcePanel_);
     samplePicture_->setAccessibleName(QStringLiteral("Sample picture"));
@@ -403,9 +404,13 @@ void PaperSelectorScreen::refreshDesign() {
                              : QStringLiteral("Pull down list to select a paper design category."));
     sourcePanel_->setTitle(vendors ? QStringLiteral("Paper Supplier")
                                    : QStringLiteral("Paper Design"));
-    contact_->setText(s ? s->address + QLatin1Char('\n') + s->city_state_zip + QLatin1Char('\n') +
-                              s->telephone
-                        : QString());
+    QStringList contact;
+    if (s)
+        for (const QString& line : {s->address, s->city_state_zip, s->telephone})
+            if (!line.trimmed().isEmpty())
+                contact << line.trimmed();
+    contact_->setText(contact.join(QLatin1Char('\n')));
+    contact_->setVisible(!contact.isEmpty());
     designStep_->setText(QStringLiteral("(2) Select one of the ") +
                          QString::number(selector_.designs().size()) + word);
     btnSample_->setVisible(!vendors);
@@ -420,8 +425,9 @@ void PaperSelectorScreen::refreshDesign() {
         d.picture_file != QLatin1String(kNoArtwork))
         picture = ArchivedPicture(dm_, d.picture_file);
     if (picture) {
-        samplePicture_->setPixmap(
-            QPixmap::fromImage(samplePicture(d, *picture, 0.18 * 2, logicalDpiX())));
+        const QImage image = samplePicture(d, *picture, 0.18 * 2, logicalDpiX());
+        samplePicture_->setPixmap(QPixmap::fromImage(image));
+        samplePicture_->setFixedSize(image.size() + QSize(8, 8));
         samplePicture_->show();
         matching_->setText(QStringLiteral("matching designs . . ."));
     } else {
