@@ -56,6 +56,7 @@ bool PaperSelector::load() {
             n == 0 ? QString::fromLatin1(kPressToSelect) : dm_.paper.layout(n).layout_name;
     }
     entry_.labels = labels_;
+    entry_.programSwitch = dm_.eventType.ItemSwitches[10];
     return true;
 }
 
@@ -337,7 +338,7 @@ void PaperSelector::cancel() {
     c.design_index = entry_.design_index;
     c.source_index = entry_.source_index;
     c.item_layout = entry_.item_layout;
-    dm_.eventType.ItemSwitches[10] = c.item_layout[10] != 0 ? -1 : 0;
+    dm_.eventType.ItemSwitches[10] = entry_.programSwitch;
     kind_ = entry_.kind;
     LoadCurrentDesign(dm_, &catalogue_);
     if (dm_.mainButtonsChanged)

@@ -85,6 +85,7 @@ private:
         int design_index = 0, source_index = 0;
         std::array<int, 11> item_layout{};
         std::array<QString, 10> labels;
+        qint16 programSwitch = 0; // whether the Event Program was part of the event
     };
     QString kindOfEnsemble() const;
     void tellReleased(const QVector<int>& items);

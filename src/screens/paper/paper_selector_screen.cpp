@@ -134,7 +134,7 @@ void PaperSelectorScreen::buildControls() {
     connect(doit_[4], &QPushButton::clicked, this, [this] { pressProgram(); });
     connect(btnOk_, &QPushButton::clicked, this, [this] { pressOk(); });
     connect(btnCancel_, &QPushButton::clicked, this, [this] { pressCancel(); });
-    resize(980, 640);
+    resize(980, 700);
 }
 
 QGroupBox* PaperSelectorScreen::buildSourcePanel() {
@@ -293,6 +293,15 @@ void PaperSelectorScreen::activated() {
     refreshProgram();
 }
 
+void PaperSelectorScreen::refreshStar() {
+    const QString kind = selector_.currentKind();
+    const int starAt = kind == QLatin1String(kVendorCode)      ? 0
+                       : kind == QLatin1String(kPrintableCode) ? 1
+                                                               : 2;
+    for (int i = 0; i < 3; ++i)
+        star_[size_t(i)]->setText(i == starAt ? QStringLiteral("*") : QString());
+}
+
 void PaperSelectorScreen::fillSourceList() {
     const int vendorTotal = selector_.designTotal(QString::fromLatin1(kVendorCode));
     const int printTotal = selector_.designTotal(QString::fromLatin1(kPrintableCode));
@@ -442,6 +451,7 @@ void PaperSelectorScreen::refreshDesign() {
     }
     currentDesign_->setText(dm_.ensemble.design_name);
     currentSource_->setText(dm_.ensemble.source_name);
+    refreshStar();
     refreshItems();
     refreshProgram();
 }

@@ -59,6 +59,7 @@ private:
     void fillSourceList();
     void refreshDesign();
     void refreshItems();
+    void refreshStar();
     void refreshProgram();
     void refreshLayoutPictures();
     void printSample();

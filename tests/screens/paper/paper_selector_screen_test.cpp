@@ -142,6 +142,7 @@ TEST(PaperSelectorScreen, CancelAfterTheCustomEditorStillRestoresTheEntryLayouts
     s->pressEachPaper();
     s->pressItem(0);
     s->chooseLayout(2);
+    screenshot(s, QStringLiteral("selector-items"));
     // The editor comes and goes: the selector is activated again.
     CustomPaperScreen* editor = f.openEditor(s, MsgAnswer::No);
     ASSERT_NE(editor, nullptr);
