@@ -1,6 +1,7 @@
 // The paper stock selector and the custom paper editor, opened from the main screen and
 // driven as a user does. ORVELLA_SCREENSHOT_DIR, when set, receives pictures of the
 // screens and the printouts for a look by eye.
+#include "paper/catalogue.h"
 #include "paper/design_record.h"
 #include "platform/pdf_printer.h"
 #include "screens/common/help_window.h"
@@ -21,6 +22,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 
 namespace {
 template <typename T> T* visibleWindow(const char* objectName) {
@@ -393,4 +395,48 @@ TEST(CustomPaperScreen, SavedCustomPaperIsChosenAndItsTestPrintLandsWhereMeasure
     ASSERT_FALSE(f.app.dm->paper.layout(1).areas.isEmpty());
     EXPECT_FLOAT_EQ(f.app.dm->paper.layout(1).areas[0].area_left, 0.75f);
     EXPECT_EQ(f.app.dm->ensemble.item_layout[0], 1);
+}
+
+TEST(CustomPaperScreen, StartingFromTheCurrentDesignSavesACustomizedCopy) {
+    SelectorFixture f;
+    ASSERT_TRUE(f.loaded);
+    PaperSelectorScreen* s = f.open();
+    ASSERT_NE(s, nullptr);
+    const PaperDesign current = f.app.dm->paper;
+    CustomPaperScreen* e = f.openEditor(s, MsgAnswer::Yes);
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(f.app.ui.countTitled(QStringLiteral("LOAD PRINTABLE GRAPHIC LAYOUT > ")), 1);
+    EXPECT_EQ(e->editor().layout().layout_name, current.layout(1).layout_name);
+    e->pressFunction(4);
+    QString error;
+    PaperDesign saved;
+    const auto bytes = readPaperFile(f.app.dm->eventFile(QStringLiteral("U")), &error);
+    ASSERT_TRUE(bytes) << qPrintable(error);
+    ASSERT_TRUE(parseDesignAt(*bytes, 1, ArtworkBlocks::Always, saved, &error))
+        << qPrintable(error);
+    EXPECT_EQ(saved.source_code, QStringLiteral("CUS"));
+    EXPECT_EQ(saved.design_name, current.design_name + QStringLiteral("(Customized)"));
+    // The printable design's artwork is taken from the picture archive.
+    EXPECT_TRUE(saved.layout(1).artwork_file.startsWith(QStringLiteral("PYO")))
+        << qPrintable(saved.layout(1).artwork_file);
+    EXPECT_TRUE(saved.layout(5).isEmpty());
+    e->pressFunction(2);
+}
+
+TEST(PaperSelectorScreen, ProgramOptionZeroTakesTheProgramOffTheMainScreen) {
+    SelectorFixture f;
+    ASSERT_TRUE(f.loaded);
+    auto* programButton = f.master->findChild<QPushButton*>(QStringLiteral("btn_doit_10"));
+    ASSERT_NE(programButton, nullptr);
+    ASSERT_TRUE(programButton->isVisibleTo(f.master.get()));
+    PaperSelectorScreen* s = f.open();
+    ASSERT_NE(s, nullptr);
+    s->pressProgram();
+    EXPECT_EQ(s->shownPanel(), 2);
+    screenshot(s, QStringLiteral("selector-program"));
+    s->findChild<QRadioButton*>(QStringLiteral("opt_program_0"))->click();
+    s->pressOk();
+    QApplication::processEvents();
+    EXPECT_EQ(f.app.dm->ensemble.item_layout[10], 0);
+    EXPECT_FALSE(programButton->isVisibleTo(f.master.get()));
 }
