@@ -3,6 +3,7 @@
 // screens and the printouts for a look by eye.
 #include "paper/catalogue.h"
 #include "paper/design_record.h"
+#include "platform/fake_printer.h"
 #include "platform/pdf_printer.h"
 #include "screens/common/help_window.h"
 #include "screens/paper/custom_paper_screen.h"
@@ -439,4 +440,77 @@ TEST(PaperSelectorScreen, ProgramOptionZeroTakesTheProgramOffTheMainScreen) {
     QApplication::processEvents();
     EXPECT_EQ(f.app.dm->ensemble.item_layout[10], 0);
     EXPECT_FALSE(programButton->isVisibleTo(f.master.get()));
+}
+
+TEST(PaperSelectorScreen, PrintoutsFollowThePrinterShiftAndACancelledSetupPrintsNothing) {
+    struct Row {
+        const char* what;
+        bool dialogAccepts;
+        bool refusesLetter;
+        int documents;
+        int told; // the printer check's message
+    };
+    const Row rows[] = {
+        {"printed", true, false, 1, 0},
+        {"set-up cancelled", false, false, 0, 0},
+        {"printer check fails", true, true, 0, 1},
+    };
+    for (const Row& r : rows) {
+        SelectorFixture f;
+        ASSERT_TRUE(f.loaded);
+        FakePrinter::Behaviour b; // 150 pixels at 600 per inch: a shift of -360 twips
+        b.dialogAccepts = r.dialogAccepts;
+        b.refusesLetter = r.refusesLetter;
+        FakePrinter fake(b);
+        f.app.dm->printer = &fake;
+        PaperSelectorScreen* s = f.open();
+        ASSERT_NE(s, nullptr);
+        s->pressPrintable();
+        f.app.ui.clear();
+        s->findChild<QPushButton*>(QStringLiteral("btn_thumbnails"))->click();
+        EXPECT_EQ(fake.documentsEnded, r.documents) << r.what;
+        EXPECT_EQ(f.app.ui.countTitled(QStringLiteral("PRINTER PAPER SETTINGS")), r.told) << r.what;
+        if (r.told == 0)
+            EXPECT_TRUE(f.app.ui.messages.empty()) << r.what << ": nothing to say";
+        if (r.documents == 0)
+            continue;
+        const auto frames = fake.recording.ofKind(RecordingCanvas::Kind::Rect);
+        ASSERT_FALSE(frames.empty());
+        // The first thumbnail's frame: column 0.5 inch, row 1 inch, both 360 twips earlier.
+        EXPECT_EQ(frames[0].rect.top(), 1440 - 360) << r.what;
+        EXPECT_EQ(frames[0].rect.left() + frames[0].rect.width() / 2, 720 + 1350 - 360)
+            << "centred in its column";
+    }
+}
+
+TEST(CustomPaperScreen, FinishingTheShapesWithoutBothPrimariesLoadsTheStandardSet) {
+    SelectorFixture f;
+    ASSERT_TRUE(f.loaded);
+    PaperSelectorScreen* s = f.open();
+    ASSERT_NE(s, nullptr);
+    CustomPaperScreen* e = f.openEditor(s, MsgAnswer::No);
+    ASSERT_NE(e, nullptr);
+    e->pressFunction(0); // New
+    e->chooseShape(1, 1);
+    screenshot(e, QStringLiteral("editor-shapes"));
+    e->finishShapes();
+    EXPECT_EQ(f.app.ui.countTitled(QStringLiteral("NO PRIMARY LAYOUTS SELECTED")), 1);
+    EXPECT_EQ(e->editor().paper().slot(1).layout_name, QStringLiteral("Invitation Primary"));
+
+    e->pressFunction(0);
+    e->chooseShape(1, 7);
+    e->chooseShape(3, 3);
+    e->finishShapes();
+    EXPECT_EQ(e->editor().paper().slot(1).layout_name, QStringLiteral("Square BiFold"));
+    EXPECT_TRUE(e->editor().paper().slot(2).isEmpty());
+    EXPECT_EQ(e->editor().paper().slot(3).layout_name, QStringLiteral("Wide NonFold"));
+    // Deleting: never the Invitation Primary; another slot after the user's OK.
+    f.app.ui.clear();
+    e->deleteSlot(1);
+    EXPECT_EQ(f.app.ui.countTitled(QStringLiteral("CANNOT DELETE INVITATION PRIMARY")), 1);
+    f.app.ui.answerNext(MsgAnswer::Cancel);
+    e->deleteSlot(3);
+    EXPECT_FALSE(e->editor().paper().slot(3).isEmpty());
+    f.app.ui.answerNext(MsgAnswer::No);
+    e->pressFunction(2);
 }
