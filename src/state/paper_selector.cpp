@@ -50,11 +50,7 @@ bool PaperSelector::load() {
     entry_.source_index = c.source_index;
     entry_.kind = kind_;
     entry_.item_layout = c.item_layout;
-    for (int i = 0; i < 10; ++i) {
-        const int n = c.item_layout[size_t(i)];
-        labels_[size_t(i)] =
-            n == 0 ? QString::fromLatin1(kPressToSelect) : dm_.paper.layout(n).layout_name;
-    }
+    refreshLabels();
     entry_.labels = labels_;
     entry_.programSwitch = dm_.eventType.ItemSwitches[10];
     return true;
@@ -76,15 +72,21 @@ void PaperSelector::activate() {
         ReadCustomPaper(dm_);
         dm_.paper.source_code = customCode();
         tellReleased(releaseEmptySlots(dm_.ensemble, dm_.paper));
-        for (int i = 0; i < 10; ++i) {
-            const int n = dm_.ensemble.item_layout[size_t(i)];
-            labels_[size_t(i)] =
-                n == 0 ? QString::fromLatin1(kPressToSelect) : dm_.paper.layout(n).layout_name;
-        }
+        refreshLabels();
     }
     if (!visitOpen_) {
         visit_ = UsageLog_Begin(dm_, QStringLiteral("Paper Stock Selection"));
         visitOpen_ = true;
+    }
+}
+
+void PaperSelector::refreshLabels() {
+    for (int i = 0; i < 10; ++i) {
+        const int n = dm_.ensemble.item_layout[size_t(i)];
+        // A failed paper has no layouts: nothing is assigned that could be shown.
+        const bool shown = n != 0 && !dm_.paper.layout(n).isEmpty();
+        labels_[size_t(i)] =
+            shown ? dm_.paper.layout(n).layout_name : QString::fromLatin1(kPressToSelect);
     }
 }
 

@@ -21,7 +21,8 @@ public:
     // Reads the catalogue and remembers the entry values; false when the catalogue
     // cannot be read (the user is told and the application ends).
     bool load();
-    // Every activation: the custom paper is read again (the editor may have changed it).
+    // On showing, and again when the custom paper editor closes: the custom paper is read
+    // again (the editor may have changed it).
     // The Cancel values are those of the opening, never of a later activation.
     void activate();
 
@@ -89,6 +90,7 @@ private:
     };
     QString kindOfEnsemble() const;
     void tellReleased(const QVector<int>& items);
+    void refreshLabels();
 
     DataModule& dm_;
     QByteArray catalogue_;

@@ -268,12 +268,6 @@ void PaperSelectorScreen::showEvent(QShowEvent* event) {
     activated();
 }
 
-void PaperSelectorScreen::changeEvent(QEvent* event) {
-    ChildWindow::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        activated();
-}
-
 void PaperSelectorScreen::activated() {
     if (!loaded_ || finished_)
         return;
