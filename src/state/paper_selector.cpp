@@ -201,12 +201,11 @@ void PaperSelector::chooseDesign(int designIndex) {
     c.design_position = d.position;
     LoadCurrentDesign(dm_, &catalogue_);
     kind_ = d.source_code == vendorCode() ? vendorCode() : printableCode();
-    const bool same = unchanged();
-    for (int i = 0; i < 10; ++i) {
-        const int n = c.item_layout[size_t(i)];
-        labels_[size_t(i)] =
-            same && n != 0 ? dm_.paper.layout(n).layout_name : QString::fromLatin1(kPressToSelect);
-    }
+    // Assignments belong to the design they were made for.
+    if (unchanged())
+        refreshLabels();
+    else
+        labels_.fill(QString::fromLatin1(kPressToSelect));
     const ProgramOptions o = programOptions();
     if (o.markPlainPaper || (!o.option1Enabled && c.item_layout[10] == 1))
         setProgramOption(2);
