@@ -9,6 +9,7 @@
 #include "screens/paper/custom_paper_screen.h"
 #include "screens/paper/paper_selector_screen.h"
 #include "screens/shell/master_screen.h"
+#include "state/paper_printouts.h"
 #include "state/paper_store.h"
 
 #include "pdf_text.h"
@@ -513,4 +514,45 @@ TEST(CustomPaperScreen, FinishingTheShapesWithoutBothPrimariesLoadsTheStandardSe
     EXPECT_FALSE(e->editor().paper().slot(3).isEmpty());
     f.app.ui.answerNext(MsgAnswer::No);
     e->pressFunction(2);
+}
+
+TEST(CustomPaperScreen, ArtworkNamesThatLeaveTheArtworkFolderAreRefusedOnReading) {
+    SelectorFixture f;
+    ASSERT_TRUE(f.loaded);
+    CustomPaper paper = standardCustomSet();
+    paper.slot(1).artwork_file = QStringLiteral("../qdx.cfg");
+    QString error;
+    ASSERT_TRUE(
+        WriteCustomPaper(*f.app.dm, customDesignToSave(paper, QStringLiteral("Odd")), &error));
+    CustomPaperEditor editor(*f.app.dm, QStringLiteral("CUS"));
+    const CustomPaper before = editor.paper();
+    EXPECT_FALSE(editor.readCustomFile());
+    EXPECT_EQ(f.app.ui.countTitled(QStringLiteral("Error Reading Custom Paper File")), 1);
+    EXPECT_EQ(f.app.ui.countContaining(QStringLiteral("Invalid file name")), 1);
+    EXPECT_EQ(editor.paper().design, before.design) << "the set in the editor stays";
+    EXPECT_EQ(editor.artworkPicture(1), nullptr);
+
+    // A name without a way out is kept.
+    paper.slot(1).artwork_file = QStringLiteral("rose.bmp");
+    ASSERT_TRUE(
+        WriteCustomPaper(*f.app.dm, customDesignToSave(paper, QStringLiteral("Odd")), &error));
+    EXPECT_TRUE(editor.readCustomFile());
+    EXPECT_EQ(editor.paper().slot(1).artwork_file, QStringLiteral("rose.bmp"));
+}
+
+TEST(PaperSelectorScreen, ACatalogueWhosePicturesCannotBeReadShowsNoPictureAtAll) {
+    SelectorFixture f;
+    ASSERT_TRUE(f.loaded);
+    PaperSelectorScreen* s = f.open();
+    ASSERT_NE(s, nullptr);
+    s->pressPrintable();
+    // The archive goes away after the selector has shown a picture.
+    ASSERT_TRUE(QFile::remove(f.app.path(QStringLiteral("581204.pmf"))));
+    std::vector<Picture> pictures;
+    const ThumbnailCatalogueInput in = ThumbnailCatalogueOf(*f.app.dm, s->selector(), pictures);
+    ASSERT_EQ(int(in.designs.size()), int(s->selector().designs().size()));
+    for (const ThumbnailEntry& e : in.designs)
+        EXPECT_FALSE(e.picture) << qPrintable(e.name);
+    s->chooseDesignRow(1);
+    EXPECT_FALSE(s->findChild<QLabel*>(QStringLiteral("pic_sample"))->isVisibleTo(s));
 }
