@@ -11,9 +11,11 @@
 #include "screens/shell/master_screen.h"
 #include "state/paper_printouts.h"
 #include "state/paper_store.h"
+#include "state/print_run.h"
 
 #include "pdf_text.h"
 #include "qstring_print.h"
+#include "sheet_expectations.h"
 #include "test_support.h"
 
 #include <gtest/gtest.h>
@@ -555,4 +557,81 @@ TEST(PaperSelectorScreen, ACatalogueWhosePicturesCannotBeReadShowsNoPictureAtAll
         EXPECT_FALSE(e.picture) << qPrintable(e.name);
     s->chooseDesignRow(1);
     EXPECT_FALSE(s->findChild<QLabel*>(QStringLiteral("pic_sample"))->isVisibleTo(s));
+}
+
+TEST(CustomPaperScreen, ACustomPaperChosenInTheSelectorPrintsItsTestSheetWhereMeasured) {
+    SelectorFixture f;
+    ASSERT_TRUE(f.loaded);
+    PaperSelectorScreen* s = f.open();
+    ASSERT_NE(s, nullptr);
+    CustomPaperScreen* e = f.openEditor(s, MsgAnswer::No);
+    ASSERT_NE(e, nullptr);
+    // A 7 x 5 inch flat card with its wording at 1, 0.75 inch, 5 x 3.5 inches.
+    e->chooseItem(EditItem::PaperStock);
+    e->typeValue(2, QStringLiteral("7"));
+    e->typeValue(3, QStringLiteral("5"));
+    e->pressRefresh();
+    e->chooseItem(EditItem::Wording);
+    for (const auto& [box, text] : {std::pair{0, "1"}, {1, "0.75"}, {2, "5"}, {3, "3.5"}})
+        e->typeValue(box, QString::fromLatin1(text));
+    e->pressRefresh();
+    e->pressFunction(4);
+    e->pressFunction(2);
+    QApplication::processEvents();
+    s->pressEachPaper();
+    s->pressItem(0);
+    s->chooseLayout(1);
+    s->pressOk();
+    QApplication::processEvents();
+    ASSERT_TRUE(f.master->isVisible());
+    const Layout& l = f.app.dm->paper.layout(1);
+    ASSERT_FLOAT_EQ(l.sheet_width, 7);
+    ASSERT_FLOAT_EQ(l.areas[0].area_left, 1);
+
+    // The main screen's Invitations, the wording screen's Print, the test print.
+    f.printer.setFilePath(f.app.path(QStringLiteral("custom-sheet.pdf")));
+    f.master->findChild<QPushButton*>(QStringLiteral("btn_doit_0"))->click();
+    QWidget* wording = visibleWindow<QWidget>("frm_paper");
+    ASSERT_NE(wording, nullptr);
+    f.app.ui.answerNext(MsgAnswer::No);
+    wording->findChild<QPushButton*>(QStringLiteral("btn_print"))->click();
+    QApplication::processEvents();
+    QWidget* print = visibleWindow<QWidget>("frm_printpaper");
+    ASSERT_NE(print, nullptr);
+    print->findChild<QPushButton*>(QStringLiteral("btn_testprint"))->click();
+    keepPdf(f.printer.filePath(), QStringLiteral("custom-sheet.pdf"));
+
+    const PdfText pdf = readPdfText(f.printer.filePath());
+    ASSERT_TRUE(pdf.error.isEmpty()) << qPrintable(pdf.error);
+    TypesetLayout words;
+    const PrintJobRequest request =
+        printJobRequest(*f.app.dm, EvaluateFeed(*f.app.dm), true, words);
+    ASSERT_EQ(request.sheet.layout, l) << "the test sheet is the custom paper";
+    const auto line =
+        std::find_if(words.lines.begin(), words.lines.end(),
+                     [](const TypesetLine& t) { return !t.text.trimmed().isEmpty(); });
+    ASSERT_NE(line, words.lines.end());
+    const QString firstWord = line->text.section(QLatin1Char(' '), 0, 0);
+    QList<PlacedText> firstWords;
+    for (const PlacedText& p :
+         placedTextsOf(request.sheet, std::vector<const TypesetLayout*>(1, &words)))
+        if (p.text == line->text)
+            firstWords.push_back(PlacedText{firstWord, expectedTextBox(p).topLeft().toPoint(), 0,
+                                            TextAlign::Left, p.font});
+    ASSERT_EQ(firstWords.size(), 1);
+    expectSheetPrinted(pdf, 1, firstWords, QPointF(0, 0));
+    // And that place lies inside the measured wording area of the card, as fed.
+    const std::vector<QRect> cards = sheetCards(l);
+    ASSERT_EQ(cards.size(), 1u);
+    ASSERT_EQ(request.sheet.turn, SheetTurn::Upright);
+    const QPoint sheetAt = sheetOnDevice(request.sheet).topLeft();
+    const QRect area(sheetAt.x() + cards[0].left() + 1440, sheetAt.y() + cards[0].top() + 1080,
+                     7200, 5040);
+    const auto word = pdf.find(firstWord, 1);
+    ASSERT_FALSE(word.isEmpty());
+    const QRectF areaPoints(pointsFromTwips(area.left()), pointsFromTwips(area.top()),
+                            pointsFromTwips(area.width()), pointsFromTwips(area.height()));
+    EXPECT_TRUE(areaPoints.contains(word.first().box.center())) << "the wording area";
+    print->findChild<QPushButton*>(QStringLiteral("btn_return"))->click();
+    QApplication::processEvents();
 }
