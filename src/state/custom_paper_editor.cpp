@@ -256,15 +256,21 @@ void CustomPaperEditor::applyTyped(const std::array<QString, 4>& texts) {
     double v[4];
     bool unreadable = false;
     for (int i = 0; i < 4; ++i) {
-        const auto read = parseLength(texts[size_t(i)], unit_);
-        // An empty box in Fractions is a zero; anything else unreadable keeps its value.
-        if (!read && texts[size_t(i)].trimmed().isEmpty())
+        const QString& text = texts[size_t(i)];
+        const auto read = parseLength(text, unit_);
+        // An empty box is a zero (Fractions show 0 so); anything else unreadable keeps
+        // its value.
+        if (read)
+            v[i] = *read;
+        else if (text.trimmed().isEmpty())
             v[i] = 0;
-        else if (!read)
+        else {
+            v[i] = was[i];
             unreadable = true;
-        v[i] = read ? *read : (texts[size_t(i)].trimmed().isEmpty() ? 0.0 : was[i]);
+        }
     }
-    bool beeped = applyTypedValues(l, item_, QRectF(v[0], v[1], v[2], v[3]), holdAspect_, aspect_);
+    const bool beeped =
+        applyTypedValues(l, item_, QRectF(v[0], v[1], v[2], v[3]), holdAspect_, aspect_);
     if (item_ == EditItem::Artwork && l.hasArtwork()) {
         const QSizeF card = cardOf(l);
         if (l.artwork_left + l.artwork_width + step() > card.width() + 1e-6 ||
