@@ -24,6 +24,7 @@ public:
                                  const QString& defaultText) override;
     void busy(bool on) override;
     void pump() override { ++pumpCount; }
+    void beep() override { ++beeps; }
 
     void answerNext(MsgAnswer a) { answers.push_back(a); }
     void inputNext(const QString& text) { inputs.push_back({false, text}); }
@@ -41,4 +42,5 @@ public:
     QStringList prompts;
     int busyDepth = 0;
     int pumpCount = 0;
+    int beeps = 0;
 };

@@ -21,6 +21,8 @@ public:
                                          const QString& defaultText = {}) = 0;
     virtual void busy(bool on) = 0;
     virtual void pump() = 0;
+    // The short warning sound of a refused value; silent unless a screen provides one.
+    virtual void beep() {}
 
     // Ends the application: nothing further is shown, every screen closes and main()
     // returns a non-zero status. The caller returns at once.

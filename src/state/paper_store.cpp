@@ -104,6 +104,10 @@ bool CheckProductFile(DataModule& dm, bool load_design) {
 }
 
 bool LoadCurrentDesign(DataModule& dm) {
+    return LoadCurrentDesign(dm, nullptr);
+}
+
+bool LoadCurrentDesign(DataModule& dm, const QByteArray* catalogue) {
     dm.shell.PaperStockFailed = false;
     EnsembleConfig& c = dm.ensemble;
     PaperDesign loaded;
@@ -120,7 +124,10 @@ bool LoadCurrentDesign(DataModule& dm) {
         }
         loaded.source_code = QString::fromLatin1(kCustomCode);
     } else {
-        auto bytes = readPaperFile(dm.folder.file(QString::fromLatin1(kCatalogueFileName)), &error);
+        auto bytes =
+            catalogue
+                ? std::optional<QByteArray>(*catalogue)
+                : readPaperFile(dm.folder.file(QString::fromLatin1(kCatalogueFileName)), &error);
         if (!bytes) {
             failDesign(dm, QString(), error);
             return false;

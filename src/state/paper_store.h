@@ -28,6 +28,8 @@ bool CheckProductFile(DataModule& dm, bool load_design);
 // custom paper it is laid out as, with artwork blocks, and becomes "CUS" when loaded.
 // Only a record that cannot be read that way fails.
 bool LoadCurrentDesign(DataModule& dm);
+// The same from catalogue bytes already read (the selector reads the file once).
+bool LoadCurrentDesign(DataModule& dm, const QByteArray* catalogue);
 
 // The selector's catalogue reads; they tell nothing themselves (the selector does).
 std::optional<CatalogueIndex> ReadCatalogueIndex(const DataModule& dm, QString* error);

@@ -99,6 +99,10 @@ void QtUi::busy(bool on) {
     }
 }
 
+void QtUi::beep() {
+    QApplication::beep();
+}
+
 void QtUi::pump() {
     QCoreApplication::processEvents();
 }

@@ -11,6 +11,7 @@ public:
                                  const QString& defaultText) override;
     void busy(bool on) override;
     void pump() override;
+    void beep() override;
 
 protected:
     void onTerminate() override;

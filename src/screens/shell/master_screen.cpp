@@ -12,6 +12,7 @@
 #include "screens/event/locations_screen.h"
 #include "screens/event/names_screen.h"
 #include "screens/guests/guest_list_screen.h"
+#include "screens/paper/paper_selector_screen.h"
 #include "screens/print/print_paper_screen.h"
 #include "screens/wording/wording_screen.h"
 #include "state/data_module.h"
@@ -379,5 +380,6 @@ void MasterScreen::commandPressed(Command command) {
             connect(selector, &ChildWindow::closed, this, [this] { activated(); });
         return;
     }
-    // the paper stock selector opens here
+    if (auto* selector = PaperSelectorScreen::openFor(dm_, this))
+        connect(selector, &ChildWindow::closed, this, [this] { activated(); });
 }
