@@ -42,20 +42,22 @@ ProgramSession Program_Load(DataModule& dm) {
     Diagnostics notes;
     s.option = usableProgramOption(dm.ensemble.item_layout[10], dm.paper, notes);
     Diagnostics_Tell(dm.ui, notes);
-    DataFile_Read(dm, s);
+    const bool write = DataFile_Read(dm, s);
     Program_LayoutAll(dm, s);
+    // Written once laid out, so that the hand-over holds all three pages.
+    if (write)
+        DataFile_Write(dm, s);
     return s;
 }
 
-void DataFile_Read(DataModule& dm, ProgramSession& s) {
+bool DataFile_Read(DataModule& dm, ProgramSession& s) {
     const QString path = programFilePath(dm);
     const QString name = QFileInfo(path).fileName();
     s.program = Program{};
     if (!QFileInfo::exists(path)) {
         dm.ui.message(QStringLiteral("An empty Program will be created!"),
                       QStringLiteral("MISSING FILE > ") + name, MsgIcon::Information);
-        DataFile_Write(dm, s);
-        return;
+        return true;
     }
     const auto text = readTextFile(path, 16 * 1024 * 1024);
     QString problem;
@@ -66,7 +68,7 @@ void DataFile_Read(DataModule& dm, ProgramSession& s) {
         ProgramReadResult read = parseProgram(*text);
         s.program = read.program;
         if (!read.damaged)
-            return;
+            return false;
         problem = read.problem;
         line = read.line;
     }
@@ -82,13 +84,13 @@ void DataFile_Read(DataModule& dm, ProgramSession& s) {
               << QStringLiteral("and the program is saved with what could be read of it.");
         dm.ui.message(lines.join(kCr), QStringLiteral("MODULE: Program > DataFile_Read"),
                       MsgIcon::Exclamation);
-        DataFile_Write(dm, s);
-    } else {
-        lines << QStringLiteral("It could not be kept, so it is left as it is; the editor "
-                                "shows what could be read of it.");
-        dm.ui.message(lines.join(kCr), QStringLiteral("MODULE: Program > DataFile_Read"),
-                      MsgIcon::Exclamation);
+        return true;
     }
+    lines << QStringLiteral("It could not be kept, so it is left as it is until you save; the "
+                            "editor shows what could be read of it.");
+    dm.ui.message(lines.join(kCr), QStringLiteral("MODULE: Program > DataFile_Read"),
+                  MsgIcon::Exclamation);
+    return false;
 }
 
 bool DataFile_Write(DataModule& dm, const ProgramSession& s) {

@@ -35,9 +35,10 @@ ProgramPageGeometry programGeometry(const DataModule& dm, const ProgramSession& 
 // all three pages laid out.
 ProgramSession Program_Load(DataModule& dm);
 
-// Reads the program file. A missing one is created empty; a damaged one is kept beside
-// itself and the user told, and what was read of it is written back.
-void DataFile_Read(DataModule& dm, ProgramSession& s);
+// Reads the program file. A missing one starts empty; a damaged one is kept beside
+// itself and the user told. True when the file is to be written (created, or replaced
+// by what could be read of it) once the pages are laid out.
+bool DataFile_Read(DataModule& dm, ProgramSession& s);
 // Writes the program file and the hand-over of all three pages; false (after telling the
 // user) when either could not be written.
 bool DataFile_Write(DataModule& dm, const ProgramSession& s);

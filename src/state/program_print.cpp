@@ -47,7 +47,7 @@ void ProgramPrint_Counts(DataModule& dm, ProgramPrintSession& s) {
     s.tote = QStringLiteral("Attending ") + type + QStringLiteral(": ") + numText(qint64(s.count));
     s.sheetsLabel = QStringLiteral("You need") + numText(qint64(s.count)) +
                     (s.count == 1 ? QStringLiteral(" Sheet") : QStringLiteral(" Sheets"));
-    s.programsLabel = numText(qint64(s.count)).mid(1) +
+    s.programsLabel = numText(qint64(s.count)) +
                       (s.count == 1 ? QStringLiteral(" Program") : QStringLiteral(" Programs"));
 }
 
