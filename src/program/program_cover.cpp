@@ -34,7 +34,9 @@ CoverText composeCover(const Program& p, const TagSources& sources, Diagnostics&
                                                sources, diagnostics))
             out.names << line.simplified();
     }
-    if (p.withDate) {
+    // Until the event has a date, the date lines would be bare words around empty tags.
+    const bool dated = sources.event && !(*sources.event)[EventField::WDT].trimmed().isEmpty();
+    if (p.withDate && dated) {
         if (p.dateForm == 0) {
             out.dates = substituted({QStringLiteral("[WDY], the [WDN] of [WMN]"),
                                      QStringLiteral("[WYR]"), QStringLiteral("[WTM][WTP]")},

@@ -198,6 +198,28 @@ TEST(ProgramCover, LocationKeepsOnlyTheLinesThatHaveText) {
     EXPECT_EQ(text.locations,
               (QStringList{QStringLiteral("Harbourview Chapel"), QStringLiteral("Port Amberley")}));
     EXPECT_TRUE(text.dates.isEmpty());
+
+    event[EventField::WDT] = QStringLiteral("June 4, 2026");
+    event[EventField::WDY] = QStringLiteral("Saturday");
+    event[EventField::WDN] = QStringLiteral("fourth");
+    event[EventField::WMN] = QStringLiteral("June");
+    event[EventField::WYR] = QStringLiteral("two thousand and twenty-six");
+    event[EventField::WTM] = QStringLiteral("at half past seven");
+    event[EventField::WTP] = QStringLiteral(" in the evening");
+    event[EventField::EventTime] = QStringLiteral("7:30     PM");
+    p.withDate = true;
+    EXPECT_EQ(composeCover(p, sources, diagnostics).dates,
+              (QStringList{QStringLiteral("Saturday, the fourth of June"),
+                           QStringLiteral("two thousand and twenty-six"),
+                           QStringLiteral("at half past seven in the evening")}));
+    p.dateForm = 1;
+    EXPECT_EQ(composeCover(p, sources, diagnostics).dates,
+              (QStringList{QStringLiteral("June 4, 2026"), QStringLiteral("7:30 PM")}));
+    // An event without a date yet shows no date lines rather than the bare words.
+    event[EventField::WDT].clear();
+    EXPECT_TRUE(composeCover(p, sources, diagnostics).dates.isEmpty());
+    p.dateForm = 0;
+    EXPECT_TRUE(composeCover(p, sources, diagnostics).dates.isEmpty());
 }
 
 TEST(ProgramSheet, SetupsByOptionAndSide) {

@@ -25,6 +25,7 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTextCursor>
 #include <QVBoxLayout>
 
 namespace {
@@ -221,7 +222,9 @@ QGroupBox* ProgramEditorScreen::buildEdit() {
         if (!filling_ && i >= 0)
             entryChosen(i);
     });
-    connect(tbHeading_, &QLineEdit::editingFinished, this, &ProgramEditorScreen::headingEdited);
+    // Typing (or a screen reader setting the text) changes the program at once.
+    connect(tbHeading_, &QLineEdit::textChanged, this, &ProgramEditorScreen::headingEdited);
+    connect(tbItems_, &QPlainTextEdit::textChanged, this, &ProgramEditorScreen::itemsEdited);
     connect(ckSubHead_, &QCheckBox::toggled, this, &ProgramEditorScreen::subHeadToggled);
     connect(btnAbove_, &QPushButton::clicked, this, [this] { insertHeading(false); });
     connect(btnBelow_, &QPushButton::clicked, this, [this] { insertHeading(true); });
@@ -374,8 +377,13 @@ void ProgramEditorScreen::entryChosen(int entry) {
 void ProgramEditorScreen::refit() {
     if (page_ == kProgramCoverPage)
         return;
-    const PageFit fit = FitPage(dm_, session_, page_);
+    // Told when the page becomes full, not again at every keystroke on a full page.
+    const bool wasFull = session_.full[std::size_t(page_)];
+    const PageFit fit = FitPage(dm_, session_, page_, false);
     const bool full = fit.full != PageFull::No;
+    if (full && !wasFull)
+        dm_.ui.message(QStringLiteral("You must remove a line!"), pageFullTitle(fit.full),
+                       MsgIcon::Critical);
     btnBelow_->setEnabled(!full && int(page().headings.size()) < kProgramMaxHeadings);
     btnAbove_->setEnabled(!full && selectedEntry() > 0 &&
                           int(page().headings.size()) < kProgramMaxHeadings);
@@ -439,6 +447,7 @@ void ProgramEditorScreen::itemsEdited() {
         dm_.ui.message(itemLimitMessage(), QStringLiteral("TOO MANY ITEMS"), MsgIcon::Exclamation);
         filling_ = true;
         tbItems_->setPlainText(items.join(QLatin1Char('\n')));
+        tbItems_->moveCursor(QTextCursor::End);
         filling_ = false;
     }
     if (items == h.items)
