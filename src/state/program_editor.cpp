@@ -9,6 +9,7 @@
 #include "program/program_sheet.h"
 #include "state/data_module.h"
 #include "state/diagnostics_tell.h"
+#include "state/image_store.h"
 #include "state/wording_session.h"
 
 #include <QDir>
@@ -146,6 +147,31 @@ void Program_LayoutAll(DataModule& dm, ProgramSession& s) {
     FitPage(dm, s, 2, false);
     FitPage(dm, s, 1, false);
     ComposeCover(dm, s);
+}
+
+std::function<void(Canvas&, QPoint)> Program_PrepareArtwork(DataModule& dm, int option) {
+    const Layout* layout =
+        option == ProgramPaper::InvitationStock ? programInvitationLayout(dm.paper) : nullptr;
+    if (!layout || !layout->hasArtwork())
+        return {};
+    ResetImageBuffers(dm);
+    if (!SetArtworkFlags(dm.images, layout->artwork_file))
+        return {};
+    Load_Pics(dm, LayoutArtwork{layout->artwork_file,
+                                QRectF(layout->artwork_left, layout->artwork_top,
+                                       layout->artwork_width, layout->artwork_height)});
+    const ImageContainer& images = dm.images;
+    if (!images.PicturesLoaded || !(images.ArtworkFromFile || images.ArtworkFromMetafile))
+        return {};
+    return [&images](Canvas& canvas, QPoint at) { PaintPreparedArtwork(images, canvas, at); };
+}
+
+QPoint programCoverArtworkAt(const DataModule& dm) {
+    const Layout* layout = programInvitationLayout(dm.paper);
+    if (!layout)
+        return {};
+    return QPoint(Twips::fromInches(layout->artwork_left - layout->areas[0].area_left).count(),
+                  Twips::fromInches(layout->artwork_top - layout->areas[0].area_top).count());
 }
 
 std::vector<ProgramExample> Program_Examples(DataModule& dm) {

@@ -6,6 +6,8 @@
 #include "program/program_layout.h"
 
 #include <array>
+#include <functional>
+#include <QPoint>
 #include <vector>
 
 class DataModule;
@@ -49,6 +51,12 @@ void ComposeCover(DataModule& dm, ProgramSession& s);
 PageFit FitPage(DataModule& dm, ProgramSession& s, int page, bool tell = true);
 // Lays out every page again without messages.
 void Program_LayoutAll(DataModule& dm, ProgramSession& s);
+
+// The invitation's artwork for a cover on invitation stock, prepared for drawing with
+// its top-left corner at the point; empty for plain paper or a layout without artwork.
+std::function<void(Canvas&, QPoint)> Program_PrepareArtwork(DataModule& dm, int option);
+// Where that artwork lies on the cover page (twips from the page's corner).
+QPoint programCoverArtworkAt(const DataModule& dm);
 
 // The example programs for the current event type.
 std::vector<ProgramExample> Program_Examples(DataModule& dm);

@@ -30,6 +30,7 @@ ProgramPrintSession ProgramPrint_Load(DataModule& dm, int editorPage) {
                           QStringLiteral("Return to the program editor and press Print again."),
                       QStringLiteral("PRINT PROGRAM"), MsgIcon::Exclamation);
     }
+    s.artwork = Program_PrepareArtwork(dm, s.option);
     ProgramSheetSetup(dm, s, editorPage == kProgramCoverPage ? kProgramFront : kProgramBack);
     return s;
 }
@@ -83,7 +84,7 @@ bool Print_ProgramSheet(DataModule& dm, const ProgramPrintSession& s, int copies
     for (int i = 0; i < sends; ++i) {
         if (i > 0)
             printer.newPage();
-        drawProgramSheet(*canvas, *s.sheet, placed, options);
+        drawProgramSheet(*canvas, *s.sheet, placed, options, s.artwork);
     }
     if (!printer.endDocument()) {
         dm.ui.message(printer.lastError(), QStringLiteral("Printing Problem"),

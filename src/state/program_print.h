@@ -4,6 +4,7 @@
 #include "program/program_sheet.h"
 #include "state/usage_log.h"
 
+#include <functional>
 #include <optional>
 
 class DataModule;
@@ -20,6 +21,8 @@ struct ProgramPrintSession {
     QString sheetsLabel;               // "You need 120 Sheets"
     QString programsLabel;             // "120 Programs"
     UsageLogVisit visit;
+    // The invitation's artwork on a cover printed on invitation stock.
+    std::function<void(Canvas&, QPoint)> artwork;
 };
 
 // Reads the hand-over and chooses the side: the front when the editor showed the cover.

@@ -278,6 +278,10 @@ void ProgramEditorScreen::fillCover() {
     optDateForm_[std::size_t(std::clamp(p.dateForm, 0, 1))]->setChecked(true);
     ckLocation_->setChecked(p.withLocation);
     filling_ = false;
+    for (QRadioButton* r : optNameForm_)
+        r->setEnabled(p.withNames);
+    for (QRadioButton* r : optDateForm_)
+        r->setEnabled(p.withDate);
 }
 
 void ProgramEditorScreen::coverChanged() {
@@ -294,6 +298,10 @@ void ProgramEditorScreen::coverChanged() {
     for (int i = 0; i < 2; ++i)
         if (optDateForm_[std::size_t(i)]->isChecked())
             p.dateForm = i;
+    for (QRadioButton* r : optNameForm_)
+        r->setEnabled(p.withNames);
+    for (QRadioButton* r : optDateForm_)
+        r->setEnabled(p.withDate);
     ComposeCover(dm_, session_);
     showPicture();
 }
@@ -303,6 +311,7 @@ void ProgramEditorScreen::showEvent(QShowEvent* event) {
     if (activated_)
         return;
     activated_ = true;
+    artwork_ = Program_PrepareArtwork(dm_, session_.option);
     visit_ = UsageLog_Begin(dm_, kLabel);
     showPage(kProgramCoverPage);
 }
@@ -400,6 +409,8 @@ void ProgramEditorScreen::showPicture() {
             bands << h.text;
         tops = session_.bands[std::size_t(page_)];
     }
+    picture_->setArtwork(page_ == kProgramCoverPage ? artwork_ : nullptr,
+                         programCoverArtworkAt(dm_));
     picture_->setPage(programGeometry(dm_, session_, page_), session_.recorded[std::size_t(page_)],
                       programFace(page_, programLettering(dm_)), tops, bands);
     // A page taller than the view starts centred when it is centred on the page.

@@ -98,6 +98,7 @@ private:
     QComboBox* cboExample_ = nullptr;
     QPushButton* btnExample_ = nullptr;
     std::vector<ProgramExample> examples_;
+    std::function<void(Canvas&, QPoint)> artwork_;
 
     QScrollArea* scroll_ = nullptr;
     ProgramPageWidget* picture_ = nullptr;

@@ -46,6 +46,8 @@ void ProgramPageWidget::paintEvent(QPaintEvent*) {
     const int m = geometry_.margin;
     canvas.drawRect(QRect(m, m, geometry_.width - 2 * m, geometry_.height - 2 * m),
                     PenSpec{Qt::red}, std::nullopt);
+    if (artwork_)
+        artwork_(canvas, artworkAt_);
     drawProgramLines(canvas, lines_, face_);
 }
 

@@ -2,6 +2,7 @@
 
 #include "program/program_layout.h"
 
+#include <functional>
 #include <QWidget>
 #include <vector>
 
@@ -16,6 +17,12 @@ public:
 
     void setPage(const ProgramPageGeometry& geometry, const std::vector<ProgramLine>& lines,
                  const FontSpec& face, std::vector<int> bands, QStringList bandNames);
+    // Artwork painted under the lines (the cover on invitation stock), at a page point.
+    void setArtwork(std::function<void(Canvas&, QPoint)> draw, QPoint at) {
+        artwork_ = std::move(draw);
+        artworkAt_ = at;
+        update();
+    }
     // The band (0 the title, h heading h) at a point of the widget; -1 for none.
     int bandAt(QPoint at) const;
     double dpi() const { return dpi_; }
@@ -35,4 +42,6 @@ private:
     std::vector<int> bands_;
     QStringList bandNames_;
     double dpi_ = 96.0;
+    std::function<void(Canvas&, QPoint)> artwork_;
+    QPoint artworkAt_;
 };

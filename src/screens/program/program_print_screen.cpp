@@ -175,7 +175,7 @@ void ProgramPrintScreen::drawPreview(Canvas& canvas, bool frames) const {
     const std::vector<TypesetLayout> placed = ProgramPrint_Placed(dm_, session_, measure);
     ProgramSheetOptions options;
     options.frames = frames;
-    drawProgramSheet(canvas, *session_.sheet, placed, options);
+    drawProgramSheet(canvas, *session_.sheet, placed, options, session_.artwork);
 }
 
 void ProgramPrintScreen::chooseSide(int side) {
