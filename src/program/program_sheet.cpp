@@ -8,16 +8,21 @@
 namespace {
 constexpr int kCoverMarginStock = 180; // 0.125 inch
 constexpr int kPageMargin = 72;        // 0.05 inch
+// The least a folded invitation must give an inside page (half the card less an inch
+// each way) and the cover, in inches: below that a program cannot be read.
+constexpr double kMinInsideWidth = 2.5;
+constexpr double kMinInsideHeight = 3.5;
+constexpr double kMinCoverSide = 1.5;
 
 int inches(double value) {
     return Twips::fromInches(value).count();
 }
 
 bool usableInvitation(const Layout& l) {
-    return !l.isEmpty() && !l.notOffered() && !l.areas.isEmpty() && l.areas[0].area_width > 0 &&
-           l.areas[0].area_height > 0 && l.card_width / 2.0 - 1.0 > 0.25 &&
-           l.card_height - 1.0 > 0.25 && l.rows > 0 && l.columns > 0 && l.rows <= kMaxGridCount &&
-           l.columns <= kMaxGridCount;
+    return !l.isEmpty() && !l.notOffered() && !l.areas.isEmpty() &&
+           l.areas[0].area_width >= kMinCoverSide && l.areas[0].area_height >= kMinCoverSide &&
+           l.card_width / 2.0 - 1.0 >= kMinInsideWidth && l.card_height - 1.0 >= kMinInsideHeight &&
+           l.rows > 0 && l.columns > 0 && l.rows <= kMaxGridCount && l.columns <= kMaxGridCount;
 }
 
 TextArea area(double left, double top, double width, double height) {
@@ -64,9 +69,10 @@ int usableProgramOption(int stored, const PaperDesign& design, Diagnostics& diag
             return stored;
         diagnostics.add(Diagnostic{
             QStringLiteral("The program is set to print on the invitation stock, but the paper "
-                           "chosen has no invitation\r\nlayout to set it on. The program is "
-                           "shown on folded 8-1/2 x 11 inch plain paper instead;\r\nchoose its "
-                           "paper again in the paper stock selector."),
+                           "chosen has no invitation\r\nlayout large enough to fold into a "
+                           "program (its inside pages need at least\r\n2-1/2 by 3-1/2 inches). "
+                           "The program is shown on folded 8-1/2 x 11 inch plain paper\r\n"
+                           "instead; choose its paper again in the paper stock selector."),
             QStringLiteral("PROGRAM PAPER"),
             {},
             0,

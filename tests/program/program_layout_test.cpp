@@ -252,12 +252,12 @@ TEST(ProgramSheet, InvitationStockThatCannotCarryTheProgram) {
     // An invitation four cards across: column 3 would ask for a fourth page.
     Layout wide;
     wide.layout_name = QStringLiteral("Tiny Folded Notes");
-    wide.sheet_width = 11;
+    wide.sheet_width = 31;
     wide.sheet_height = 8.5;
     wide.rows = 1;
     wide.columns = 4;
-    wide.card_width = 2.75;
-    wide.card_height = 4;
+    wide.card_width = 7.5;
+    wide.card_height = 5;
     TextArea a;
     a.area_width = 2;
     a.area_height = 3;
@@ -271,10 +271,17 @@ TEST(ProgramSheet, InvitationStockThatCannotCarryTheProgram) {
     EXPECT_EQ(d.items()[0].level, DiagnosticLevel::Error);
     // Three across is the most the three pages fill.
     design.slot(1)->columns = 3;
+    EXPECT_EQ(programPageGeometry(ProgramPaper::InvitationStock, 1, design),
+              (ProgramPageGeometry{3960, 5760, 72}));
     d.clear();
     const auto three = programSheet(ProgramPaper::InvitationStock, kProgramFront, design, d);
     ASSERT_TRUE(three);
     EXPECT_EQ(three->panelPages, (std::vector<int>{0, 1, 2}));
+    // A card too small to fold into readable pages counts as none.
+    design.slot(1)->card_width = 5;
+    d.clear();
+    EXPECT_EQ(usableProgramOption(ProgramPaper::InvitationStock, design, d), ProgramPaper::Letter);
+    EXPECT_EQ(d.size(), 1u);
 }
 
 TEST(ProgramSheet, PrintingCentresTheLeaderWithTheDevicesWidths) {

@@ -2,6 +2,8 @@
 #include "platform/fake_printer.h"
 #include "platform/pdf_printer.h"
 #include "qstring_print.h"
+#include "state/event_types_get.h"
+#include "state/paper_startup.h"
 #include "state/program_editor.h"
 #include "state/program_print.h"
 #include "test_support.h"
@@ -218,4 +220,83 @@ TEST(ProgramPrinting, AWeddingProgramPrintsFrontAndBackAtItsPlaces) {
     // Nothing below the pages' bottom margin.
     for (const PdfWord& w : back.words)
         EXPECT_LT(w.box.bottom(), 8.0 * 72) << w.text.toStdString();
+}
+
+// On invitation stock: the cover in the invitation's wording area, the inside pages on
+// the halves of the same card. The shipped invitations are too small to fold into a
+// program, so the program falls back to plain paper there and says so.
+TEST(ProgramPrinting, OnInvitationStockTheCoverFollowsTheInvitationLayout) {
+    ProgramApp app;
+    for (const char* name : {"581204.ldr", "581204.pmf"})
+        app.installBuilt(QString::fromLatin1(name));
+    EventTypes_Get(*app.dm);
+    PaperStock_Load(*app.dm, true);
+    app.dm->ensemble.item_layout[10] = ProgramPaper::InvitationStock;
+    app.ui.clear();
+    EXPECT_EQ(Program_Load(*app.dm).option, ProgramPaper::Letter);
+    EXPECT_EQ(app.ui.countTitled(QStringLiteral("PROGRAM PAPER")), 1);
+
+    // A folding invitation, one up: 10 by 7 inches on a Letter sheet across.
+    Layout folding;
+    folding.layout_name = QStringLiteral("Folding Invitation");
+    folding.sheet_width = 11;
+    folding.sheet_height = 8.5;
+    folding.rows = 1;
+    folding.columns = 1;
+    folding.card_width = 10;
+    folding.card_height = 7;
+    TextArea area;
+    area.area_left = 5.5;
+    area.area_top = 0.75;
+    area.area_width = 4;
+    area.area_height = 5.5;
+    folding.areas = {area};
+    *app.dm->paper.slot(1) = folding;
+    app.dm->event[EventField::BGN] = QStringLiteral("Eleanor");
+    app.dm->event[EventField::GGN] = QStringLiteral("Samuel");
+    app.attending({1});
+    app.ui.clear();
+    ProgramSession s = Program_Load(*app.dm);
+    EXPECT_EQ(s.option, ProgramPaper::InvitationStock);
+    EXPECT_EQ(app.ui.countTitled(QStringLiteral("PROGRAM PAPER")), 0);
+    s.program = weddingExample(*app.dm).program;
+    s.program.nameForm = 0;
+    s.program.withDate = false;
+    Program_LayoutAll(*app.dm, s);
+    EXPECT_FALSE(s.full[1] || s.full[2] || s.tooWide[1] || s.tooWide[2]);
+    ASSERT_TRUE(DataFile_Write(*app.dm, s));
+    EXPECT_EQ(programGeometry(*app.dm, s, 0), (ProgramPageGeometry{5760, 7920, 180}));
+    EXPECT_EQ(programGeometry(*app.dm, s, 1), (ProgramPageGeometry{5760, 8640, 72}));
+
+    QTemporaryDir out;
+    out.setAutoRemove(qEnvironmentVariableIsEmpty("ORVELLA_KEEP_TEST_PDF"));
+    if (!out.autoRemove())
+        std::printf("PDFs in %s\n", qPrintable(out.path()));
+    PdfPrinter pdf(out.filePath(QStringLiteral("front.pdf")));
+    app.dm->printer = &pdf;
+    ProgramPrintSession p = ProgramPrint_Load(*app.dm, kProgramCoverPage);
+    ProgramPrint_Counts(*app.dm, p);
+    ASSERT_TRUE(p.sheet);
+    EXPECT_EQ(p.sheet->itemName, QStringLiteral("Cover > Folding Invitation Stock"));
+    ASSERT_TRUE(ProgramPrint_Print(*app.dm, p));
+    pdf.setFilePath(out.filePath(QStringLiteral("back.pdf")));
+    ProgramSheetSetup(*app.dm, p, kProgramBack);
+    EXPECT_EQ(p.sheet->itemName, QStringLiteral("Insert > Folded Plain Paper to match Cover"));
+    ASSERT_TRUE(ProgramPrint_Print(*app.dm, p));
+
+    // The card lies centred on the sheet: half an inch in, three quarters down.
+    const PdfText front = readPdfText(out.filePath(QStringLiteral("front.pdf")));
+    ASSERT_TRUE(front.error.isEmpty()) << front.error.toStdString();
+    const auto marriage = front.word(QStringLiteral("Marriage"));
+    ASSERT_TRUE(marriage);
+    EXPECT_NEAR(marriage->box.center().x(), (0.5 + 5.5 + 2.0) * 72, 1.0);
+    const PdfText back = readPdfText(out.filePath(QStringLiteral("back.pdf")));
+    ASSERT_TRUE(back.error.isEmpty()) << back.error.toStdString();
+    EXPECT_NEAR(back.word(QStringLiteral("Prelude"))->box.left(), (0.5 + 0.5 + 0.05) * 72, 1.0);
+    EXPECT_NEAR(back.word(QStringLiteral("Officiant"))->box.left(), (0.5 + 5 + 0.5 + 0.05) * 72,
+                1.0);
+    EXPECT_NEAR(back.word(QStringLiteral("Rondeau"))->box.right(), (0.5 + 5 - 0.5 - 0.05) * 72,
+                1.5);
+    for (const PdfWord& w : back.words)
+        EXPECT_LT(w.box.bottom(), (0.75 + 7 - 0.5) * 72) << w.text.toStdString();
 }
