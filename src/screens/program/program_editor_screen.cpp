@@ -9,6 +9,7 @@
 #include "screens/program/program_page_widget.h"
 #include "screens/program/program_print_screen.h"
 #include "state/data_module.h"
+#include "state/image_store.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -599,7 +600,16 @@ bool ProgramEditorScreen::aboutToClose() {
     itemsEdited();
     if (!Program_ConfirmLeave(dm_, session_))
         return false;
-    DataFile_Write(dm_, session_);
+    // A program that could not be saved is not dropped without asking.
+    if (!DataFile_Write(dm_, session_) &&
+        dm_.ui.message(QStringLiteral("Leave the program editor without saving the program?"),
+                       QStringLiteral("PROGRAM NOT SAVED"), MsgIcon::Question,
+                       MsgButtons::YesNo) != MsgAnswer::Yes)
+        return false;
+    if (artwork_) {
+        artwork_ = nullptr;
+        ResetImageBuffers(dm_);
+    }
     if (!visitEnded_) {
         visitEnded_ = true;
         UsageLog_End(dm_, visit_);

@@ -6,10 +6,12 @@
 #include "screens/common/help_window.h"
 #include "screens/print/full_preview_dialog.h"
 #include "screens/program/program_editor_screen.h"
+#include "screens/program/program_page_widget.h"
 #include "screens/program/program_print_screen.h"
 #include "screens/shell/master_screen.h"
 #include "test_support.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QCheckBox>
@@ -17,6 +19,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -257,4 +260,31 @@ TEST(ProgramScreens, PrintOpensThePrintingScreenOnlyAfterASuccessfulSave) {
     QApplication::processEvents();
     EXPECT_TRUE(editor.isVisible());
     EXPECT_EQ(editor.currentPage(), kProgramCoverPage);
+}
+
+TEST(ProgramScreens, ThePagePictureFindsTheBandUnderThePointer) {
+    ProgramPageWidget picture;
+    // The title's band from 72 twips, heading 1 from 1000, heading 2 from 2000.
+    picture.setPage(ProgramPageGeometry{6480, 10800, 72}, {}, FontSpec{}, {72, 1000, 2000},
+                    {QStringLiteral("Title"), QStringLiteral("One"), QStringLiteral("Two")});
+    const double perTwip = picture.dpi() / 1440.0;
+    const struct {
+        int twips;
+        int band;
+    } cases[] = {{0, 0}, {900, 0}, {1100, 1}, {1900, 1}, {2100, 2}, {10000, 2}};
+    for (const auto& c : cases)
+        EXPECT_EQ(picture.bandAt(QPoint(10, int(std::lround(c.twips * perTwip)))), c.band)
+            << c.twips;
+    int clicked = -1;
+    bool layout = false;
+    QObject::connect(&picture, &ProgramPageWidget::bandClicked, [&](int band, bool l) {
+        clicked = band;
+        layout = l;
+    });
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(10, 1500 * perTwip),
+                      picture.mapToGlobal(QPointF(10, 1500 * perTwip)), Qt::RightButton,
+                      Qt::RightButton, Qt::NoModifier);
+    QApplication::sendEvent(&picture, &press);
+    EXPECT_EQ(clicked, 1);
+    EXPECT_TRUE(layout);
 }
