@@ -21,6 +21,7 @@ DOMAIN = {
     "typeset": set(),
     "wording": {"event", "guests", "paper", "typeset"},
     "print": {"event", "guests", "paper", "typeset", "wording"},
+    "program": {"event", "guests", "paper", "typeset", "wording", "print"},
     "backup": {"event", "guests", "paper", "typeset", "wording"},
     "shell": {"event", "guests", "paper", "typeset", "wording", "print", "backup"},
 }

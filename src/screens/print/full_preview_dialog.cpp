@@ -58,7 +58,19 @@ private:
 
 FullPreviewDialog::FullPreviewDialog(QWidget* parent, SheetSpec sheetSpec,
                                      std::vector<TypesetLayout> cards)
-    : QDialog(parent), sheetSpec_(std::move(sheetSpec)), cards_(std::move(cards)) {
+    : QDialog(parent), sheetSpec_(std::move(sheetSpec)), cards_(std::move(cards)),
+      sheetSize_(sheetTwips(sheetSpec_.layout)) {
+    build();
+}
+
+FullPreviewDialog::FullPreviewDialog(QWidget* parent, QSize sheetTwips,
+                                     std::function<void(Canvas&, bool)> draw)
+    : QDialog(parent), sheetSize_{Twips(sheetTwips.width()), Twips(sheetTwips.height())},
+      draw_(std::move(draw)) {
+    build();
+}
+
+void FullPreviewDialog::build() {
     setObjectName(QStringLiteral("frm_preview"));
     setWindowTitle(kCaption);
     setAccessibleName(QStringLiteral("PREVIEW"));
@@ -105,13 +117,17 @@ void FullPreviewDialog::showEvent(QShowEvent* event) {
 
 void FullPreviewDialog::render() {
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    const QSize size = resolution_.toPixels(sheetTwips(sheetSpec_.layout));
+    const QSize size = resolution_.toPixels(sheetSize_);
     const double pixels = double(size.width()) * size.height();
     double ratio = devicePixelRatioF();
     if (pixels > 0 && pixels * ratio * ratio > kMaxPicturePixels)
         ratio = std::max(1.0, std::sqrt(kMaxPicturePixels / pixels));
+    const bool frames = frames_;
     picture_->setPicture(
-        renderSheetPicture(previewSheetSpec(sheetSpec_, frames_), cards_, resolution_, ratio),
+        draw_
+            ? renderSheetPicture(
+                  sheetSize_, [&](Canvas& canvas) { draw_(canvas, frames); }, resolution_, ratio)
+            : renderSheetPicture(previewSheetSpec(sheetSpec_, frames_), cards_, resolution_, ratio),
         size);
     ++renders_;
     QGuiApplication::restoreOverrideCursor();

@@ -3,6 +3,7 @@
 #include "platform/twips.h"
 #include "print/sheet_drawing.h"
 
+#include <functional>
 #include <QDialog>
 #include <vector>
 
@@ -18,6 +19,9 @@ class FullPreviewDialog : public QDialog {
 public:
     // cards[k] is card k's wording; an empty list shows the frames and the artwork alone.
     FullPreviewDialog(QWidget* parent, SheetSpec sheetSpec, std::vector<TypesetLayout> cards);
+    // The program kind: a sheet of that size (twips) drawn by its own routine, upright and
+    // without the printer's shift, with or without the frames.
+    FullPreviewDialog(QWidget* parent, QSize sheetTwips, std::function<void(Canvas&, bool)> draw);
     ~FullPreviewDialog() override;
 
     // The pixels per inch to show real sizes at: the screen's physical density, or its
@@ -46,8 +50,12 @@ private:
     void moveTo(QPoint topLeft);
     bool pictureMouse(QMouseEvent* event);
 
+    void build();
+
     SheetSpec sheetSpec_;
     std::vector<TypesetLayout> cards_;
+    TwipSize sheetSize_;
+    std::function<void(Canvas&, bool)> draw_; // set for the program kind
     PreviewPicture* picture_ = nullptr;
     bool frames_ = false;
     DeviceResolution resolution_{DeviceResolution::kFallbackDpi, DeviceResolution::kFallbackDpi};

@@ -30,7 +30,15 @@ std::vector<const TypesetLayout*> previewCards(const Layout& layout,
 
 QImage renderSheetPicture(const SheetSpec& preview, const std::vector<TypesetLayout>& cards,
                           DeviceResolution resolution, double pixelRatio) {
-    const QSize size = resolution.toPixels(sheetTwips(preview.layout));
+    return renderSheetPicture(
+        sheetTwips(preview.layout),
+        [&](Canvas& canvas) { drawSheet(canvas, preview, previewCards(preview.layout, cards)); },
+        resolution, pixelRatio);
+}
+
+QImage renderSheetPicture(TwipSize sheet, const std::function<void(Canvas&)>& draw,
+                          DeviceResolution resolution, double pixelRatio) {
+    const QSize size = resolution.toPixels(sheet);
     if (size.width() <= 0 || size.height() <= 0)
         return {};
     const double ratio = std::max(1.0, pixelRatio);
@@ -44,6 +52,6 @@ QImage renderSheetPicture(const SheetSpec& preview, const std::vector<TypesetLay
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
     QtCanvas canvas(&painter, resolution);
-    drawSheet(canvas, preview, previewCards(preview.layout, cards));
+    draw(canvas);
     return picture;
 }

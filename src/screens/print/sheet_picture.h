@@ -3,6 +3,7 @@
 #include "platform/twips.h"
 #include "print/sheet_drawing.h"
 
+#include <functional>
 #include <QImage>
 #include <vector>
 
@@ -22,4 +23,9 @@ std::vector<const TypesetLayout*> previewCards(const Layout& layout,
 // it is shown on); pixelRatio more device pixels keep it sharp on a high-density screen.
 // A null image for a sheet without a size.
 QImage renderSheetPicture(const SheetSpec& preview, const std::vector<TypesetLayout>& cards,
+                          DeviceResolution resolution, double pixelRatio = 1.0);
+
+// The same for any drawing of a sheet of that size (twips): a white picture the drawing
+// is made on.
+QImage renderSheetPicture(TwipSize sheet, const std::function<void(Canvas&)>& draw,
                           DeviceResolution resolution, double pixelRatio = 1.0);

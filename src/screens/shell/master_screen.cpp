@@ -13,7 +13,9 @@
 #include "screens/event/names_screen.h"
 #include "screens/guests/guest_list_screen.h"
 #include "screens/paper/paper_selector_screen.h"
+#include "screens/print/full_preview_dialog.h"
 #include "screens/print/print_paper_screen.h"
+#include "screens/program/program_editor_screen.h"
 #include "screens/wording/wording_screen.h"
 #include "state/data_module.h"
 #include "state/main_actions.h"
@@ -369,7 +371,15 @@ void MasterScreen::ensembleButtonPressed(int item) {
             connect(wording, &WordingScreen::printRequested, this,
                     [this, wording] { (new PrintPaperScreen(dm_, wording))->open(); });
     }
-    // the program editor (item 10) opens here
+    if (item == kWordingItemCount) { // the program, the eleventh item
+        auto* editor = new ProgramEditorScreen(dm_, this);
+        connect(editor, &ProgramEditorScreen::fullPreviewRequested, this,
+                [](QSize sheet, std::function<void(Canvas&, bool)> draw) {
+                    FullPreviewDialog dialog(QApplication::activeWindow(), sheet, std::move(draw));
+                    dialog.exec();
+                });
+        editor->open();
+    }
 }
 
 void MasterScreen::commandPressed(Command command) {
