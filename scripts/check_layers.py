@@ -22,7 +22,8 @@ DOMAIN = {
     "wording": {"event", "guests", "paper", "typeset"},
     "print": {"event", "guests", "paper", "typeset", "wording"},
     "backup": {"event", "guests", "paper", "typeset", "wording"},
-    "shell": {"event", "guests", "paper", "typeset", "wording", "print", "backup"},
+    "lists": {"event", "guests", "paper", "typeset", "wording", "print"},
+    "shell": {"event", "guests", "paper", "typeset", "wording", "print", "backup", "lists"},
 }
 # Platform headers the domain may not use: it reports, it does not talk to the user.
 DOMAIN_FORBIDDEN = {"platform/ui.h", "platform/scripted_ui.h"}

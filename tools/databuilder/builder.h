@@ -35,3 +35,4 @@ void buildHelp(const BuildContext& ctx);
 void buildArtwork(const BuildContext& ctx);
 void buildPaper(const BuildContext& ctx);
 void buildWordings(const BuildContext& ctx);
+void buildLabels(const BuildContext& ctx);

@@ -38,6 +38,7 @@ int main(int argc, char** argv) {
         {"event-type list", buildEventTypes}, {"new configuration", buildNewConfig},
         {"help document", buildHelp},         {"picture archive", buildArtwork},
         {"paper catalogue", buildPaper},      {"wording libraries", buildWordings},
+        {"label sheets", buildLabels},
     };
     for (const auto& step : steps) {
         if (!only.isEmpty() && only != QLatin1String(step.name))
