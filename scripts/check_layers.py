@@ -22,6 +22,7 @@ DOMAIN = {
     "wording": {"event", "guests", "paper", "typeset"},
     "print": {"event", "guests", "paper", "typeset", "wording"},
     "backup": {"event", "guests", "paper", "typeset", "wording"},
+    "lists": {"event", "guests", "paper", "typeset", "wording", "print"},
     "shell": {"event", "guests", "paper", "typeset", "wording", "print", "backup"},
 }
 # Platform headers the domain may not use: it reports, it does not talk to the user.
