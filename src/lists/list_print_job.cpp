@@ -41,7 +41,7 @@ ListPrintResult printPages(Printer& printer, const PageSource& source,
     const int copies = std::max(1, request.copies);
     for (const int page : request.pages) {
         for (int c = 0; c < copies; ++c) {
-            const bool there = page >= 1 && page <= source.pageCount();
+            const bool there = source.hasPage(page);
             if (there && result.pagesPrinted > 0)
                 printer.newPage();
             if (!there || !source.drawPage(*canvas, page, origin)) {
