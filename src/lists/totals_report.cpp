@@ -101,6 +101,7 @@ bool TotalsPage::drawPage(Canvas& canvas, int page, QPoint origin) const {
         w.setFont(QStringLiteral("Arial"), 10);
         w.newLine();
         w.text(1440, QStringLiteral("ADVISORY . . ."));
+        w.newLine();
         const char* const lines[] = {
             "Your Individual Names Total should be the same as the Attending Event Count",
             "or the Attending Reception Count if you intend to use Individual Names on the",

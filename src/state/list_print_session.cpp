@@ -115,8 +115,10 @@ EventSummary EventSummary_Build(const DataModule& dm) {
     if (type.hasReception())
         s.receptionLocation = lines(e, {RL0, RL1, RL2, RL3});
     s.eventDate = e[EventDate].trimmed();
-    s.eventDatePrinted = e[WDY] + QStringLiteral(", the ") + e[WDN] + QStringLiteral(" of ") +
-                         e[WMN] + QStringLiteral(", ") + e[WYR];
+    // Words not yet made (no date set) print as nothing rather than as bare commas.
+    if (!e[WDY].trimmed().isEmpty())
+        s.eventDatePrinted = e[WDY] + QStringLiteral(", the ") + e[WDN] + QStringLiteral(" of ") +
+                             e[WMN] + QStringLiteral(", ") + e[WYR];
     s.eventTime = e[EventTime].trimmed();
     s.eventTimePrinted = (e[WTM].trimmed() + QLatin1Char(' ') + e[WTP].trimmed()).trimmed();
     if (type.hasReception())
@@ -124,7 +126,8 @@ EventSummary EventSummary_Build(const DataModule& dm) {
             std::make_pair(e[ReceptionTime].trimmed(),
                            (e[RTM].trimmed() + QLatin1Char(' ') + e[RTP].trimmed()).trimmed());
     s.responseDate = e[RespondDate].trimmed();
-    s.responseDatePrinted = e[RDT].trimmed() + QStringLiteral(" (or) ") + e[RDY].trimmed();
+    if (!e[RDT].trimmed().isEmpty())
+        s.responseDatePrinted = e[RDT].trimmed() + QStringLiteral(" (or) ") + e[RDY].trimmed();
     if (type.AtHomeSwitch != 0)
         s.returnAddress = lines(e, {IR0, IR1, IR2, IR3});
     if (type.hasItem(9))

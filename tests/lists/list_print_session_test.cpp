@@ -293,4 +293,20 @@ TEST(ListPrintSession, TheEventSummaryLeavesOutWhatTheEventTypeHasNot) {
     EXPECT_FALSE(reduced.receptionTime.has_value());
     EXPECT_FALSE(reduced.returnAddress.has_value());
     EXPECT_TRUE(reduced.eventLocation.has_value());
+
+    // The date as the wordings print it; nothing at all before a date is set.
+    EXPECT_TRUE(full.eventDatePrinted.isEmpty());
+    EXPECT_TRUE(full.responseDatePrinted.isEmpty());
+    EventRecord& e = w.dm().event;
+    e[EventField::WDY] = QStringLiteral("Saturday");
+    e[EventField::WDN] = QStringLiteral("fourth");
+    e[EventField::WMN] = QStringLiteral("June");
+    e[EventField::WYR] = QStringLiteral("two thousand and five");
+    e[EventField::RDT] = QStringLiteral("May 21, 2005");
+    e[EventField::RDY] = QStringLiteral("the twenty-first of May");
+    const EventSummary dated = EventSummary_Build(w.dm());
+    EXPECT_EQ(dated.eventDatePrinted,
+              QStringLiteral("Saturday, the fourth of June, two thousand and five"));
+    EXPECT_EQ(dated.responseDatePrinted,
+              QStringLiteral("May 21, 2005 (or) the twenty-first of May"));
 }

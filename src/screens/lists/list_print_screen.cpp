@@ -165,6 +165,8 @@ void ListPrintScreen::printItemChosen(int index) {
 }
 
 void ListPrintScreen::refresh() {
+    if (!previewBox_) // the options' first setting, while the controls are built
+        return;
     session_.refresh();
     setWindowTitle(session_.caption());
     frmGuestList_->setVisible(session_.filterOffered());
