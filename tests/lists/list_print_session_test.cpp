@@ -215,6 +215,24 @@ TEST(ListPrintSession, AnEmptyListHasNothingToPrintAndAsksNoDialog) {
     EXPECT_TRUE(totals.canPrint());
 }
 
+TEST(ListPrintSession, ASingleGuestIsAPageToPrintLikeAnyOther) {
+    GuestList one;
+    one.records.push_back(
+        listGuest(QStringLiteral("Only Guest"), GuestStatus::Invited, 0, {QStringLiteral("Only")}));
+    ListWedding w{one};
+    FakePrinter printer;
+    w.dm().printer = &printer;
+    for (const ReportKind kind : {ReportKind::MailingList, ReportKind::PlaceCardList}) {
+        ListPrintSession s(w.dm(), kind);
+        s.refresh();
+        EXPECT_EQ(s.countText(), QStringLiteral(" 1 Page"));
+        EXPECT_TRUE(s.canPrint());
+        EXPECT_TRUE(s.print());
+    }
+    EXPECT_EQ(printer.documentsEnded, 2);
+    EXPECT_EQ(printer.recording.texts().count(QStringLiteral("Only Guest")), 2);
+}
+
 TEST(ListPrintSession, AMissingWordingFileIsToldOnceForTheWholePage) {
     ListWedding w;
     ListPrintSession s(w.dm(), ReportKind::Wordings);
