@@ -189,7 +189,7 @@ void ListPrintScreen::showPage() {
     const bool drawn = session_.drawingAvailable();
     const int pages = session_.pageCount();
     lblPage_->setText(session_.pageText());
-    lblPage_->setVisible(drawn);
+    lblPage_->setVisible(drawn && pages > 0);
     btnPrev_->setVisible(drawn && pages > 1);
     btnNext_->setVisible(drawn && pages > 1);
     btnPrev_->setEnabled(session_.canGoBack());
