@@ -159,8 +159,6 @@ void ListPrintScreen::buildControls() {
 
 void ListPrintScreen::printItemChosen(int index) {
     session_.choosePrintItem(index);
-    optPrintWhat_[0]->setText(session_.firstOptionCaption());
-    optPrintWhat_[1]->setText(session_.secondOptionCaption());
     refresh();
 }
 
