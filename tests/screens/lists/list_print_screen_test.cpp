@@ -1,6 +1,7 @@
 #include "platform/fake_printer.h"
 #include "platform/pdf_printer.h"
 #include "screens/common/help_window.h"
+#include "screens/common/qt_printer.h"
 #include "screens/lists/list_print_screen.h"
 #include "screens/lists/page_preview.h"
 #include "screens/shell/master_screen.h"
@@ -15,10 +16,12 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPrintDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QStackedWidget>
+#include <QTimer>
 
 namespace {
 GuestList guests(int count) {
@@ -231,4 +234,35 @@ TEST(ListPrintScreen, TheMainScreensReportButtonsOpenItAndReturnComesBack) {
         ++opened;
     }
     EXPECT_GE(opened, kReportKindCount - 1);
+}
+
+TEST(ListPrintScreen, ThePrintDialogShowsTheTitleAndThePagesOnOffer) {
+    QtPrinter printer;
+    struct Seen {
+        QString title;
+        int min = 0, max = 0;
+        bool ranges = false;
+        bool selection = false;
+    } seen;
+    QTimer::singleShot(0, [&seen] {
+        auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        seen.title = dialog->windowTitle();
+        seen.min = dialog->minPage();
+        seen.max = dialog->maxPage();
+        seen.ranges = dialog->testOption(QAbstractPrintDialog::PrintPageRange);
+        seen.selection = dialog->printRange() == QAbstractPrintDialog::Selection;
+        dialog->reject();
+    });
+    PrintDialogOffer offer;
+    offer.title = QStringLiteral("Wedding List Printer Options");
+    offer.lastPage = 6;
+    EXPECT_FALSE(printer.offerPrintDialog(offer));
+    EXPECT_EQ(seen.title, offer.title);
+    EXPECT_EQ(seen.min, 1);
+    EXPECT_EQ(seen.max, 6);
+    EXPECT_TRUE(seen.ranges);
+    EXPECT_FALSE(seen.selection);
+    EXPECT_FALSE(printer.dialogOffer().has_value());
 }
