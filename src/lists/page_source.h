@@ -23,7 +23,10 @@ public:
     // Whether the printer's shift for its unprintable margins moves the page onto the
     // paper's corner; a list that is positioned from the printable area says no.
     virtual bool followsPrinterShift() const { return true; }
+    // Whether page n can be drawn now; asked before a sheet is begun for it, so that a
+    // page that cannot be drawn leaves no blank sheet.
+    virtual bool hasPage(int page) const { return page >= 1 && page <= pageCount(); }
     // Draws page n (from 1) with the paper's top-left corner at origin; false, having
-    // drawn nothing, for a page outside 1 to pageCount().
+    // drawn nothing, for a page it does not have.
     virtual bool drawPage(Canvas& canvas, int page, QPoint origin) const = 0;
 };
