@@ -154,14 +154,13 @@ void drawLabelSheet(Canvas& canvas, const LabelRun& run, int sheetNumber,
     }
 }
 
-WidestAddressLine widestAddressLine(Canvas& canvas, FontSpec font,
+WidestAddressLine widestAddressLine(TextMeasure& measure, FontSpec font,
                                     const std::vector<QStringList>& addressees) {
     font.points = 10;
-    canvas.setFont(font);
     WidestAddressLine widest;
     for (int g = 0; g < int(addressees.size()); ++g)
         for (const QString& line : addressees[g]) {
-            const int w = canvas.textWidth(line);
+            const int w = measure.width(font, line).count();
             if (w > widest.widthTwips)
                 widest = WidestAddressLine{line, g, w};
         }

@@ -4,6 +4,7 @@
 #include "lists/label_templates.h"
 #include "platform/canvas.h"
 #include "platform/diagnostics.h"
+#include "platform/text_measure.h"
 
 #include <QRect>
 #include <QStringList>
@@ -57,5 +58,5 @@ struct WidestAddressLine {
     int guestIndex = -1;
     int widthTwips = 0;
 };
-WidestAddressLine widestAddressLine(Canvas& canvas, FontSpec font,
+WidestAddressLine widestAddressLine(TextMeasure& measure, FontSpec font,
                                     const std::vector<QStringList>& addressees);

@@ -1,14 +1,20 @@
 #include "state/list_print_session.h"
 
+#include "lists/envelope_pages.h"
+#include "lists/label_pages.h"
 #include "lists/list_print_job.h"
 #include "lists/place_card_list.h"
 #include "lists/totals_report.h"
 #include "platform/clock.h"
 #include "platform/date_text.h"
+#include "platform/num_text.h"
 #include "platform/printer.h"
+#include "platform/qt_canvas.h"
 #include "platform/text_files.h"
 #include "platform/ui.h"
 #include "state/data_module.h"
+#include "state/diagnostics_tell.h"
+#include "state/envelope_label_runs.h"
 #include "state/printer_checks.h"
 #include "state/wording_session.h"
 #include "wording/tags.h"
@@ -137,7 +143,140 @@ EventSummary EventSummary_Build(const DataModule& dm) {
 
 ListPrintSession::ListPrintSession(DataModule& dm, ReportKind kind) : dm_(dm), kind_(kind) {
     dm_.shell.ReportKind = int(kind);
+    if (kind_ == ReportKind::EnvelopesLabels) {
+        templates_ = LabelTemplates_Read(dm_);
+        // A stored far edge is a leftover; the list print screen starts at the near one.
+        if (dm_.config.FeedPosition == 2)
+            dm_.config.FeedPosition = 0;
+    }
     buildSelection();
+}
+
+bool ListPrintSession::isEnvelopeItem() const {
+    return kind_ == ReportKind::EnvelopesLabels && printItem_ >= 0 && printItem_ < kAddresseeLabels;
+}
+
+bool ListPrintSession::isLabelItem() const {
+    return kind_ == ReportKind::EnvelopesLabels && printItem_ >= kAddresseeLabels;
+}
+
+bool ListPrintSession::envelopeLayoutOffered() const {
+    return kind_ == ReportKind::EnvelopesLabels && (printItem_ == 0 || printItem_ == 1);
+}
+
+void ListPrintSession::chooseEnvelopeLayout(EnvelopeLayout layout) {
+    envelopeLayout_ = layout;
+}
+
+bool ListPrintSession::addressStyleOffered() const {
+    if (kind_ != ReportKind::EnvelopesLabels || itemWithoutLayout())
+        return false;
+    return !(envelopeLayoutOffered() && envelopeLayout_ == EnvelopeLayout::InnerEnvelope);
+}
+
+AddressStyle ListPrintSession::addressStyle() const {
+    const std::size_t slot = std::size_t(std::clamp(printItem_, 0, kAddresseeLabels));
+    return AddressStyle(std::clamp(dm_.ensemble.address_style[slot], 0, 2));
+}
+
+void ListPrintSession::chooseAddressStyle(AddressStyle style) {
+    // Return address labels share the addressee labels' style.
+    const std::size_t slot = std::size_t(std::clamp(printItem_, 0, kAddresseeLabels));
+    dm_.ensemble.address_style[slot] = int(style);
+}
+
+int ListPrintSession::labelTemplate() const {
+    if (templates_.empty())
+        return -1;
+    return std::clamp(dm_.ensemble.label_stock, 0, int(templates_.size()) - 1);
+}
+
+void ListPrintSession::chooseLabelTemplate(int index) {
+    if (index >= 0 && index < int(templates_.size()))
+        dm_.ensemble.label_stock = index;
+}
+
+EnvelopeSpec ListPrintSession::envelope() const {
+    return envelopeSpecFor(dm_, printItem_, envelopeLayout_);
+}
+
+void ListPrintSession::statusAdvisory() {
+    if (kind_ != ReportKind::EnvelopesLabels || itemWithoutLayout())
+        return;
+    const GuestList& g = dm_.guests;
+    const int invited = g.countWithStatus(GuestStatus::Invited);
+    const int announce = g.countWithStatus(GuestStatus::AnnouncementOnly);
+    const int reception = g.countWithStatus(GuestStatus::ReceptionOnly);
+    const int considered = g.countWithStatus(GuestStatus::UnderConsideration);
+    const int total = g.guest_count();
+    auto n = [](int v) { return QLatin1Char(' ') + QString::number(v); };
+    if (invited != total)
+        dm_.ui.message(QStringLiteral("INVITED GUESTS: ") + n(invited) + kCr +
+                           QStringLiteral("ANNOUNCEMENT ONLY GUESTS: ") + n(announce) + kCr +
+                           QStringLiteral("RECEPTION ONLY GUESTS: ") + n(reception) + kCr +
+                           QStringLiteral("GUESTS UNDER CONSIDERATION: ") + n(considered) + kCr +
+                           QStringLiteral("TOTAL GUEST LIST: ") + n(total) + kCr + kCr +
+                           QStringLiteral("Remember to select what you want to PRINT") + kCr +
+                           QStringLiteral("using the PRINT OPTIONS settings."),
+                       QStringLiteral("ENVELOPES and LABELS PRINT ADVISORY"), MsgIcon::Information);
+    if (printItem_ == kRespondEnvelope && reception > 0)
+        dm_.ui.message(
+            QStringLiteral("INVITED GUESTS: ") + n(invited) + kCr +
+                QStringLiteral("RECEPTION ONLY GUESTS: ") + n(reception) + kCr +
+                QStringLiteral("TOTAL GUEST LIST: ") + n(total) + kCr + kCr +
+                QStringLiteral("You have opted to have separate Reception Cards") + kCr +
+                QStringLiteral("for selected Guests. Since Respond Envelopes are") + kCr +
+                QStringLiteral("addressed to you, they are all addressed the same.") + kCr +
+                QStringLiteral("The default setting is for Invited Guests. However,") + kCr +
+                QStringLiteral("when you select PRINT, you can change the COUNT to") + kCr +
+                QStringLiteral("whatever you need."),
+            QStringLiteral("RESPOND ENVELOPES PRINT QUANTITY ADVISORY"), MsgIcon::Information);
+}
+
+void ListPrintSession::askFillBlanks() {
+    if (kind_ != ReportKind::EnvelopesLabels || printItem_ != kAddresseeLabels ||
+        labelTemplate() < 0) {
+        return;
+    }
+    const int perSheet = templates_[std::size_t(labelTemplate())].perSheet();
+    const int count = int(selected_.size());
+    if (count == 0 || perSheet <= 0 || count % perSheet == 0) {
+        fillBlanks_ = false;
+        return;
+    }
+    const QString key = QStringLiteral("%1/%2/%3").arg(option_).arg(count).arg(labelTemplate());
+    if (key == fillBlanksAskedFor_)
+        return;
+    fillBlanksAskedFor_ = key;
+    fillBlanks_ = dm_.ui.message(QStringLiteral("Do you want to fill the empty labels with your "
+                                                "Return Address?"),
+                                 QStringLiteral("BLANK LABELS REMAINING"), MsgIcon::Question,
+                                 MsgButtons::YesNo) == MsgAnswer::Yes;
+}
+
+std::unique_ptr<PageSource> ListPrintSession::envelopeLabelSource(bool forPrinter,
+                                                                  Diagnostics* d) const {
+    if (itemWithoutLayout())
+        return {};
+    if (isEnvelopeItem()) {
+        EnvelopeSpec e = envelope();
+        e.guides = !forPrinter;
+        std::vector<EnvelopeContent> contents;
+        if (envelopeIsSameForAll(e.item))
+            contents.push_back(EnvelopeContent{{}, returnAddressLines(dm_.event), {}});
+        else
+            contents = envelopeContentsFor(dm_, selected_);
+        return std::make_unique<EnvelopePages>(e, std::move(contents),
+                                               forPrinter ? EnvelopePages::Placement::AsFed
+                                                          : EnvelopePages::Placement::EnvelopeOnly,
+                                               dm_.config.FeedPosition, d);
+    }
+    if (labelTemplate() < 0)
+        return {};
+    LabelRun run = labelRunFor(dm_, templates_[std::size_t(labelTemplate())],
+                               printItem_ == kReturnAddressLabels, selected_, fillBlanks_);
+    run.outlines = !forPrinter;
+    return std::make_unique<LabelPages>(std::move(run), d);
 }
 
 QStringList ListPrintSession::printItems() const {
@@ -229,8 +368,11 @@ void ListPrintSession::refresh() {
         source_ = std::make_unique<PlaceCardListPages>(dm_.guests, heading);
         break;
     case ReportKind::EnvelopesLabels:
-        source_.reset();
-        break;
+        labelAdvisoryArmed_ = isLabelItem();
+        askFillBlanks();
+        source_ = envelopeLabelSource(false, nullptr);
+        dm_.print.OrientationMode = isEnvelopeItem() ? -1 : 1;
+        return;
     case ReportKind::Wordings:
         source_ = std::make_unique<WordingSummaryPage>(WordingSummary_Build(dm_));
         break;
@@ -265,8 +407,39 @@ QString ListPrintSession::caption() const {
                            : QStringLiteral(" Mailing List and Summary Page"));
     case ReportKind::PlaceCardList:
         return type + QStringLiteral(" Place Card Names List");
-    case ReportKind::EnvelopesLabels:
-        return printItems().value(printItem_);
+    case ReportKind::EnvelopesLabels: {
+        const QString entry = printItems().value(printItem_);
+        if (itemWithoutLayout())
+            return entry;
+        if (isLabelItem() && source_ && pageCount() > 0)
+            return printItem_ == kReturnAddressLabels
+                       ? QStringLiteral("Return Address Labels Sheet")
+                       : QStringLiteral("Address Labels Sheet %1 of %2")
+                             .arg(numText(qint64(currentPage_)), numText(qint64(pageCount())));
+        if ((printItem_ == 0 || printItem_ == 1) && currentPage_ <= int(selected_.size())) {
+            const int n = selected_[std::size_t(currentPage_ - 1)];
+            const GuestRecord& g = dm_.guests.guest(n);
+            const QString record = QLatin1Char(' ') + g.full_name.trimmed() +
+                                   QStringLiteral(" (Record ") + numText(qint64(n)) +
+                                   QStringLiteral(" of ") +
+                                   numText(qint64(dm_.guests.guest_count())) + QLatin1Char(')');
+            switch (g.status) {
+            case GuestStatus::Invited:
+                return QStringLiteral("<INVITED>   ") + record +
+                       QStringLiteral(" > PRINTER PAGE ") + numText(qint64(currentPage_)) +
+                       QStringLiteral(" of ") + numText(qint64(selected_.size()));
+            case GuestStatus::AnnouncementOnly:
+                return QStringLiteral("<ANNOUNCEMENT ONLY>   ") + record;
+            case GuestStatus::ReceptionOnly:
+                return QStringLiteral("<RECEPTION ONLY>   ") + record;
+            default:
+                return QStringLiteral("<UNDER CONSIDERATION>   ") + record;
+            }
+        }
+        const QString style =
+            addressStyleOffered() ? addressStyleName(addressStyle()) : QStringLiteral("Centered");
+        return entry + QStringLiteral(" (") + style + QStringLiteral(" Addressing)");
+    }
     case ReportKind::Wordings:
         return type + QStringLiteral(" Card Wordings Summary");
     case ReportKind::Information:
@@ -278,15 +451,33 @@ QString ListPrintSession::caption() const {
 }
 
 QString ListPrintSession::countText() const {
-    if (kind_ == ReportKind::EnvelopesLabels)
-        return displayedOnly_ ? QStringLiteral("Displayed Item Only")
-                              : selectionCountText(int(selected_.size()));
+    if (kind_ == ReportKind::EnvelopesLabels) {
+        if (displayedOnly_)
+            return QStringLiteral("Displayed Item Only");
+        if (isLabelItem() && labelTemplate() >= 0 && !selected_.empty()) {
+            const int perSheet = std::max(1, templates_[std::size_t(labelTemplate())].perSheet());
+            const int count = int(selected_.size());
+            return labelCountText((count + perSheet - 1) / perSheet, count);
+        }
+        return selectionCountText(int(selected_.size()));
+    }
     return pageCountText(pageCount());
 }
 
 QString ListPrintSession::pageText() const {
-    if (kind_ == ReportKind::EnvelopesLabels)
-        return {};
+    if (kind_ == ReportKind::EnvelopesLabels) {
+        if (itemWithoutLayout())
+            return QStringLiteral("Your paper has no layout for this item: nothing to address.");
+        if (isLabelItem() && labelTemplate() < 0)
+            return QStringLiteral("No label sheets could be read: nothing to print.");
+        if (pageCount() <= 0)
+            return QStringLiteral("No guests are selected: nothing to print.");
+        if (isLabelItem())
+            return QStringLiteral("Label Sheet %1 of %2").arg(currentPage_).arg(pageCount());
+        return pageCount() == 1
+                   ? QStringLiteral("Envelope 1 of 1")
+                   : QStringLiteral("Envelope %1 of %2").arg(currentPage_).arg(pageCount());
+    }
     const int pages = pageCount();
     if (pages <= 0)
         return kind_ == ReportKind::PlaceCardList
@@ -303,6 +494,10 @@ QString ListPrintSession::dialogTitle() const {
     case ReportKind::PlaceCardList:
         return type + QStringLiteral(" Place Card Name List Printer Options");
     case ReportKind::EnvelopesLabels:
+        if (printItem_ == kAddresseeLabels)
+            return QStringLiteral("Addressee Label Printer Options");
+        if (printItem_ == kReturnAddressLabels)
+            return QStringLiteral("Return Address Label Printer Options");
         return QStringLiteral("Envelope Printer Options");
     case ReportKind::Wordings:
         return type + QStringLiteral(" Wordings");
@@ -314,24 +509,93 @@ QString ListPrintSession::dialogTitle() const {
     return {};
 }
 
+bool ListPrintSession::prepareEnvelopePrinter() {
+    // Every envelope is placed on a portrait Letter page as it is fed.
+    dm_.print.OrientationMode = 1;
+    CheckOrient(dm_);
+    return dm_.print.PrinterOK;
+}
+
+void ListPrintSession::tellRunDiagnostics(const Diagnostics& d) {
+    if (!d.empty())
+        Diagnostics_Tell(dm_.ui, d);
+}
+
+void ListPrintSession::labelFontAdvisory() {
+    if (!labelAdvisoryArmed_ || printItem_ != kAddresseeLabels)
+        return;
+    labelAdvisoryArmed_ = false;
+    std::vector<QStringList> lines;
+    for (int n : selected_)
+        lines.push_back(guestAddressLines(dm_.guests.guest(n)));
+    QtTextMeasure measure;
+    const WidestAddressLine widest = widestAddressLine(measure, ensembleFont(dm_), lines);
+    if (widest.guestIndex < 0)
+        return;
+    // The title names the guest's record, so the user can find and shorten it.
+    const int record = selected_[std::size_t(widest.guestIndex)];
+    dm_.ui.message(QStringLiteral("The font size for all your labels") + kCr +
+                       QStringLiteral("are based on the Guest with the longest") + kCr +
+                       QStringLiteral("name or address line. If your labels are") + kCr +
+                       QStringLiteral("too small, you might try editing this Guest") + kCr +
+                       QStringLiteral("to reduce the amount of text in the line!") + kCr + kCr +
+                       QStringLiteral("LINE: ") + widest.line,
+                   QStringLiteral("LARGEST GUEST RECORD: ") + numText(qint64(record)),
+                   MsgIcon::Information);
+}
+
 bool ListPrintSession::print() {
     if (!canPrint())
         return false;
-    if (!PrinterPaperSize(dm_))
+    const bool envelopes = isEnvelopeItem();
+    if (!envelopes && !PrinterPaperSize(dm_))
         return false;
     Printer& printer = *dm_.printer;
+    if (envelopes && printer.available() && printer.paperSize() != PaperCode::Letter)
+        dm_.ui.message(QStringLiteral("If the envelope size you are going to print") + kCr +
+                           QStringLiteral("is not listed in your printer's list of paper sizes,") +
+                           kCr +
+                           QStringLiteral("then select standard LETTER size (8.5 by 11 inch) "
+                                          "paper!"),
+                       QStringLiteral("PRINTER PAPER SIZE ERROR"), MsgIcon::Information);
     const int pages = pageCount();
+    const bool returnLabels =
+        kind_ == ReportKind::EnvelopesLabels && printItem_ == kReturnAddressLabels;
     PrintDialogOffer offer;
     offer.title = dialogTitle();
     offer.lastPage = pages;
-    offer.ranges = pages > 1;
+    offer.ranges = pages > 1 && !returnLabels;
+    offer.selectionChosen = displayedOnly_ && offer.ranges;
+    if (returnLabels && !selected_.empty() && labelTemplate() >= 0) {
+        // As many sheets as the selected guests would need, changeable in the dialog.
+        const int perSheet = std::max(1, templates_[std::size_t(labelTemplate())].perSheet());
+        printer.setCopies((int(selected_.size()) + perSheet - 1) / perSheet);
+    } else {
+        printer.setCopies(1);
+    }
     if (!printer.offerPrintDialog(offer))
         return false; // Cancel prints nothing and says nothing
-    const PrintDialogResult choice = printer.dialogResult();
+    PrintDialogResult choice = printer.dialogResult();
     printer.setCopies(1);
+    if (displayedOnly_ && kind_ == ReportKind::EnvelopesLabels)
+        choice.range = PrintDialogResult::Range::Selection;
 
-    dm_.print.OrientationMode = source_->orientation() == PageOrientation::Landscape ? 0 : 1;
-    GetPrinterShiftAndOrientation(dm_, 1);
+    if (envelopes) {
+        if (!prepareEnvelopePrinter())
+            return false;
+    } else {
+        dm_.print.OrientationMode = source_->orientation() == PageOrientation::Landscape ? 0 : 1;
+        GetPrinterShiftAndOrientation(dm_, 1);
+    }
+    Diagnostics runDiagnostics;
+    std::unique_ptr<PageSource> printSource;
+    if (kind_ == ReportKind::EnvelopesLabels) {
+        labelFontAdvisory();
+        printSource = envelopeLabelSource(true, &runDiagnostics);
+        if (!printSource)
+            return false;
+    }
+    const PageSource& source = printSource ? *printSource : *source_;
     ListPrintRequest request;
     request.documentTitle = caption();
     request.pages = pagesToPrint(choice, pages, currentPage_);
@@ -345,9 +609,20 @@ bool ListPrintSession::print() {
                        QStringLiteral("PRINTING"), MsgIcon::Information);
         return false;
     }
-    dm_.ui.busy(true);
-    const ListPrintResult result = printPages(printer, *source_, request);
-    dm_.ui.busy(false);
+    ListPrintResult result;
+    for (;;) {
+        dm_.ui.busy(true);
+        result = printPages(printer, source, request);
+        dm_.ui.busy(false);
+        // A printer that would not start the job may be busy or switched off: the user
+        // decides whether to try again; nothing has printed yet.
+        if (result.error.isEmpty() || result.pagesPrinted > 0)
+            break;
+        if (dm_.ui.message(QStringLiteral("The printer did not start the job: ") + result.error,
+                           QStringLiteral("PRINTING"), MsgIcon::Exclamation,
+                           MsgButtons::RetryCancel) != MsgAnswer::Retry)
+            return false;
+    }
     if (!result.error.isEmpty()) {
         const QString printed =
             result.pagesPrinted == 1
@@ -357,5 +632,52 @@ bool ListPrintSession::print() {
                            QStringLiteral("\r\n") + printed,
                        QStringLiteral("PRINTING"), MsgIcon::Critical);
     }
+    tellRunDiagnostics(runDiagnostics);
+    return result.printed;
+}
+
+bool ListPrintSession::testPrint() {
+    if (kind_ != ReportKind::EnvelopesLabels || itemWithoutLayout() || !dm_.printer)
+        return false;
+    if (isEnvelopeItem()) {
+        if (!prepareEnvelopePrinter())
+            return false;
+    } else {
+        CheckOrient(dm_);
+        if (!dm_.print.PrinterOK || !PrinterPaperSize(dm_))
+            return false;
+    }
+    GetPrinterShiftAndOrientation(dm_, 1);
+    Diagnostics d;
+    std::unique_ptr<PageSource> source = envelopeLabelSource(true, &d);
+    if (!source || !source->hasPage(currentPage_))
+        return false;
+    // The outlines show where the envelope or the labels lie once fed.
+    if (isEnvelopeItem()) {
+        auto* pages = static_cast<EnvelopePages*>(source.get());
+        EnvelopeSpec e = pages->envelope();
+        e.testPrint = true;
+        std::vector<EnvelopeContent> one;
+        if (envelopeIsSameForAll(e.item))
+            one.push_back(EnvelopeContent{{}, returnAddressLines(dm_.event), {}});
+        else
+            one = envelopeContentsFor(dm_, {selected_[std::size_t(currentPage_ - 1)]});
+        source = std::make_unique<EnvelopePages>(e, one, EnvelopePages::Placement::AsFed,
+                                                 dm_.config.FeedPosition, &d);
+    } else {
+        LabelRun run = static_cast<LabelPages*>(source.get())->run();
+        run.testPrint = true;
+        source = std::make_unique<LabelPages>(run, &d);
+    }
+    ListPrintRequest request;
+    request.documentTitle = QStringLiteral("Printing Testprint . . .");
+    request.pages = {isEnvelopeItem() ? 1 : currentPage_};
+    request.printerShift = QPoint(int(std::lround(dm_.print.PrinterShiftX)),
+                                  int(std::lround(dm_.print.PrinterShiftY)));
+    BusyGuard busy(dm_.ui);
+    const ListPrintResult result = printPages(*dm_.printer, *source, request);
+    if (!result.error.isEmpty())
+        dm_.ui.message(result.error, QStringLiteral("TESTPRINTS"), MsgIcon::Critical);
+    tellRunDiagnostics(d);
     return result.printed;
 }

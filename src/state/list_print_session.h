@@ -1,6 +1,8 @@
 #pragma once
 
+#include "lists/envelope_drawing.h"
 #include "lists/guest_list_report.h"
+#include "lists/label_sheet.h"
 #include "lists/list_kinds.h"
 #include "lists/page_source.h"
 #include "lists/summary_reports.h"
@@ -44,8 +46,33 @@ public:
     void setDisplayedOnly(bool on) { displayedOnly_ = on; }
     // True for an envelope or label item whose paper has no layout.
     bool itemWithoutLayout() const;
-    // The envelopes and labels are drawn by a later version; until then this says so.
-    bool drawingAvailable() const { return kind_ != ReportKind::EnvelopesLabels; }
+    // Every printout draws; kept for the screen's notice of an item without paper.
+    bool drawingAvailable() const { return true; }
+
+    // Envelopes and labels: the item's kind, its envelope layout (invitations and
+    // announcements), its address style (kept in the ensemble), the label sheet.
+    bool isEnvelopeItem() const;
+    bool isLabelItem() const;
+    bool envelopeLayoutOffered() const;
+    EnvelopeLayout envelopeLayout() const { return envelopeLayout_; }
+    void chooseEnvelopeLayout(EnvelopeLayout layout);
+    bool addressStyleOffered() const; // an inner envelope is always centred
+    AddressStyle addressStyle() const;
+    void chooseAddressStyle(AddressStyle style);
+    const std::vector<LabelTemplate>& labelTemplates() const { return templates_; }
+    int labelTemplate() const; // index into labelTemplates(); -1 when there is none
+    void chooseLabelTemplate(int index);
+    // The envelope of the chosen item as it prints (no guides).
+    EnvelopeSpec envelope() const;
+    // The advisories when an item is chosen: not every guest Invited; the respond
+    // envelope's count. Said once the screen has been activated.
+    void statusAdvisory();
+    // Whether the empty labels of the last sheet carry the return address: asked when the
+    // selection does not fill whole sheets, once for each selection and sheet.
+    void askFillBlanks();
+    bool fillBlanks() const { return fillBlanks_; }
+    // Make TestPrint: the page shown with the envelope's or the labels' outlines.
+    bool testPrint();
 
     // Builds the page source again from the shared state and goes back to page 1. What
     // a report has to tell (a missing wording file) is told once here.
@@ -80,6 +107,10 @@ public:
 
 private:
     void buildSelection();
+    std::unique_ptr<PageSource> envelopeLabelSource(bool forPrinter, Diagnostics* d) const;
+    bool prepareEnvelopePrinter();
+    void tellRunDiagnostics(const Diagnostics& d);
+    void labelFontAdvisory();
 
     DataModule& dm_;
     ReportKind kind_;
@@ -90,6 +121,11 @@ private:
     std::vector<int> selected_;
     std::unique_ptr<PageSource> source_;
     int currentPage_ = 1;
+    EnvelopeLayout envelopeLayout_ = EnvelopeLayout::FrontWithReturn;
+    std::vector<LabelTemplate> templates_;
+    bool fillBlanks_ = false;
+    QString fillBlanksAskedFor_; // the selection and sheet last asked about
+    bool labelAdvisoryArmed_ = false;
 };
 
 // The activity the usage log records for a printout.

@@ -208,7 +208,8 @@ TEST(LabelSheet, WidestAddressLineNamesItsGuest) {
     std::vector<QStringList> list = guests(4);
     list[2][1] = QStringLiteral("A much longer street line than any other");
     RecordingCanvas c;
-    const WidestAddressLine w = widestAddressLine(c, FontSpec{}, list);
+    CanvasTextMeasure measure(c);
+    const WidestAddressLine w = widestAddressLine(measure, FontSpec{}, list);
     EXPECT_EQ(w.guestIndex, 2);
     EXPECT_EQ(w.line, list[2][1]);
 }

@@ -26,6 +26,7 @@ struct ListWedding {
         d.ensemble.font_name = QStringLiteral("Times New Roman");
         d.guests = std::move(guests);
         d.printer = &pdf;
+        app.installBuilt(QStringLiteral("labels.dat"));
     }
     DataModule& dm() { return *app.dm; }
     void writeWordings(const WordingFileData& data) {
@@ -275,7 +276,7 @@ TEST(ListPrintSession, EnvelopeAndLabelItemsSelectTheirGuests) {
     EXPECT_EQ(selectionCountText(12), QStringLiteral(" 12 Guests"));
 }
 
-TEST(ListPrintSession, EnvelopeItemsWithoutPaperSayWhichAndNothingPretendsToPrint) {
+TEST(ListPrintSession, EnvelopeItemsWithoutPaperSayWhichAndLabelsStillPrint) {
     ListWedding w;
     w.dm().ensemble.item_layout.fill(0);
     ListPrintSession s(w.dm(), ReportKind::EnvelopesLabels);
@@ -287,11 +288,12 @@ TEST(ListPrintSession, EnvelopeItemsWithoutPaperSayWhichAndNothingPretendsToPrin
     EXPECT_TRUE(s.itemWithoutLayout());
     EXPECT_FALSE(s.canPrint());
     s.choosePrintItem(kAddresseeLabels);
+    w.app.ui.answerNext(MsgAnswer::No); // leave the last sheet's empty labels empty
     s.refresh();
     EXPECT_FALSE(s.itemWithoutLayout());
-    EXPECT_FALSE(s.drawingAvailable());
-    EXPECT_FALSE(s.canPrint());
-    EXPECT_EQ(s.countText(), QStringLiteral(" 15 Guests")); // invited and announcements
+    EXPECT_TRUE(s.canPrint());
+    // Invited and announcements on the first sheet of thirty.
+    EXPECT_EQ(s.countText(), QStringLiteral("1 Sheet for 15 Labels"));
 }
 
 TEST(ListPrintSession, TheEventSummaryLeavesOutWhatTheEventTypeHasNot) {

@@ -18,7 +18,7 @@ void EnvelopeFeedPicture::setState(const State& state) {
 QString EnvelopeFeedPicture::advice(const State& s) {
     const QString side = s.flapUp ? QStringLiteral("flap side up") : QStringLiteral("face up");
     const QString edge = s.feedPosition == 1 ? QStringLiteral("centred in the tray")
-                                             : QStringLiteral("against the right-hand guide");
+                                             : QStringLiteral("against the side guide");
     const QString tray = s.feedSide == 1 ? QStringLiteral("rear") : QStringLiteral("front");
     const QString way = s.wide ? QStringLiteral("short edge first, its top edge to the left")
                                : QStringLiteral("top edge first");

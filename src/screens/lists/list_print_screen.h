@@ -5,6 +5,7 @@
 #include "state/list_print_session.h"
 
 class DataModule;
+class EnvelopeFeedPanel;
 class PagePreviewWidget;
 class PageZoomView;
 class QButtonGroup;
@@ -39,6 +40,9 @@ private:
     void printPressed();
     void setupPressed();
     void printItemChosen(int index);
+    void showStylePanel();
+    void updateEnvelopeControls();
+    void testPrintPressed();
 
     DataModule& dm_;
     ListPrintSession session_;
@@ -62,4 +66,18 @@ private:
     QStackedWidget* previewBox_ = nullptr;
     PagePreviewWidget* preview_ = nullptr;
     PageZoomView* zoom_ = nullptr;
+
+    // Envelopes and labels.
+    QGroupBox* frmEnvLayout_ = nullptr;
+    std::array<QRadioButton*, 4> optFrontFlap_{};
+    QPushButton* btnStyle_ = nullptr;
+    QLabel* lblStyle_ = nullptr;
+    QGroupBox* stylePanel_ = nullptr;
+    std::array<QRadioButton*, 3> optStyle_{};
+    QLabel* lblTemplate_ = nullptr;
+    QComboBox* cboLabel_ = nullptr;
+    QLabel* lblLabelDesc_ = nullptr;
+    QPushButton* btnTestPrint_ = nullptr;
+    EnvelopeFeedPanel* feedPanel_ = nullptr;
+    bool updating_ = false;
 };

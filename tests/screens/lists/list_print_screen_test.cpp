@@ -64,6 +64,7 @@ struct ListScreen {
         d.eventType = testWedding();
         d.event[EventField::EventName] = QStringLiteral("Anna and Ben");
         d.guests = guests(guestCount);
+        app.installBuilt(QStringLiteral("labels.dat"));
         screen = new ListPrintScreen(d, kind, nullptr);
         screen->setAttribute(Qt::WA_DeleteOnClose, false);
         screen->show();
@@ -122,18 +123,81 @@ TEST(ListPrintScreen, EachPrintoutOpensWithItsCaptionCountAndPreview) {
     }
 }
 
-TEST(ListPrintScreen, LabelItemsSayPlainlyThatTheyAreNotDrawnYet) {
+TEST(ListPrintScreen, LabelsShowTheirSheetAndPrintTheFirstGuestOnTheFirstLabel) {
     ListScreen s(ReportKind::EnvelopesLabels);
+    s.app.ui.answerNext(MsgAnswer::No); // sixteen labels leave the sheet's rest empty
     s.find<QComboBox>("cbo_print")->setCurrentIndex(kAddresseeLabels);
     s.snapshot(QStringLiteral("list_print_labels"));
-    EXPECT_EQ(s.screen->windowTitle(), QStringLiteral("Addressee Labels"));
-    EXPECT_EQ(s.find<QRadioButton>("opt_printwhat_0")->text(),
-              QStringLiteral("Invite and Announce"));
-    EXPECT_EQ(s.text("lbl_printcount"), QStringLiteral(" 16 Guests"));
-    s.find<QRadioButton>("opt_printwhat_1")->setChecked(true);
-    EXPECT_EQ(s.text("lbl_printcount"), QStringLiteral(" 30 Guests"));
-    EXPECT_TRUE(s.text("lbl_notice").contains(QStringLiteral("not available")));
-    EXPECT_FALSE(s.find("cmd_print")->isEnabled());
+    EXPECT_EQ(s.app.ui.countTitled(QStringLiteral("BLANK LABELS REMAINING")), 1);
+    EXPECT_EQ(s.screen->windowTitle(), QStringLiteral("Address Labels Sheet  1 of  1"));
+    EXPECT_EQ(s.text("lbl_printcount"), QStringLiteral("1 Sheet for 16 Labels"));
+    EXPECT_EQ(s.shown()->objectName(), QStringLiteral("pic_preview"));
+    ASSERT_TRUE(s.find("cmd_print")->isEnabled());
+    EXPECT_GE(s.find<QComboBox>("cbo_label")->count(), 8);
+
+    // The style panel offers the sheets and the three styles.
+    s.find("btn_style")->click();
+    EXPECT_TRUE(s.find<QWidget>("p3d_item")->isVisible());
+    EXPECT_TRUE(s.find<QComboBox>("cbo_label")->isVisible());
+    s.snapshot(QStringLiteral("list_print_labels_style"));
+    s.find<QRadioButton>("opt_lblstyle_1")->setChecked(true);
+    EXPECT_EQ(s.app.dm->ensemble.address_style[kAddresseeLabels], 1);
+    s.find("cmd_preview")->click();
+
+    s.find("cmd_print")->click();
+    const PdfText pdf = readPdfText(s.printer.filePath());
+    ASSERT_TRUE(pdf.error.isEmpty()) << pdf.error.toStdString();
+    EXPECT_EQ(pdf.pageCount(), 1);
+    // Guest 1 is the first invited guest: on the top-left label, above every other guest.
+    const auto first = pdf.word(QStringLiteral("Number1"));
+    const auto second = pdf.word(QStringLiteral("Number2"));
+    ASSERT_TRUE(first && second);
+    EXPECT_LT(first->box.left(), second->box.left());
+    EXPECT_LT(first->box.top(), 72 * 1.5);
+
+    // A sheet of return addresses is one page whatever the guests.
+    s.find<QComboBox>("cbo_print")->setCurrentIndex(kReturnAddressLabels);
+    EXPECT_EQ(s.screen->windowTitle(), QStringLiteral("Return Address Labels Sheet"));
+    EXPECT_TRUE(s.find("cmd_print")->isEnabled());
+}
+
+TEST(ListPrintScreen, WideEnvelopesPreviewEachGuestAndOfferTheirFeed) {
+    ListScreen s(ReportKind::EnvelopesLabels);
+    DataModule& d = *s.app.dm;
+    Layout* invitation = d.paper.slot(1);
+    invitation->layout_name = QStringLiteral("Invitation 7 x 10");
+    invitation->envelope_width = 9.5f;
+    invitation->envelope_height = 4.125f;
+    invitation->flap_style = 1;
+    d.ensemble.item_layout[0] = 1;
+    d.event[EventField::IR0] = QStringLiteral("Hosts");
+    auto* items = s.find<QComboBox>("cbo_print");
+    items->clear();
+    items->addItems(s.screen->session().printItems());
+    items->setCurrentIndex(0);
+    EXPECT_EQ(items->currentText(), QStringLiteral("Invitation Envelope"));
+    EXPECT_GE(s.app.ui.countTitled(QStringLiteral("ENVELOPES and LABELS PRINT ADVISORY")), 1);
+    EXPECT_TRUE(s.find<QWidget>("frm_envllayout")->isVisible());
+    EXPECT_TRUE(s.screen->windowTitle().startsWith(QStringLiteral("<INVITED>    Guest Number1")))
+        << s.screen->windowTitle().toStdString();
+    EXPECT_EQ(s.text("lbl_page"), QStringLiteral("Envelope 1 of 8"));
+    s.snapshot(QStringLiteral("list_print_envelope"));
+
+    s.find("cmd_setup")->click();
+    auto* feed = s.find<QWidget>("p3d_envfeed");
+    ASSERT_TRUE(feed && feed->isVisible());
+    EXPECT_TRUE(s.text("lbl_envfeed").contains(QStringLiteral("short edge first")));
+    s.snapshot(QStringLiteral("list_print_envelope_feed"));
+    s.find<QRadioButton>("opt_feedposition_1")->setChecked(true);
+    EXPECT_EQ(d.config.FeedPosition, 1);
+    s.find("cmd_envfeed_ok")->click();
+    EXPECT_FALSE(feed->isVisible());
+
+    s.find("cmd_print")->click();
+    const PdfText pdf = readPdfText(s.printer.filePath());
+    ASSERT_TRUE(pdf.error.isEmpty()) << pdf.error.toStdString();
+    EXPECT_EQ(pdf.pageCount(), 8); // one sheet per invited guest, one document
+    EXPECT_EQ(pdf.find(QStringLiteral("Hosts")).size(), 8);
 }
 
 TEST(ListPrintScreen, PageButtonsWalkThePagesAndStopAtBothEnds) {
