@@ -23,6 +23,7 @@ DOMAIN = {
     "print": {"event", "guests", "paper", "typeset", "wording"},
     "program": {"event", "guests", "paper", "typeset", "wording", "print"},
     "backup": {"event", "guests", "paper", "typeset", "wording"},
+    "lists": {"event", "guests", "paper", "typeset", "wording", "print"},
     "shell": {"event", "guests", "paper", "typeset", "wording", "print", "backup"},
 }
 # Platform headers the domain may not use: it reports, it does not talk to the user.

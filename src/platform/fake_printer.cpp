@@ -58,6 +58,7 @@ int FakePrinter::pageHeightTwips() const {
 bool FakePrinter::printDialog() {
     ++dialogsShown;
     copiesWhenDialogShown = copies_;
+    lastOffer = dialogOffer();
     if (!behaviour.dialogAccepts)
         return false;
     dialogResult_ = behaviour.dialog;

@@ -64,7 +64,8 @@ public:
     int documentsAborted = 0;
     int defaultPrinterSelected = 0;
     int dialogsShown = 0;
-    int copiesWhenDialogShown = 0; // what the print dialog offered
+    int copiesWhenDialogShown = 0;             // what the print dialog offered
+    std::optional<PrintDialogOffer> lastOffer; // the pages the last dialog offered
     bool inDocument = false;
 
 private:

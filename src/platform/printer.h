@@ -2,6 +2,7 @@
 
 #include "platform/canvas.h"
 
+#include <optional>
 #include <QString>
 
 // Paper size codes as the print settings know them.
@@ -24,6 +25,17 @@ struct PrintDialogResult {
     int copies = 1;
 
     bool operator==(const PrintDialogResult&) const = default;
+};
+
+// What a print dialog offers besides the printer: its title and the pages there are.
+struct PrintDialogOffer {
+    QString title;
+    int lastPage = 1; // pages run from 1
+    // A page range and "Selection" (the page shown) may be chosen.
+    bool ranges = true;
+    bool selectionChosen = false; // the dialog opens on "Selection"
+
+    bool operator==(const PrintDialogOffer&) const = default;
 };
 
 // Stand-in for the printer object and its device context. Lengths are twips unless the
@@ -74,6 +86,18 @@ public:
     // dialogResult() and applied to the printer (copies).
     virtual bool printDialog() = 0;
     virtual PrintDialogResult dialogResult() const = 0;
+    // The print dialog for a paged printout; the offer holds for this dialog only.
+    bool offerPrintDialog(const PrintDialogOffer& offer) {
+        offer_ = offer;
+        const bool accepted = printDialog();
+        offer_.reset();
+        return accepted;
+    }
+    // What the dialog now showing offers; nothing for a dialog of the ensemble papers.
+    const std::optional<PrintDialogOffer>& dialogOffer() const { return offer_; }
     // The printer set-up dialog (printer, paper, orientation); false on cancel.
     virtual bool setupDialog() = 0;
+
+private:
+    std::optional<PrintDialogOffer> offer_;
 };

@@ -36,3 +36,4 @@ void buildArtwork(const BuildContext& ctx);
 void buildPaper(const BuildContext& ctx);
 void buildWordings(const BuildContext& ctx);
 void buildPrograms(const BuildContext& ctx);
+void buildLabels(const BuildContext& ctx);

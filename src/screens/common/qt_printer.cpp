@@ -157,10 +157,19 @@ PrintDialogResult QtPrinter::dialogResultOf(const QPrinter& printer) {
 bool QtPrinter::printDialog() {
     printer_.setCopyCount(copies_); // the dialog shows what the job will make
     QPrintDialog dialog(&printer_, dialogParent_);
-    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintPageRange |
-                      QAbstractPrintDialog::PrintSelection |
-                      QAbstractPrintDialog::PrintCollateCopies |
-                      QAbstractPrintDialog::PrintShowPageSize);
+    QAbstractPrintDialog::PrintDialogOptions options = QAbstractPrintDialog::PrintToFile |
+                                                       QAbstractPrintDialog::PrintCollateCopies |
+                                                       QAbstractPrintDialog::PrintShowPageSize;
+    const std::optional<PrintDialogOffer>& offer = dialogOffer();
+    if (!offer || offer->ranges)
+        options |= QAbstractPrintDialog::PrintPageRange | QAbstractPrintDialog::PrintSelection;
+    dialog.setOptions(options);
+    if (offer) {
+        dialog.setWindowTitle(offer->title);
+        dialog.setMinMax(1, std::max(1, offer->lastPage));
+        printer_.setFromTo(0, 0);
+        printer_.setPrintRange(offer->selectionChosen ? QPrinter::Selection : QPrinter::AllPages);
+    }
     const bool accepted = dialog.exec() == QDialog::Accepted;
     if (accepted) {
         dialogResult_ = dialogResultOf(printer_);

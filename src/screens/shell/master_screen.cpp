@@ -12,6 +12,7 @@
 #include "screens/event/locations_screen.h"
 #include "screens/event/names_screen.h"
 #include "screens/guests/guest_list_screen.h"
+#include "screens/lists/list_print_screen.h"
 #include "screens/paper/paper_selector_screen.h"
 #include "screens/print/full_preview_dialog.h"
 #include "screens/print/print_paper_screen.h"
@@ -361,7 +362,13 @@ void MasterScreen::mainButtonPressed(int index) {
 
 void MasterScreen::printButtonPressed(int index) {
     ReportButton_Press(dm_, index);
-    // the list print screen opens here
+    if (index < 0 || index >= kReportKindCount)
+        return;
+    auto* screen = new ListPrintScreen(dm_, ReportKind(index), this);
+    // The guest counts and buttons follow whatever changed, also where no activation is
+    // reported.
+    connect(screen, &ChildWindow::closed, this, [this] { activated(); });
+    screen->open();
 }
 
 void MasterScreen::ensembleButtonPressed(int item) {

@@ -1,0 +1,29 @@
+#include "lists/label_pages.h"
+
+#include <cmath>
+
+LabelPages::LabelPages(LabelRun run, Diagnostics* diagnostics)
+    : run_(std::move(run)), diagnostics_(diagnostics) {}
+
+int LabelPages::pageCount() const {
+    if (!labelTemplateProblem(run_.sheet).isEmpty())
+        return 0;
+    if (run_.returnAddressOnly)
+        return 1;
+    return run_.addressees.empty() ? 0 : labelSheetCount(run_);
+}
+
+TwipSize LabelPages::pageSize() const {
+    return TwipSize{Twips(int(std::lround(run_.sheet.sheetWidth * kTwipsPerInch))),
+                    Twips(int(std::lround(run_.sheet.sheetHeight * kTwipsPerInch)))};
+}
+
+bool LabelPages::drawPage(Canvas& canvas, int page, QPoint origin) const {
+    if (page < 1 || page > pageCount())
+        return false;
+    LabelRun run = run_;
+    run.deviceOffset = origin;
+    Diagnostics scratch;
+    drawLabelSheet(canvas, run, page, diagnostics_ ? *diagnostics_ : scratch);
+    return true;
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "lists/label_sheet.h"
+#include "lists/page_source.h"
+
+// Label sheets as pages: the addressees' sheets, or the one sheet of return addresses.
+class LabelPages : public PageSource {
+public:
+    explicit LabelPages(LabelRun run, Diagnostics* diagnostics = nullptr);
+
+    // No addressees, no sheets; a return-address sheet is always there.
+    int pageCount() const override;
+    TwipSize pageSize() const override;
+    bool drawPage(Canvas& canvas, int page, QPoint origin) const override;
+
+    const LabelRun& run() const { return run_; }
+
+private:
+    LabelRun run_;
+    Diagnostics* diagnostics_;
+};

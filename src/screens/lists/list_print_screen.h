@@ -1,0 +1,83 @@
+#pragma once
+
+#include "lists/list_kinds.h"
+#include "screens/common/child_window.h"
+#include "state/list_print_session.h"
+
+class DataModule;
+class EnvelopeFeedPanel;
+class PagePreviewWidget;
+class PageZoomView;
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class QStackedWidget;
+
+// The list print screen "frm_printlist": the guest or mailing list, the place-card names
+// list, envelopes and labels, and the three summary reports, with a page preview, a zoom
+// view, page buttons and printing. The rules are ListPrintSession's.
+class ListPrintScreen : public ChildWindow {
+    Q_OBJECT
+public:
+    ListPrintScreen(DataModule& dm, ReportKind kind, QWidget* opener);
+
+    const ListPrintSession& session() const { return session_; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool aboutToClose() override;
+
+private:
+    void buildControls();
+    void refresh();
+    void showPage();
+    void openZoom(QPointF at);
+    void closeZoom();
+    void printPressed();
+    void setupPressed();
+    void printItemChosen(int index);
+    void showStylePanel();
+    void updateEnvelopeControls();
+    void testPrintPressed();
+
+    DataModule& dm_;
+    ListPrintSession session_;
+    bool activated_ = false;
+
+    QComboBox* cboPrint_ = nullptr;
+    QGroupBox* frmGuestList_ = nullptr;
+    std::array<QRadioButton*, 3> optGuestList_{};
+    std::array<QLabel*, 3> glCount_{};
+    QGroupBox* frmPrintWhat_ = nullptr;
+    std::array<QRadioButton*, 2> optPrintWhat_{};
+    QCheckBox* ckPrintWhat_ = nullptr;
+    QLabel* lblPrintCount_ = nullptr;
+    QLabel* lblPage_ = nullptr;
+    QLabel* lblNotice_ = nullptr;
+    QPushButton* btnPrev_ = nullptr;
+    QPushButton* btnNext_ = nullptr;
+    QPushButton* btnPrint_ = nullptr;
+    QPushButton* btnSetup_ = nullptr;
+    QPushButton* btnReturn_ = nullptr;
+    QStackedWidget* previewBox_ = nullptr;
+    PagePreviewWidget* preview_ = nullptr;
+    PageZoomView* zoom_ = nullptr;
+
+    // Envelopes and labels.
+    QGroupBox* frmEnvLayout_ = nullptr;
+    std::array<QRadioButton*, 4> optFrontFlap_{};
+    QPushButton* btnStyle_ = nullptr;
+    QLabel* lblStyle_ = nullptr;
+    QGroupBox* stylePanel_ = nullptr;
+    std::array<QRadioButton*, 3> optStyle_{};
+    QLabel* lblTemplate_ = nullptr;
+    QComboBox* cboLabel_ = nullptr;
+    QLabel* lblLabelDesc_ = nullptr;
+    QPushButton* btnTestPrint_ = nullptr;
+    EnvelopeFeedPanel* feedPanel_ = nullptr;
+    bool updating_ = false;
+};

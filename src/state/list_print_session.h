@@ -1,0 +1,139 @@
+#pragma once
+
+#include "lists/envelope_drawing.h"
+#include "lists/guest_list_report.h"
+#include "lists/label_sheet.h"
+#include "lists/list_kinds.h"
+#include "lists/page_source.h"
+#include "lists/summary_reports.h"
+#include "state/usage_log.h"
+
+#include <array>
+#include <memory>
+#include <QStringList>
+#include <vector>
+
+class DataModule;
+
+// The list print screen's state and rules: which printout, which choices, the page on
+// show, the page source that draws it, and printing. The screen only shows this.
+class ListPrintSession {
+public:
+    ListPrintSession(DataModule& dm, ReportKind kind);
+
+    ReportKind kind() const { return kind_; }
+
+    // The entries of the print-item list ("Name/Addr/Data" ... or the nine envelope and
+    // label items); empty for the printouts that have no choice.
+    QStringList printItems() const;
+    int printItem() const { return printItem_; }
+    void choosePrintItem(int index);
+
+    // The friends filter of the guest list; shown only for a guest list of a couple.
+    bool filterOffered() const;
+    GuestFilter filter() const { return filter_; }
+    void chooseFilter(GuestFilter filter);
+    // The guests the three filter choices list (all, bride's, groom's).
+    std::array<int, 3> filterCounts() const;
+
+    // Envelopes and labels: the two selection options and "Displayed Item Only".
+    QString firstOptionCaption() const;
+    QString secondOptionCaption() const;
+    int option() const { return option_; }
+    void chooseOption(int option);
+    const std::vector<int>& selectedGuests() const { return selected_; }
+    bool displayedOnly() const { return displayedOnly_; }
+    void setDisplayedOnly(bool on) { displayedOnly_ = on; }
+    // True for an envelope or label item whose paper has no layout.
+    bool itemWithoutLayout() const;
+    // Every printout draws; kept for the screen's notice of an item without paper.
+    bool drawingAvailable() const { return true; }
+
+    // Envelopes and labels: the item's kind, its envelope layout (invitations and
+    // announcements), its address style (kept in the ensemble), the label sheet.
+    bool isEnvelopeItem() const;
+    bool isLabelItem() const;
+    bool envelopeLayoutOffered() const;
+    EnvelopeLayout envelopeLayout() const { return envelopeLayout_; }
+    void chooseEnvelopeLayout(EnvelopeLayout layout);
+    bool addressStyleOffered() const; // an inner envelope is always centred
+    AddressStyle addressStyle() const;
+    void chooseAddressStyle(AddressStyle style);
+    const std::vector<LabelTemplate>& labelTemplates() const { return templates_; }
+    int labelTemplate() const; // index into labelTemplates(); -1 when there is none
+    void chooseLabelTemplate(int index);
+    // The envelope of the chosen item as it prints (no guides).
+    EnvelopeSpec envelope() const;
+    // The advisories when an item is chosen: not every guest Invited; the respond
+    // envelope's count. Said once the screen has been activated.
+    void statusAdvisory();
+    // Whether the empty labels of the last sheet carry the return address: asked when the
+    // selection does not fill whole sheets, once for each selection and sheet.
+    void askFillBlanks();
+    bool fillBlanks() const { return fillBlanks_; }
+    // Make TestPrint: the page shown with the envelope's or the labels' outlines.
+    bool testPrint();
+
+    // Builds the page source again from the shared state and goes back to page 1. What
+    // a report has to tell (a missing wording file) is told once here.
+    void refresh();
+
+    const PageSource* source() const { return source_.get(); }
+    int pageCount() const { return source_ ? source_->pageCount() : 0; }
+    int currentPage() const { return currentPage_; }
+    bool canGoBack() const { return currentPage_ > 1; }
+    bool canGoOn() const { return currentPage_ < pageCount(); }
+    void previousPage();
+    void nextPage();
+
+    QString caption() const;
+    // The count label.
+    QString countText() const;
+    // Where the preview stands: "Page 2 of 5", or that there is nothing to print.
+    QString pageText() const;
+    bool canPrint() const { return drawingAvailable() && pageCount() > 0; }
+
+    // Print: the paper check, the print dialog (all pages, a range or the page shown,
+    // copies), then one document. Cancel prints nothing and says nothing; a job that
+    // stops part-way is told once, with how many pages were printed. True when a
+    // document was printed.
+    bool print();
+
+    // The print dialog's title for this printout.
+    QString dialogTitle() const;
+
+    // The usage log entry of the visit; ended when the screen closes.
+    UsageLogVisit visit;
+
+private:
+    void buildSelection();
+    std::unique_ptr<PageSource> envelopeLabelSource(bool forPrinter, Diagnostics* d) const;
+    bool prepareEnvelopePrinter();
+    void tellRunDiagnostics(const Diagnostics& d);
+    void labelFontAdvisory();
+
+    DataModule& dm_;
+    ReportKind kind_;
+    int printItem_ = 0;
+    GuestFilter filter_ = GuestFilter::Full;
+    int option_ = 0;
+    bool displayedOnly_ = false;
+    std::vector<int> selected_;
+    std::unique_ptr<PageSource> source_;
+    int currentPage_ = 1;
+    EnvelopeLayout envelopeLayout_ = EnvelopeLayout::FrontWithReturn;
+    std::vector<LabelTemplate> templates_;
+    bool fillBlanks_ = false;
+    QString fillBlanksAskedFor_; // the selection and sheet last asked about
+    bool labelAdvisoryArmed_ = false;
+};
+
+// The activity the usage log records for a printout.
+QString listPrintActivity(const DataModule& dm, ReportKind kind);
+
+// The reports' shared heading from the shared state.
+ReportHeading reportHeading(const DataModule& dm);
+// The wordings summary from the event's wording file (read, never rebuilt); a missing
+// or unreadable file leaves the boxes without wording and is told once.
+WordingSummary WordingSummary_Build(DataModule& dm);
+EventSummary EventSummary_Build(const DataModule& dm);
