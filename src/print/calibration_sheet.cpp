@@ -66,26 +66,37 @@ double drawWrapped(Canvas& canvas, QPoint corner, QPointF topLeft, double width,
     return y;
 }
 
+QString rowText(int k) {
+    return QStringLiteral("+") + QString::number(0.01 * k, 'f', 2);
+}
+
 void drawAcrossScale(Canvas& canvas, QPoint corner, CreaseScale scale) {
     const double c = creasePosition(scale);
+    const double bottom = kAcrossTop + kScaleRows * kAcrossRow;
     canvas.setFont(font(8, true));
-    canvas.drawText(at({c, kAcrossTop - 0.42}, corner),
+    canvas.drawText(at({c, kAcrossTop - 0.56}, corner),
                     creaseScaleName(scale).toUpper() + QStringLiteral(" CREASE"), 0,
                     TextAlign::Center);
     canvas.setFont(font(6));
-    const double half = 0.6 * canvas.textHeight() / 1440.0;
+    const double line = canvas.textHeight() / 1440.0;
+    // The columns are a tenth of an inch apart: their labels take two lines, every other
+    // one nearer the ticks, above the first row and below the last.
     for (int m = 0; m < kScaleColumns; ++m) {
         const double x = c + columnValue(m);
-        canvas.drawText(at({x, kAcrossTop - 0.17}, corner), signedText(columnValue(m), 1), 0,
-                        TextAlign::Center);
+        const bool near = m % 2 == 1;
+        canvas.drawText(at({x, kAcrossTop - 0.03 - line * (near ? 1 : 2)}, corner),
+                        signedText(columnValue(m), 1), 0, TextAlign::Center);
         canvas.drawText(
-            at({x + 0.01 * (kScaleRows - 1), kAcrossTop + kScaleRows * kAcrossRow + 0.03}, corner),
+            at({x + 0.01 * (kScaleRows - 1), bottom + 0.03 + (near ? 0 : line)}, corner),
             signedText(columnValue(m), 1), 0, TextAlign::Center);
     }
+    canvas.drawText(at({c - 0.56, kAcrossTop - 0.03 - line * 1.5}, corner),
+                    QStringLiteral("column"), 0, TextAlign::Right);
+    const double half = 0.6 * line;
     for (int k = 0; k < kScaleRows; ++k) {
         const double top = kAcrossTop + k * kAcrossRow;
-        canvas.drawText(at({c - 0.47, top + kAcrossRow / 2 - half}, corner),
-                        signedText(0.01 * k, 2), 0, TextAlign::Right);
+        canvas.drawText(at({c - 0.47, top + kAcrossRow / 2 - half}, corner), rowText(k), 0,
+                        TextAlign::Right);
     }
 }
 
@@ -93,10 +104,12 @@ void drawAlongScale(Canvas& canvas, QPoint corner, CreaseScale scale) {
     const double c = creasePosition(scale);
     const double right = kAlongLeft + kScaleRows * kAlongRow;
     canvas.setFont(font(8, true));
-    canvas.drawText(at({kAlongLeft - 0.5, c - 0.68}, corner),
-                    creaseScaleName(scale).toUpper() + QStringLiteral(" CREASE"));
+    canvas.drawText(at({kAlongLeft + kScaleRows * kAlongRow / 2, c - 0.9}, corner),
+                    creaseScaleName(scale).toUpper() + QStringLiteral(" CREASE"), 0,
+                    TextAlign::Center);
     canvas.setFont(font(6));
-    const double half = 0.5 * canvas.textHeight() / 1440.0;
+    const double line = canvas.textHeight() / 1440.0;
+    const double half = 0.5 * line;
     for (int m = 0; m < kScaleColumns; ++m) {
         const double y = c + columnValue(m);
         canvas.drawText(at({kAlongLeft - 0.06, y - half}, corner), signedText(columnValue(m), 1), 0,
@@ -104,10 +117,14 @@ void drawAlongScale(Canvas& canvas, QPoint corner, CreaseScale scale) {
         canvas.drawText(at({right + 0.06, y + 0.01 * (kScaleRows - 1) - half}, corner),
                         signedText(columnValue(m), 1));
     }
+    canvas.drawText(at({kAlongLeft - 0.06, c + 0.4 + line}, corner), QStringLiteral("column"), 0,
+                    TextAlign::Right);
+    canvas.drawText(at({kAlongLeft - 0.06, c - 0.4 - 0.08 - line}, corner), QStringLiteral("row"),
+                    0, TextAlign::Right);
     for (int k = 0; k < kScaleRows; ++k) {
         const double left = kAlongLeft + k * kAlongRow;
-        canvas.drawText(at({left + kAlongRow / 2, c - 0.4 - 0.2}, corner), signedText(0.01 * k, 2),
-                        0, TextAlign::Center);
+        canvas.drawText(at({left + kAlongRow / 2, c - 0.4 - 0.08 - line}, corner), rowText(k), 0,
+                        TextAlign::Center);
     }
 }
 

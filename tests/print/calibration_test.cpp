@@ -191,6 +191,10 @@ TEST(Calibration, PdfSheetIsReadableAndNeverCalibrated) {
         return readPdfText(printer.filePath());
     };
     const PdfText plain = print(QStringLiteral("plain.pdf"), false);
+    // ORVELLA_SCREENSHOT_DIR keeps the sheet for a look by eye.
+    if (const QString keep = qEnvironmentVariable("ORVELLA_SCREENSHOT_DIR"); !keep.isEmpty())
+        QFile::copy(dir.filePath(QStringLiteral("plain.pdf")),
+                    QDir(keep).filePath(QStringLiteral("calibration_sheet.pdf")));
     const PdfText profiled = print(QStringLiteral("profiled.pdf"), true);
     ASSERT_TRUE(plain.error.isEmpty()) << plain.error.toStdString();
     ASSERT_EQ(plain.pageCount(), 1);
