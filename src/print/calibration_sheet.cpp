@@ -152,8 +152,8 @@ const char* const kSteps =
     "+0.07 read -0.03. When the crease lies midway between ticks of two neighbouring "
     "rows, take the value halfway between them (-0.035).\n"
     "3. In Orvella, open Printer Calibration, choose this printer and the feed you used, "
-    "and enter the four readings. Print this sheet again with the profile to check it: "
-    "every crease then runs through the tick of row +0.00 in column 0.0.";
+    "enter the four readings and save. From then on every printout on that printer and "
+    "feed is moved by what the readings show.";
 
 const char* const kRulerWay =
     "No folding? With a ruler in inches, measure from the paper's left edge to the "

@@ -1,6 +1,7 @@
 #include "screens/print/calibration_dialog.h"
 
 #include "platform/printer.h"
+#include "platform/qt_canvas.h"
 #include "platform/ui.h"
 #include "screens/common/button_widget.h"
 #include "state/calibration_store.h"
@@ -14,10 +15,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPainter>
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -49,6 +52,18 @@ QLabel* wrapped(const QString& text, QWidget* parent) {
     return l;
 }
 } // namespace
+
+QImage calibrationSheetPicture(double dpi) {
+    QImage picture(int(kCalibrationPaperWidth * dpi), int(kCalibrationPaperHeight * dpi),
+                   QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    QtCanvas canvas(&painter, DeviceResolution(dpi, dpi));
+    drawCalibrationSheet(canvas);
+    return picture;
+}
 
 std::optional<double> parseInchesEntry(const QString& text) {
     QString t = text.trimmed();
@@ -100,9 +115,13 @@ CalibrationDialog::CalibrationDialog(DataModule& dm, QWidget* parent,
     form->addRow(printerLabel, printer_);
     form->addRow(feedLabel, feed_);
     btnPrint_ = makeButton(QStringLiteral("btn_printsheet"),
-                           QStringLiteral("Print Calibration S&heet..."), which);
+                           QStringLiteral("Pri&nt Calibration Sheet..."), which);
     btnPrint_->setAccessibleName(QStringLiteral("Print Calibration Sheet"));
+    auto* btnShow =
+        makeButton(QStringLiteral("btn_showsheet"), QStringLiteral("Show the S&heet..."), which);
+    btnShow->setAccessibleName(QStringLiteral("Show the calibration sheet"));
     form->addRow(QString(), btnPrint_);
+    form->addRow(QString(), btnShow);
     form->addRow(QString(), wrapped(QStringLiteral("Print it on plain Letter paper from the "
                                                    "tray you will use. The print dialog's "
                                                    "printer and tray are taken over here."),
@@ -213,6 +232,7 @@ CalibrationDialog::CalibrationDialog(DataModule& dm, QWidget* parent,
     for (QLineEdit* e : ruler_)
         connect(e, &QLineEdit::textChanged, this, &CalibrationDialog::update);
     connect(btnPrint_, &QPushButton::clicked, this, &CalibrationDialog::printSheet);
+    connect(btnShow, &QPushButton::clicked, this, &CalibrationDialog::showSheet);
     connect(btnSave_, &QPushButton::clicked, this, &CalibrationDialog::save);
     connect(btnRemove_, &QPushButton::clicked, this, &CalibrationDialog::remove);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
@@ -286,6 +306,27 @@ void CalibrationDialog::printSheet() {
         return;
     if (dm_.printer->takesCalibration())
         choosePrinter(dm_.printer->name(), dm_.printer->feed());
+}
+
+void CalibrationDialog::showSheet() {
+    QDialog view(this);
+    view.setObjectName(QStringLiteral("frm_calibrationsheet"));
+    view.setWindowTitle(QStringLiteral("Printer Calibration Sheet"));
+    auto* v = new QVBoxLayout(&view);
+    auto* scroll = new QScrollArea(&view);
+    scroll->setAccessibleName(QStringLiteral("The calibration sheet"));
+    auto* picture = new QLabel(scroll);
+    picture->setObjectName(QStringLiteral("pic_sheet"));
+    picture->setPixmap(QPixmap::fromImage(calibrationSheetPicture(logicalDpiX() * 1.0)));
+    picture->setAccessibleName(QStringLiteral("Picture of the calibration sheet"));
+    scroll->setWidget(picture);
+    v->addWidget(scroll, 1);
+    auto* close = makeButton(QStringLiteral("btn_close"), QStringLiteral("Close"), &view);
+    close->setAccessibleName(QStringLiteral("Close"));
+    v->addWidget(close, 0, Qt::AlignRight);
+    connect(close, &QPushButton::clicked, &view, &QDialog::accept);
+    view.resize(picture->sizeHint().width() + 40, 600);
+    view.exec();
 }
 
 void CalibrationDialog::save() {

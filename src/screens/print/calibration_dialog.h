@@ -5,6 +5,7 @@
 #include <array>
 #include <optional>
 #include <QDialog>
+#include <QImage>
 
 class DataModule;
 class QComboBox;
@@ -34,6 +35,7 @@ private:
     void update();
     void showSaved();
     void printSheet();
+    void showSheet();
     void save();
     void remove();
     void choosePrinter(const QString& name, const QString& feed);
@@ -52,6 +54,9 @@ private:
     QPushButton* btnRemove_ = nullptr;
     std::optional<PrinterCalibration> entered_;
 };
+
+// The calibration sheet as printed, drawn at the resolution (pixels per inch).
+QImage calibrationSheetPicture(double dpi);
 
 // A length or reading as typed: "0.03", "+.035", "-0.1", "0.55 in", "0.55\"".
 std::optional<double> parseInchesEntry(const QString& text);

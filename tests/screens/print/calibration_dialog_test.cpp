@@ -246,3 +246,30 @@ TEST(CalibrationLine, CalibrationButtonOpensTheScreenAndTheLineFollowsWhatWasSav
     EXPECT_FALSE(
         s.screen->findChild<QCheckBox*>(QStringLiteral("chk_calibration_off"))->isEnabled());
 }
+
+TEST(CalibrationDialog, ShowsTheSheetAsItPrints) {
+    Calibrating c;
+    QSize shown;
+    QTimer::singleShot(0, [&] {
+        auto* view = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(view);
+        if (auto* picture = view->findChild<QLabel*>(QStringLiteral("pic_sheet")))
+            shown = picture->pixmap().size();
+        const QString dir = qEnvironmentVariable("ORVELLA_SCREENSHOT_DIR");
+        if (!dir.isEmpty())
+            view->grab().save(dir + QStringLiteral("/calibration_sheet_view.png"));
+        view->findChild<QPushButton*>(QStringLiteral("btn_close"))->click();
+    });
+    c.find("btn_showsheet")->click();
+    const double dpi = c.dialog->logicalDpiX();
+    EXPECT_EQ(shown, QSize(int(8.5 * dpi), int(11 * dpi)));
+
+    // The picture holds the sheet's ink: a corner cross's centre is dark, the margin white.
+    const QImage sheet = calibrationSheetPicture(100);
+    int darkest = 255;
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+            darkest = std::min(darkest, qGray(sheet.pixel(50 + dx, 50 + dy)));
+    EXPECT_LT(darkest, 200);
+    EXPECT_EQ(qGray(sheet.pixel(20, 20)), 255);
+}
