@@ -225,18 +225,18 @@ CalibrationDialog::CalibrationDialog(DataModule& dm, QWidget* parent,
     connect(feed_, &QComboBox::currentTextChanged, this, [this] { showSaved(); });
     connect(group, &QButtonGroup::idClicked, this, [this](int id) {
         entries_->setCurrentIndex(id);
-        update();
+        recompute();
     });
     for (QLineEdit* e : readings_)
-        connect(e, &QLineEdit::textChanged, this, &CalibrationDialog::update);
+        connect(e, &QLineEdit::textChanged, this, &CalibrationDialog::recompute);
     for (QLineEdit* e : ruler_)
-        connect(e, &QLineEdit::textChanged, this, &CalibrationDialog::update);
+        connect(e, &QLineEdit::textChanged, this, &CalibrationDialog::recompute);
     connect(btnPrint_, &QPushButton::clicked, this, &CalibrationDialog::printSheet);
     connect(btnShow, &QPushButton::clicked, this, &CalibrationDialog::showSheet);
     connect(btnSave_, &QPushButton::clicked, this, &CalibrationDialog::save);
     connect(btnRemove_, &QPushButton::clicked, this, &CalibrationDialog::remove);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
-    update();
+    recompute();
     showSaved();
 }
 
@@ -256,7 +256,7 @@ void CalibrationDialog::choosePrinter(const QString& name, const QString& feed) 
         feed_->setCurrentText(feed);
 }
 
-void CalibrationDialog::update() {
+void CalibrationDialog::recompute() {
     entered_.reset();
     const bool ruler = way_[1]->isChecked();
     const auto& edits = ruler ? ruler_ : readings_;

@@ -32,7 +32,7 @@ public:
     QString feed() const;
 
 private:
-    void update();
+    void recompute();
     void showSaved();
     void printSheet();
     void showSheet();
