@@ -292,10 +292,18 @@ void CalibrationDialog::recompute() {
 
 void CalibrationDialog::showSaved() {
     const CalibrationProfile* p = dm_.print.calibrationProfiles.find(printerName(), feed());
-    saved_->setText(p ? QStringLiteral("Saved for this printer and feed:\n") +
-                            describeCalibration(p->calibration)
-                      : QStringLiteral("No profile saved for this printer and feed: printouts "
-                                       "on it are not moved."));
+    QString text = p ? QStringLiteral("Saved for this printer and feed:\n") +
+                           describeCalibration(p->calibration)
+                     : QStringLiteral("No profile saved for this printer and feed: printouts "
+                                      "on it are not moved.");
+    // A printout uses the profile of the feed the printer reports; many drivers do not
+    // tell the tray, and report Automatic.
+    if (dm_.printer && dm_.printer->takesCalibration() && dm_.printer->name() == printerName() &&
+        dm_.printer->feed() != feed())
+        text += QStringLiteral("\nThe printer reports its feed as \"%1\" now: this profile is "
+                               "used when it reports \"%2\".")
+                    .arg(dm_.printer->feed(), feed());
+    saved_->setText(text);
     saved_->setAccessibleName(saved_->text());
     btnRemove_->setEnabled(p != nullptr);
     btnSave_->setEnabled(entered_.has_value() && !printerName().isEmpty());

@@ -91,7 +91,10 @@ TEST(CalibrationDialog, ReadingsShowTheirMeaningLiveAndSaveForThePrinterAndFeed)
     // Another feed of the same printer has none of its own.
     c.find<QComboBox>("cbo_feed")->setCurrentText(QStringLiteral("Main tray"));
     EXPECT_FALSE(c.find("btn_remove")->isEnabled());
-    EXPECT_TRUE(c.find<QLabel>("lbl_saved")->text().startsWith(QStringLiteral("No profile")));
+    const QString saying = c.find<QLabel>("lbl_saved")->text();
+    EXPECT_TRUE(saying.startsWith(QStringLiteral("No profile"))) << saying.toStdString();
+    EXPECT_TRUE(saying.contains(QStringLiteral("reports its feed as \"Manual feed\" now")))
+        << saying.toStdString();
 
     // Removing asks first; No keeps it.
     c.find<QComboBox>("cbo_feed")->setCurrentText(QStringLiteral("Manual feed"));
