@@ -9,6 +9,18 @@ FakePrinter::FakePrinter(Behaviour b) : behaviour(b) {
         orientation_ = PageOrientation::Landscape;
 }
 
+Canvas* FakePrinter::deviceCanvas() {
+    if (behaviour.mechanism.isIdentity())
+        return &recording;
+    const DeviceResolution r(behaviour.dpiX, behaviour.dpiY);
+    const QPointF corner(-r.fromPixelsX(behaviour.offsetPixelsX).count(),
+                         -r.fromPixelsY(behaviour.offsetPixelsY).count());
+    landed_.reset(&recording, calibrationMechanism(behaviour.mechanism, corner,
+                                                   QSizeF(paperWidthTwips(), paperHeightTwips()),
+                                                   orientation_ == PageOrientation::Landscape));
+    return &landed_;
+}
+
 void FakePrinter::setPaperSize(int code) {
     if (code == PaperCode::Letter && behaviour.refusesLetter)
         return;

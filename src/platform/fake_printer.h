@@ -20,6 +20,10 @@ public:
         bool dialogAccepts = true;
         PrintDialogResult dialog; // what the print dialog returns when accepted
         bool failsToBegin = false;
+        // Where the mechanism really puts the marks, and the slot it reports.
+        PrinterCalibration mechanism;
+        QString feed = QStringLiteral("Automatic");
+        bool takesCalibration = true;
     };
 
     FakePrinter() = default;
@@ -47,7 +51,6 @@ public:
     int paperHeightTwips() const override;
 
     bool beginDocument(const QString& title) override;
-    Canvas* canvas() override { return &recording; }
     void newPage() override;
     bool endDocument() override;
     void abortDocument() override;
@@ -55,8 +58,11 @@ public:
     bool printDialog() override;
     PrintDialogResult dialogResult() const override { return dialogResult_; }
     bool setupDialog() override { return behaviour.dialogAccepts; }
+    QString feed() const override { return behaviour.feed; }
+    bool takesCalibration() const override { return behaviour.takesCalibration; }
 
     Behaviour behaviour;
+    // What reached the paper: the device's canvas records where the mechanism put it.
     RecordingCanvas recording;
     QString documentTitle;
     int documentsBegun = 0;
@@ -68,7 +74,11 @@ public:
     std::optional<PrintDialogOffer> lastOffer; // the pages the last dialog offered
     bool inDocument = false;
 
+protected:
+    Canvas* deviceCanvas() override;
+
 private:
+    AffineCanvas landed_;
     int paperSize_ = PaperCode::Letter;
     PageOrientation orientation_ = PageOrientation::Portrait;
     int copies_ = 1;

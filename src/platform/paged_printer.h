@@ -50,7 +50,6 @@ public:
     PagedPrinter(const PagedPrinter&) = delete;
     PagedPrinter& operator=(const PagedPrinter&) = delete;
 
-    Canvas* canvas() override { return &canvas_; }
     bool beginDocument(const QString& title) override;
     void newPage() override;
     bool endDocument() override;
@@ -62,6 +61,7 @@ public:
     int pagesPrinted() const { return pages_; }
 
 protected:
+    Canvas* deviceCanvas() override { return &canvas_; }
     // Readies the device for a document titled so; nullptr, with the reason in *error,
     // when nothing can be printed.
     virtual QPagedPaintDevice* openDevice(const QString& title, QString* error) = 0;

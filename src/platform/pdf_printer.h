@@ -61,6 +61,8 @@ public:
     bool printDialog() override;
     PrintDialogResult dialogResult() const override { return dialogResult_; }
     bool setupDialog() override { return true; }
+    // A file is not paper: no printer mechanism to calibrate.
+    bool takesCalibration() const override { return false; }
 
 protected:
     QPagedPaintDevice* openDevice(const QString& title, QString* error) override;

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "platform/canvas.h"
+#include "platform/printer_calibration.h"
 
+#include <functional>
 #include <optional>
 #include <QString>
 
@@ -75,7 +77,9 @@ public:
     // A document: begin, draw on canvas() (origin at the printable area's corner),
     // newPage() between sheets, end. One document is one print job.
     virtual bool beginDocument(const QString& title) = 0;
-    virtual Canvas* canvas() = 0;
+    // Where every printout draws: the device's own canvas, under the calibration of this
+    // printer and feed when there is one, so that every mark lands where it was meant to.
+    Canvas* canvas();
     virtual void newPage() = 0;
     virtual bool endDocument() = 0;
     virtual void abortDocument() = 0;
@@ -98,6 +102,42 @@ public:
     // The printer set-up dialog (printer, paper, orientation); false on cancel.
     virtual bool setupDialog() = 0;
 
+    // The input slot the next document is fed from, as the calibration profiles name it
+    // ("Automatic" when the device does not tell).
+    virtual QString feed() const { return QStringLiteral("Automatic"); }
+    // False for printers whose output is a file, not paper: no calibration applies.
+    virtual bool takesCalibration() const { return true; }
+
+    // Asked each time a canvas is handed out: the calibration for this printer and its
+    // feed, or nothing. Set by the program once; a test sets it to what it needs.
+    using CalibrationSource = std::function<std::optional<PrinterCalibration>(const Printer&)>;
+    void setCalibrationSource(CalibrationSource source) { calibrationSource_ = std::move(source); }
+    // The calibration the next canvas is drawn under; nothing when none applies.
+    std::optional<PrinterCalibration> activeCalibration() const;
+
+    // While one lives, the printer draws as its mechanism is, without calibration.
+    class CalibrationSuspension {
+    public:
+        explicit CalibrationSuspension(Printer& printer)
+            : printer_(printer), was_(printer.calibrationSuspended_) {
+            printer.calibrationSuspended_ = true;
+        }
+        ~CalibrationSuspension() { printer_.calibrationSuspended_ = was_; }
+        CalibrationSuspension(const CalibrationSuspension&) = delete;
+        CalibrationSuspension& operator=(const CalibrationSuspension&) = delete;
+
+    private:
+        Printer& printer_;
+        bool was_;
+    };
+
+protected:
+    // The device's canvas, in twips.
+    virtual Canvas* deviceCanvas() = 0;
+
 private:
     std::optional<PrintDialogOffer> offer_;
+    CalibrationSource calibrationSource_;
+    bool calibrationSuspended_ = false;
+    AffineCanvas calibrated_;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "print/calibration_profiles.h"
 #include "print/personalise.h"
 
 // The printing values every print screen and drawing routine shares.
@@ -14,6 +15,10 @@ struct PrinterState {
     double FeedOffset = 0;       // inches, from the Feed Options panel
     bool AbortPrint = false;
     PrintList list; // the guests of a personalised run, and where it stands
+    // The printer calibration profiles as last read or saved, and the print screen's
+    // choice to print without them while it is open.
+    CalibrationProfiles calibrationProfiles;
+    bool calibrationOff = false;
 };
 
 // The shift for a printer's unprintable margins from its offsets and resolutions, per

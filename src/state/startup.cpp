@@ -9,6 +9,7 @@
 #include "platform/num_text.h"
 #include "platform/ui.h"
 #include "shell/config.h"
+#include "state/calibration_store.h"
 #include "state/config_store.h"
 #include "state/data_module.h"
 #include "state/event_store.h"
@@ -107,6 +108,9 @@ StartupResult Startup_Load(DataModule& dm, const QString& pathVariable) {
     result.firstStart = dm.config.FirstUseDate.isEmpty();
     result.savedPosition =
         QPoint(std::max(0, dm.config.WindowLeft), std::max(0, dm.config.WindowTop));
+
+    // The printer calibration profiles, applied below every printout.
+    Calibration_Load(dm);
 
     // The paper catalogue, the event's ensemble file and the chosen paper stock.
     PaperStock_Load(dm, result.firstStart);

@@ -48,6 +48,25 @@ bool QtPrinter::available() const {
            !QPrinterInfo::defaultPrinterName().isEmpty();
 }
 
+QString QtPrinter::feed() const {
+    // Where the driver does not say which slot the dialog chose, Qt reports Auto.
+    switch (printer_.paperSource()) {
+    case QPrinter::Manual:
+        return QStringLiteral("Manual feed");
+    case QPrinter::Envelope:
+    case QPrinter::EnvelopeManual:
+        return QStringLiteral("Envelope feeder");
+    case QPrinter::Upper:
+    case QPrinter::Lower:
+    case QPrinter::Middle:
+    case QPrinter::Cassette:
+    case QPrinter::LargeCapacity:
+        return QStringLiteral("Main tray");
+    default:
+        return QStringLiteral("Automatic");
+    }
+}
+
 bool QtPrinter::toFile() const {
     return printer_.outputFormat() == QPrinter::PdfFormat;
 }

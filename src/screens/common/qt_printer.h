@@ -47,6 +47,8 @@ public:
     bool printDialog() override;
     PrintDialogResult dialogResult() const override { return dialogResult_; }
     bool setupDialog() override;
+    QString feed() const override;
+    bool takesCalibration() const override { return !toFile(); }
 
     // What a print dialog left in a printer, as the job reads it.
     static PrintDialogResult dialogResultOf(const QPrinter& printer);

@@ -5,7 +5,9 @@
 #include "platform/ui.h"
 #include "print/feed.h"
 #include "screens/common/button_widget.h"
+#include "screens/common/calibration_line.h"
 #include "screens/common/help_window.h"
+#include "screens/print/calibration_dialog.h"
 #include "screens/print/feed_diagram.h"
 #include "screens/print/full_preview_dialog.h"
 #include "screens/print/sheet_preview_widget.h"
@@ -51,6 +53,8 @@ PrintPaperScreen::PrintPaperScreen(DataModule& dm, QWidget* opener) : ChildWindo
     auto* left = new QVBoxLayout;
     left->addWidget(buildCounts());
     left->addWidget(buildOptions());
+    calibration_ = new CalibrationLine(dm_, this);
+    left->addWidget(calibration_);
     left->addStretch(1);
     top->addLayout(left, 2);
     previewBox_ = new QFrame(this);
@@ -108,13 +112,18 @@ QGroupBox* PrintPaperScreen::buildOptions() {
         makeButton(QStringLiteral("btn_testprint"), QStringLiteral("Make Test Print"), box);
     btnFeed_ = makeButton(QStringLiteral("btn_printshift"), QStringLiteral("Feed Options"), box);
     btnSetup_ = makeButton(QStringLiteral("btn_printsetup"), QStringLiteral("Printer Setup"), box);
+    btnCalibrate_ =
+        makeButton(QStringLiteral("btn_calibration"), QStringLiteral("Printer Calibration"), box);
+    btnCalibrate_->setAccessibleName(QStringLiteral("Printer Calibration"));
     h->addWidget(btnTestPrint_);
     h->addWidget(btnFeed_);
     h->addWidget(btnSetup_);
+    h->addWidget(btnCalibrate_);
     btnFeed_->hide();
     connect(btnTestPrint_, &QPushButton::clicked, this, &PrintPaperScreen::testPrintPressed);
     connect(btnFeed_, &QPushButton::clicked, this, &PrintPaperScreen::feedOptionsPressed);
     connect(btnSetup_, &QPushButton::clicked, this, &PrintPaperScreen::setupPressed);
+    connect(btnCalibrate_, &QPushButton::clicked, this, &PrintPaperScreen::calibrationPressed);
     return box;
 }
 
@@ -226,6 +235,8 @@ QGroupBox* PrintPaperScreen::buildFeedPanel() {
 
 void PrintPaperScreen::showEvent(QShowEvent* event) {
     ChildWindow::showEvent(event);
+    // The print dialog and Printer Setup may have changed the printer or its feed.
+    calibration_->refresh();
     // Qt activates a window again after every message box and dialog: what belongs to the
     // opening runs once.
     if (session_.activated)
@@ -324,6 +335,7 @@ void PrintPaperScreen::printPressed() {
     dm_.print.list.position = 1;
     if (!session_.tags.personalised()) {
         RunPrintJob(dm_, session_, session_.sheetsNeeded);
+        calibration_->refresh();
         return;
     }
     if (session_.entries.entries.isEmpty()) {
@@ -350,6 +362,7 @@ void PrintPaperScreen::smartPrintOk(bool ok) {
     for (int k = 0; k < kSmartPrintBoxes; ++k)
         dm_.print.list.selection[std::size_t(k)] = boxes_[std::size_t(k)]->currentIndex();
     RunPrintJob(dm_, session_, oneSheet ? 1 : session_.sheetsNeeded);
+    calibration_->refresh();
     // The run moved through the list; the start list shows where a next run would begin.
 }
 
@@ -367,6 +380,13 @@ void PrintPaperScreen::setupPressed() {
         return;
     CheckOrient(dm_);
     EvaluateFeed(dm_);
+    calibration_->refresh();
+}
+
+void PrintPaperScreen::calibrationPressed() {
+    CalibrationDialog dialog(dm_, this);
+    dialog.exec();
+    calibration_->refresh();
 }
 
 void PrintPaperScreen::feedOptionsPressed() {

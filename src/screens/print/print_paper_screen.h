@@ -6,6 +6,7 @@
 
 #include <array>
 
+class CalibrationLine;
 class DataModule;
 class FeedDiagram;
 class QComboBox;
@@ -48,6 +49,7 @@ private:
     void printPressed();
     void testPrintPressed();
     void setupPressed();
+    void calibrationPressed();
     void feedOptionsPressed();
     void feedOk(bool ok);
     void smartPrintOk(bool ok);
@@ -72,6 +74,8 @@ private:
     QPushButton* btnTestPrint_ = nullptr;
     QPushButton* btnFeed_ = nullptr;
     QPushButton* btnSetup_ = nullptr;
+    QPushButton* btnCalibrate_ = nullptr;
+    CalibrationLine* calibration_ = nullptr;
 
     QGroupBox* smartPrint_ = nullptr;
     QLabel* smartText_ = nullptr;

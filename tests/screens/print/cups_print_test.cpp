@@ -8,6 +8,7 @@
 #include "screens/common/qt_printer.h"
 
 #include <gtest/gtest.h>
+#include <QDir>
 
 namespace {
 constexpr int kJobTimeoutMs = 60000;
@@ -105,4 +106,44 @@ TEST(CupsPrint, AnAbortedDocumentIsNotPrintedAndTheNextOneIs) {
     EXPECT_TRUE(pdf.word(QStringLiteral("Printed"), 1));
     EXPECT_TRUE(pdf.word(QStringLiteral("Printed"), 2));
     EXPECT_EQ(findCupsPdf(aborted), QString());
+}
+
+// A calibration profile for the queue and its feed moves what a printout draws, through
+// the real printer's canvas; a print to file is never moved.
+TEST(CupsPrint, CalibrationProfileOfTheQueueMovesThePrintout) {
+    QtPrinter printer;
+    ASSERT_NO_FATAL_FAILURE(selectQueue(printer));
+    printer.setPaperSize(PaperCode::Letter);
+    printer.setOrientation(PageOrientation::Portrait);
+    printer.qprinter().setPageMargins(QMarginsF(18, 36, 27, 45), QPageLayout::Point);
+    const PrinterCalibration profile{{0.1, 1.01}, {-0.05, 0.99}};
+    QString askedFor;
+    printer.setCalibrationSource([&](const Printer& p) -> std::optional<PrinterCalibration> {
+        askedFor = p.name() + QLatin1Char('/') + p.feed();
+        return profile;
+    });
+    const QPointF origin(printer.physicalOffsetX() * 1440.0 / printer.dpiX(),
+                         printer.physicalOffsetY() * 1440.0 / printer.dpiY());
+    const QString title = uniqueJobTitle(QStringLiteral("OrvellaCalibrated"));
+    ASSERT_TRUE(printer.beginDocument(title)) << qPrintable(printer.lastError());
+    // Meant for 2 in from the left and 3 in from the top of the paper.
+    const PlacedText meant{QStringLiteral("Calibrated"),
+                           QPoint(2880 - int(origin.x()), 4320 - int(origin.y()))};
+    drawPlaced(*printer.canvas(), meant);
+    ASSERT_TRUE(printer.endDocument()) << qPrintable(printer.lastError());
+    EXPECT_EQ(askedFor, QString::fromLatin1(kCupsPdfQueue) + QStringLiteral("/Automatic"));
+
+    QString error;
+    const QString path = waitForCupsPdf(title, kJobTimeoutMs, &error);
+    ASSERT_FALSE(path.isEmpty()) << qPrintable(error);
+    const PdfText pdf = readPdfText(path);
+    ASSERT_TRUE(pdf.error.isEmpty()) << qPrintable(pdf.error);
+    // Drawn where the mechanism, being off so, puts it at 2 in and 3 in.
+    PlacedText moved = meant;
+    moved.at = QPoint(qRound(profile.x.drawAt(2.0) * 1440 - origin.x()),
+                      qRound(profile.y.drawAt(3.0) * 1440 - origin.y()));
+    expectPrintedAt(pdf, 1, moved, origin);
+
+    printer.printToFile(QDir::temp().filePath(QStringLiteral("orvella-unused.pdf")));
+    EXPECT_FALSE(printer.activeCalibration());
 }
