@@ -39,6 +39,8 @@ public:
     void goTo();
     void deleteGuest();
     void sort();
+    // Shows guest n (from 1) of the list, as "Go to guest" of a print check asks.
+    void showGuest(int n);
 
 protected:
     bool aboutToClose() override;

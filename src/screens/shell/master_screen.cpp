@@ -356,6 +356,14 @@ void MasterScreen::mainButtonPressed(int index) {
         screen->open();
 }
 
+void MasterScreen::openGuestList(QWidget* returnTo, int guest) {
+    auto* screen = new GuestListScreen(dm_, returnTo ? returnTo : this);
+    screen->showGuest(guest);
+    // The list is read again on return, also where no activation is reported.
+    connect(screen, &ChildWindow::closed, this, [this] { activated(); });
+    screen->open();
+}
+
 void MasterScreen::printButtonPressed(int index) {
     ReportButton_Press(dm_, index);
     // the list print screen opens here
@@ -366,7 +374,13 @@ void MasterScreen::ensembleButtonPressed(int item) {
     if (item >= 0 && item < kWordingItemCount) {
         if (WordingScreen* wording = WordingScreen::openFor(dm_, this))
             connect(wording, &WordingScreen::printRequested, this,
-                    [this, wording] { (new PrintPaperScreen(dm_, wording))->open(); });
+                    [this, wording] {
+                        auto* print = new PrintPaperScreen(dm_, wording);
+                        print->setGoToGuest([this](QWidget* returnTo, int guest) {
+                            openGuestList(returnTo, guest);
+                        });
+                        print->open();
+                    });
     }
     // the program editor (item 10) opens here
 }
