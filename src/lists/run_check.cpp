@@ -148,7 +148,9 @@ private:
 };
 
 QString duplicateDetail(int earlier, const QString& earlierWho) {
-    return QStringLiteral("the same name and address as guest %1 (%2)").arg(earlier).arg(earlierWho);
+    return QStringLiteral("the same name and address as guest %1 (%2)")
+        .arg(earlier)
+        .arg(earlierWho);
 }
 
 // What an address needs besides the name: a street line and a city line.
@@ -234,7 +236,9 @@ QString runCheckText(const RunCheck& check) {
                 .arg(check.checked)
                 .arg(pieces);
     for (const RunProblemGroup& group : check.groups()) {
-        text += QStringLiteral("\n%1 (%2)\n").arg(runProblemHeading(group.kind)).arg(group.problems.size());
+        text += QStringLiteral("\n%1 (%2)\n")
+                    .arg(runProblemHeading(group.kind))
+                    .arg(group.problems.size());
         for (const RunProblem& p : group.problems)
             text += QStringLiteral("  Guest %1, %2: %3\n").arg(p.guest).arg(p.who, p.detail);
     }
@@ -287,10 +291,10 @@ RunCheck checkPersonalisedCards(const PersonalWording& wording, const PrintList&
         const int index = check.checked++;
         const GuestRecord& g = guests->guest(n);
         const QString individual = byIndividual ? list.names.value(e - 1).trimmed() : QString();
-        const QString who = byIndividual && !individual.isEmpty()
-                                ? individual + QStringLiteral(" (") + whoOf(g, n) +
-                                      QStringLiteral(")")
-                                : whoOf(g, n);
+        const QString who =
+            byIndividual && !individual.isEmpty()
+                ? individual + QStringLiteral(" (") + whoOf(g, n) + QStringLiteral(")")
+                : whoOf(g, n);
         auto add = [&](RunProblemKind kind, const QString& detail) {
             check.problems.push_back(RunProblem{kind, n, who, detail});
         };
@@ -302,8 +306,7 @@ RunCheck checkPersonalisedCards(const PersonalWording& wording, const PrintList&
             add(RunProblemKind::NoTable, QStringLiteral("no table number"));
 
         Diagnostics ignored; // tag faults are the wording's, told by the print itself
-        const TypesetLayout card =
-            personaliseCard(wording, list, e, *calibrated, measure, ignored);
+        const TypesetLayout card = personaliseCard(wording, list, e, *calibrated, measure, ignored);
         if (card.failed()) {
             check.failure = QStringLiteral("The font %1 cannot be measured; the cards cannot be "
                                            "printed.")
@@ -453,8 +456,8 @@ RunCheck checkEnvelopes(const EnvelopeSpec& envelope, const QStringList& returnA
         else if (offEnvelope)
             add(RunProblemKind::DoesNotFit, QStringLiteral("the address runs off the envelope"));
         else if (smallest > 0 && smallest < kLegiblePoints)
-            add(RunProblemKind::TooSmall, QStringLiteral("the address fits only at %1 points")
-                                              .arg(pointsText(smallest)));
+            add(RunProblemKind::TooSmall,
+                QStringLiteral("the address fits only at %1 points").arg(pointsText(smallest)));
 
         const QString name = address ? g.full_name : content.innerName.join(QLatin1Char(' '));
         if (const int earlier = duplicates.seen(name, addressKey(g), n))
@@ -511,8 +514,8 @@ RunCheck checkLabels(const LabelRun& run, const GuestList& guests, const std::ve
         if (!lines.isEmpty()) {
             const LabelTextFit fit = fitLabelText(measure, run.font, *base, lines, labelWidth);
             if (!fit.fits())
-                add(RunProblemKind::DoesNotFit,
-                    quoted(lines.value(fit.widestLine)) + QStringLiteral(" is too wide for the label"));
+                add(RunProblemKind::DoesNotFit, quoted(lines.value(fit.widestLine)) +
+                                                    QStringLiteral(" is too wide for the label"));
             else if (fit.points < legible)
                 add(RunProblemKind::TooSmall,
                     QStringLiteral("the address fits only at %1 points; labels read well from "

@@ -47,10 +47,10 @@ struct RunProblemGroup {
 };
 
 struct RunCheck {
-    QString runName;   // "Place Cards", "Invitation Envelopes", "Address Labels"
-    QString itemNoun;  // "card", "envelope", "label": one printed piece
-    int checked = 0;   // pieces checked
-    QString failure;   // the run cannot print at all (a font that cannot be measured ...)
+    QString runName;  // "Place Cards", "Invitation Envelopes", "Address Labels"
+    QString itemNoun; // "card", "envelope", "label": one printed piece
+    int checked = 0;  // pieces checked
+    QString failure;  // the run cannot print at all (a font that cannot be measured ...)
     std::vector<RunProblem> problems; // in run order; grouped by kind for showing
     // The piece (index into the run's order) set in the tightest room: the longest name's
     // card, the envelope or label whose lines came out smallest. -1 when none.

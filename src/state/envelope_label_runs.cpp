@@ -27,8 +27,8 @@ std::vector<LabelTemplate> LabelTemplates_Read(DataModule& dm) {
     if (const auto text = readTextFile(path, 4 * 1024 * 1024))
         file = parseLabelTemplates(*text, path, diagnostics);
     else
-        diagnostics.add(Diagnostic{QStringLiteral("Error Reading Label File"), {}, path, 0, {},
-                                   DiagnosticLevel::Error});
+        diagnostics.add(Diagnostic{
+            QStringLiteral("Error Reading Label File"), {}, path, 0, {}, DiagnosticLevel::Error});
     Diagnostics titled;
     for (Diagnostic d : diagnostics.items()) {
         if (d.title.isEmpty())

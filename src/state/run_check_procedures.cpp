@@ -25,8 +25,9 @@ QString guestCaption(const GuestList& guests, int n) {
 }
 
 const QStringList kEnvelopeItemNames = {
-    QStringLiteral("Invitation"), QStringLiteral("Announcement"), QStringLiteral("Respond Card"),
-    QStringLiteral("Reception Card"), QStringLiteral("Thank You Note"), QStringLiteral("Informal"),
+    QStringLiteral("Invitation"),     QStringLiteral("Announcement"),
+    QStringLiteral("Respond Card"),   QStringLiteral("Reception Card"),
+    QStringLiteral("Thank You Note"), QStringLiteral("Informal"),
     QStringLiteral("At Home Card")};
 } // namespace
 
@@ -63,8 +64,8 @@ RunCheckView PersonalisedRun_Check(DataModule& dm, const std::vector<int>& entri
             const bool names = !dm.print.list.names.isEmpty();
             const QString who = names ? dm.print.list.names.value(entry - 1)
                                       : guestCaption(dm.guests, dm.print.list.guests[entry - 1]);
-            view.preview = placeCardPreview(request.sheet, card,
-                                            QStringLiteral("The longest name: ") + who);
+            view.preview =
+                placeCardPreview(request.sheet, card, QStringLiteral("The longest name: ") + who);
         }
     }
     return view;
@@ -86,9 +87,9 @@ RunCheckView EnvelopeRun_Check(DataModule& dm, int printItem, EnvelopeLayout lay
     if (view.check.tightest >= 0 && view.check.tightest < int(valid.size())) {
         const int n = valid[std::size_t(view.check.tightest)];
         const std::vector<EnvelopeContent> content = envelopeContentsFor(dm, {n});
-        view.preview = envelopePreview(envelope, content.front(),
-                                       QStringLiteral("The tightest envelope: ") +
-                                           guestCaption(dm.guests, n));
+        view.preview =
+            envelopePreview(envelope, content.front(),
+                            QStringLiteral("The tightest envelope: ") + guestCaption(dm.guests, n));
     }
     return view;
 }
@@ -105,9 +106,9 @@ RunCheckView LabelRun_Check(DataModule& dm, const LabelTemplate& sheet,
             valid.push_back(n);
     if (view.check.tightest >= 0 && view.check.tightest < int(valid.size())) {
         const int n = valid[std::size_t(view.check.tightest)];
-        view.preview = labelPreview(run, guestAddressLines(dm.guests.guest(n)),
-                                    QStringLiteral("The tightest label: ") +
-                                        guestCaption(dm.guests, n));
+        view.preview =
+            labelPreview(run, guestAddressLines(dm.guests.guest(n)),
+                         QStringLiteral("The tightest label: ") + guestCaption(dm.guests, n));
     }
     return view;
 }

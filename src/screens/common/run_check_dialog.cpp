@@ -21,8 +21,7 @@ constexpr int kMargin = 6;
 QString summaryOf(const RunCheck& check) {
     if (!check.failure.isEmpty())
         return check.failure;
-    const QString pieces =
-        check.itemNoun + (check.checked == 1 ? QString() : QStringLiteral("s"));
+    const QString pieces = check.itemNoun + (check.checked == 1 ? QString() : QStringLiteral("s"));
     if (check.problems.empty())
         return QStringLiteral("No problems in the %1 %2 checked.").arg(check.checked).arg(pieces);
     const int n = int(check.problems.size());

@@ -373,14 +373,12 @@ void MasterScreen::ensembleButtonPressed(int item) {
     EnsembleButton_Press(dm_, item);
     if (item >= 0 && item < kWordingItemCount) {
         if (WordingScreen* wording = WordingScreen::openFor(dm_, this))
-            connect(wording, &WordingScreen::printRequested, this,
-                    [this, wording] {
-                        auto* print = new PrintPaperScreen(dm_, wording);
-                        print->setGoToGuest([this](QWidget* returnTo, int guest) {
-                            openGuestList(returnTo, guest);
-                        });
-                        print->open();
-                    });
+            connect(wording, &WordingScreen::printRequested, this, [this, wording] {
+                auto* print = new PrintPaperScreen(dm_, wording);
+                print->setGoToGuest(
+                    [this](QWidget* returnTo, int guest) { openGuestList(returnTo, guest); });
+                print->open();
+            });
     }
     // the program editor (item 10) opens here
 }
