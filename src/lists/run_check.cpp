@@ -324,7 +324,9 @@ RunCheck checkPersonalisedCards(const PersonalWording& wording, const PrintList&
                 case TypesetDiagnostic::Kind::WordingLineTooWide:
                 case TypesetDiagnostic::Kind::LeftFootnoteTooWide:
                 case TypesetDiagnostic::Kind::RightFootnoteTooWide:
-                    why << quoted(d.line) + QStringLiteral(" is too wide for the card");
+                    why << (d.line.simplified() == name
+                                ? QStringLiteral("the name is too wide for the card")
+                                : quoted(d.line) + QStringLiteral(" is too wide for the card"));
                     break;
                 default:
                     break;
@@ -452,7 +454,9 @@ RunCheck checkEnvelopes(const EnvelopeSpec& envelope, const QStringList& returnA
         }
         if (!tooWide.isEmpty())
             add(RunProblemKind::DoesNotFit,
-                quoted(tooWide) + QStringLiteral(" is too wide for the envelope"));
+                tooWide == g.full_name.trimmed()
+                    ? QStringLiteral("the name is too wide for the envelope")
+                    : quoted(tooWide) + QStringLiteral(" is too wide for the envelope"));
         else if (offEnvelope)
             add(RunProblemKind::DoesNotFit, QStringLiteral("the address runs off the envelope"));
         else if (smallest > 0 && smallest < kLegiblePoints)

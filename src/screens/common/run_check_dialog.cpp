@@ -113,14 +113,29 @@ RunCheckDialog::RunCheckDialog(const RunCheckView& view, Mode mode, QWidget* par
             auto* item = new QTreeWidgetItem(heading);
             item->setText(0, QStringLiteral("%1. %2").arg(p.guest).arg(p.who));
             item->setText(1, p.detail);
+            item->setToolTip(0, item->text(0));
             item->setToolTip(1, p.detail);
             item->setData(0, kGuestRole, p.guest);
         }
     }
     list_->expandAll();
-    list_->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    // A long name is cut short in its column (its whole text is the tooltip), so that
+    // what is wrong stays in view.
+    list_->setTextElideMode(Qt::ElideRight);
+    list_->header()->setSectionResizeMode(0, QHeaderView::Interactive);
     list_->header()->setStretchLastSection(true);
-    middle->addWidget(list_, 3);
+    list_->setColumnWidth(0, 230);
+    auto* listColumn = new QVBoxLayout;
+    listColumn->addWidget(list_, 1);
+    // The chosen problem in full: a long name or line is cut short in the list.
+    auto* detail = new QLabel(this);
+    detail->setObjectName(QStringLiteral("lbl_problemdetail"));
+    detail->setWordWrap(true);
+    detail->setTextFormat(Qt::PlainText);
+    detail->setMinimumHeight(detail->fontMetrics().lineSpacing() * 3);
+    detail->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    listColumn->addWidget(detail);
+    middle->addLayout(listColumn, 3);
 
     auto* side = new QVBoxLayout;
     auto* preview = new RunPreviewWidget(this);
@@ -162,8 +177,13 @@ RunCheckDialog::RunCheckDialog(const RunCheckView& view, Mode mode, QWidget* par
     }
     root->addLayout(buttons);
 
-    connect(list_, &QTreeWidget::currentItemChanged, this,
-            [this] { goTo_->setEnabled(selectedGuest() > 0); });
+    connect(list_, &QTreeWidget::currentItemChanged, this, [this, detail] {
+        goTo_->setEnabled(selectedGuest() > 0);
+        const QTreeWidgetItem* item = list_->currentItem();
+        detail->setText(item && selectedGuest() > 0 ? QStringLiteral("Guest ") + item->text(0) +
+                                                          QStringLiteral(": ") + item->text(1)
+                                                    : QString());
+    });
     connect(list_, &QTreeWidget::itemActivated, this, [this] {
         if (selectedGuest() > 0)
             goToGuest();
