@@ -518,8 +518,11 @@ RunCheck checkLabels(const LabelRun& run, const GuestList& guests, const std::ve
         if (!lines.isEmpty()) {
             const LabelTextFit fit = fitLabelText(measure, run.font, *base, lines, labelWidth);
             if (!fit.fits())
-                add(RunProblemKind::DoesNotFit, quoted(lines.value(fit.widestLine)) +
-                                                    QStringLiteral(" is too wide for the label"));
+                add(RunProblemKind::DoesNotFit,
+                    lines.value(fit.widestLine) == g.full_name.trimmed()
+                        ? QStringLiteral("the name is too wide for the label")
+                        : quoted(lines.value(fit.widestLine)) +
+                              QStringLiteral(" is too wide for the label"));
             else if (fit.points < legible)
                 add(RunProblemKind::TooSmall,
                     QStringLiteral("the address fits only at %1 points; labels read well from "
