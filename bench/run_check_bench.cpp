@@ -42,8 +42,8 @@ void BM_CheckPlaceCards(benchmark::State& state) {
     const std::vector<int> entries = runEntries(list);
     for (auto _ : state) {
         QtTextMeasure measure;
-        const RunCheck check = checkPersonalisedCards(wording, list, entries,
-                                                      QStringLiteral("Place Card"), measure);
+        const RunCheck check =
+            checkPersonalisedCards(wording, list, entries, QStringLiteral("Place Card"), measure);
         benchmark::DoNotOptimize(check.problems.size());
     }
 }
