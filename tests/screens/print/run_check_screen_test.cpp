@@ -231,3 +231,57 @@ TEST(RunCheckScreen, AWeddingOf150GuestsWithThreePlantedProblems) {
     EXPECT_TRUE(caption.contains(QStringLiteral("Maximilian"))) << caption.toStdString();
     EXPECT_FALSE(s.printed());
 }
+
+TEST(RunCheckScreen, TheListPrintScreensCallsAskBeforeEnvelopesAndLabels) {
+    TestApp app;
+    DataModule& dm = *app.dm;
+    Layout invitation = placeCards();
+    invitation.envelope_width = 9.5f;
+    invitation.envelope_height = 4.125f;
+    dm.paper.layouts[0] = invitation;
+    dm.ensemble.item_layout[0] = 1;
+    dm.event[EventField::IR0] = QStringLiteral("Mr. and Mrs. Robert Hale");
+    dm.event[EventField::IR1] = QStringLiteral("14 Linden Avenue");
+    dm.event[EventField::IR2] = QStringLiteral("Springfield, ST 02134");
+    dm.guests.records = {coming(QStringLiteral("Mr. and Mrs. Alan Ashdown")),
+                         coming(QStringLiteral("Ms. Beatrice Bellamy")),
+                         coming(QStringLiteral("Dr. Carl Carver"))};
+    dm.guests.records[1].city_state_zip.clear();
+    QWidget parent;
+    std::vector<int> wentTo;
+    const GoToGuest goTo = [&](int n) { wentTo.push_back(n); };
+
+    // Clean: no question.
+    DialogWatch watch;
+    EXPECT_TRUE(EnvelopeRun_Confirm(dm, &parent, 0, EnvelopeLayout::FrontWithReturn, {1, 3}, goTo));
+    EXPECT_EQ(watch.shown, 0);
+
+    QString caption;
+    watch.step = [&](RunCheckDialog* d) {
+        caption = d->findChild<QLabel*>(QStringLiteral("lbl_runpreview"))->text();
+        const QString dir = qEnvironmentVariable("ORVELLA_SCREENSHOT_DIR");
+        if (!dir.isEmpty())
+            d->grab().save(dir + QStringLiteral("/run_check_envelopes.png"));
+        click(d, "btn_printanyway");
+    };
+    EXPECT_TRUE(
+        EnvelopeRun_Confirm(dm, &parent, 0, EnvelopeLayout::FrontWithReturn, {1, 2, 3}, goTo));
+    EXPECT_EQ(watch.shown, 1);
+    EXPECT_TRUE(caption.contains(QStringLiteral("Ashdown"))) << caption.toStdString();
+
+    LabelTemplate sheet;
+    sheet.name = QStringLiteral("30 per sheet");
+    sheet.rows = 10;
+    sheet.columns = 3;
+    sheet.labelWidth = 2.625;
+    sheet.labelHeight = 1;
+    sheet.gapX = 0.125;
+    watch.step = [&](RunCheckDialog* d) {
+        const QString dir = qEnvironmentVariable("ORVELLA_SCREENSHOT_DIR");
+        if (!dir.isEmpty())
+            d->grab().save(dir + QStringLiteral("/run_check_labels.png"));
+        click(d, "btn_gotoguest");
+    };
+    EXPECT_FALSE(LabelRun_Confirm(dm, &parent, sheet, {1, 2, 3}, goTo));
+    EXPECT_EQ(wentTo, std::vector<int>{2});
+}
