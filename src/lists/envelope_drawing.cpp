@@ -68,6 +68,15 @@ QSize EnvelopeSpec::sizeTwips() const {
     return QSize(twipsOf(widthInches), twipsOf(heightInches));
 }
 
+FontSpec envelopeFont(const EnvelopeSpec& envelope) {
+    FontSpec font = envelope.font;
+    if (envelope.wide()) {
+        font.bold = false;
+        font.italic = false;
+    }
+    return font;
+}
+
 bool envelopeIsSameForAll(EnvelopeItem item) {
     return item == EnvelopeItem::Respond;
 }
@@ -114,12 +123,7 @@ std::vector<PlacedLine> layoutEnvelope(Canvas& measure, const EnvelopeSpec& enve
             DiagnosticLevel::Error});
         return {};
     }
-    FontSpec font = envelope.font;
-    if (envelope.wide()) {
-        // A turned envelope keeps the plain face of the lettering.
-        font.bold = false;
-        font.italic = false;
-    }
+    const FontSpec font = envelopeFont(envelope);
     const auto base =
         baseFontSize(measure, font, envelope.wide() ? kWideReferenceTwips : kReferenceTwips);
     if (!base) {
@@ -164,7 +168,8 @@ std::vector<PlacedLine> layoutEnvelope(Canvas& measure, const EnvelopeSpec& enve
                 x = centre - widths[i] / 2;
             else if (style == AddressStyle::Indented)
                 x = left + int(std::lround(kIndentTwips * (i + firstIndent)));
-            placed.push_back(PlacedLine{lines[i], QPoint(x, top + lineHeight * i), points});
+            placed.push_back(PlacedLine{lines[i], QPoint(x, top + lineHeight * i), points,
+                                        block.content, widths[i], lineHeight, limit});
         }
     }
     return placed;
@@ -179,11 +184,7 @@ void drawEnvelope(Canvas& canvas, const EnvelopeSpec& envelope, const EnvelopeCo
         (envelope.item == EnvelopeItem::Invitation || envelope.item == EnvelopeItem::Announcement))
         drawFlap(canvas, envelope, origin);
     canvas.setTextTransparent(true);
-    FontSpec font = envelope.font;
-    if (envelope.wide()) {
-        font.bold = false;
-        font.italic = false;
-    }
+    FontSpec font = envelopeFont(envelope);
     for (const PlacedLine& line : lines) {
         font.points = line.points;
         canvas.setFont(font);

@@ -72,11 +72,19 @@ bool envelopeIsSameForAll(EnvelopeItem item);
 // A Respond envelope carries the hosts' address; the others the guest's.
 bool envelopeNeedsGuests(EnvelopeItem item);
 
+// The face an envelope's lines are set in: a turned envelope keeps the plain face of the
+// lettering.
+FontSpec envelopeFont(const EnvelopeSpec& envelope);
+
 // A line of text placed on the envelope (twips from its top-left corner).
 struct PlacedLine {
     QString text;
     QPoint at;
     double points = 0;
+    EnvelopeBlock::Content block = EnvelopeBlock::GuestAddress;
+    int width = 0;      // twips, at its size
+    int height = 0;     // one line's height at its size
+    int limitTwips = 0; // the block's widest line must stay narrower than this
 };
 
 // Lays the blocks out in the canvas's measurements. A font the canvas cannot measure or

@@ -79,16 +79,29 @@ std::vector<int> labelLineStarts(AddressStyle style, const std::vector<int>& wid
     return starts;
 }
 
+std::optional<double> labelBaseSize(Canvas& canvas, const FontSpec& font) {
+    return baseFontSize(canvas, font, kReferenceTwips);
+}
+
+LabelTextFit fitLabelText(Canvas& canvas, const FontSpec& font, double basePoints,
+                          const QStringList& lines, int labelWidthTwips) {
+    LabelTextFit fit;
+    fit.limitTwips = int(labelWidthTwips * 0.95);
+    fit.points = shrinkToWidth(canvas, font, basePoints, lines, fit.limitTwips);
+    FontSpec set = font;
+    set.points = fit.points;
+    canvas.setFont(set);
+    fit.widestTwips = widestLineWidth(canvas, lines, &fit.widestLine);
+    return fit;
+}
+
 namespace {
 void drawLabel(Canvas& canvas, const LabelRun& run, const QRect& box, const QStringList& lines,
                double basePoints, bool addressee, Diagnostics& diagnostics) {
     if (lines.isEmpty())
         return;
-    FontSpec font = run.font;
-    const int limit = int(box.width() * 0.95);
-    const double points = shrinkToWidth(canvas, font, basePoints, lines, limit);
-    font.points = points;
-    canvas.setFont(font);
+    const LabelTextFit fit = fitLabelText(canvas, run.font, basePoints, lines, box.width());
+    const double points = fit.points;
     std::vector<int> widths;
     int longest = 0;
     for (int i = 0; i < lines.size(); ++i) {
@@ -122,7 +135,7 @@ void drawLabelSheet(Canvas& canvas, const LabelRun& run, int sheetNumber,
     FontSpec font = run.font;
     font.points = 10;
     canvas.setFont(font);
-    const auto base = baseFontSize(canvas, run.font, kReferenceTwips);
+    const auto base = labelBaseSize(canvas, run.font);
     if (!base) {
         diagnostics.add(Diagnostic{
             QStringLiteral("The font \"%1\" cannot be measured; the labels cannot be printed.")

@@ -6,6 +6,7 @@
 #include "platform/diagnostics.h"
 #include "platform/text_measure.h"
 
+#include <optional>
 #include <QRect>
 #include <QStringList>
 #include <vector>
@@ -48,6 +49,22 @@ double labelLineSpacing(int lineHeightTwips, int labelHeightTwips);
 // for the style: widths are the lines' widths, widest the widest of them.
 std::vector<int> labelLineStarts(AddressStyle style, const std::vector<int>& widths,
                                  int boxWidthTwips);
+
+// The base size of a run's address text; nothing when the font cannot be measured.
+std::optional<double> labelBaseSize(Canvas& canvas, const FontSpec& font);
+
+// How one label's lines are set: lowered from the base size until the widest line is
+// narrower than the limit (95% of the label's width), never below the smallest size.
+struct LabelTextFit {
+    double points = 0;
+    int widestTwips = 0; // the widest line at that size
+    int widestLine = -1; // its index
+    int limitTwips = 0;
+    bool fits() const { return widestTwips < limitTwips; }
+};
+// Leaves the canvas's font at the size found.
+LabelTextFit fitLabelText(Canvas& canvas, const FontSpec& font, double basePoints,
+                          const QStringList& lines, int labelWidthTwips);
 
 // Draws one sheet (from 1). Addressees below a readable size are reported once each.
 void drawLabelSheet(Canvas& canvas, const LabelRun& run, int sheetNumber, Diagnostics& diagnostics);

@@ -41,6 +41,12 @@ public:
     virtual int textWidth(const QString& text) = 0;
     // Height of one line of the current font (ascent plus descent).
     virtual int textHeight() = 0;
+    // Whether the current font draws every character of the text itself (a character it
+    // lacks prints as a box or in another face). A device that cannot tell says yes.
+    virtual bool hasGlyphs(const QString& text) {
+        Q_UNUSED(text);
+        return true;
+    }
 
     // Draws text whose top edge lies at the point; angle is 0, 90, 180 or 270 degrees
     // counter-clockwise, and the alignment runs along the direction of the text.

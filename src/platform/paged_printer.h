@@ -25,6 +25,7 @@ public:
     FontSpec font() const override { return font_; }
     int textWidth(const QString& text) override { return QtCanvas::measureWidth(font_, text); }
     int textHeight() override { return QtCanvas::measureHeight(font_); }
+    bool hasGlyphs(const QString& text) override { return QtCanvas::fontHasGlyphs(font_, text); }
     void drawText(QPoint at, const QString& text, int angle, TextAlign align) override;
     void drawRect(const QRect& rect, const PenSpec& pen, std::optional<QColor> fill) override;
     void drawLine(QPoint from, QPoint to, const PenSpec& pen) override;

@@ -1,6 +1,7 @@
 #include "platform/qt_canvas.h"
 
 #include <cmath>
+#include <optional>
 #include <QFontMetricsF>
 #include <QPainter>
 
@@ -36,6 +37,19 @@ int QtCanvas::measureHeight(const FontSpec& font) {
 int QtCanvas::measureAscent(const FontSpec& font) {
     QFontMetricsF fm(referenceFont(font));
     return int(std::lround(fm.ascent()));
+}
+
+bool QtCanvas::fontHasGlyphs(const FontSpec& font, const QString& text) {
+    std::optional<QFontMetricsF> fm;
+    for (const char32_t c : text.toUcs4()) {
+        if (QChar::isSpace(c) || QChar::category(c) == QChar::Other_Control)
+            continue;
+        if (!fm)
+            fm.emplace(referenceFont(font));
+        if (!fm->inFontUcs4(c))
+            return false;
+    }
+    return true;
 }
 
 void QtCanvas::beginTwips() {

@@ -24,6 +24,9 @@ public:
     static int measureWidth(const FontSpec& font, const QString& text);
     static int measureHeight(const FontSpec& font);
     static int measureAscent(const FontSpec& font);
+    // Whether the face itself holds a glyph for every character of the text (spaces and
+    // line ends aside), without the fallback faces Qt would draw missing ones from.
+    static bool fontHasGlyphs(const FontSpec& font, const QString& text);
 
     using Canvas::drawRect;
     using Canvas::drawText;
@@ -32,6 +35,7 @@ public:
     FontSpec font() const override { return font_; }
     int textWidth(const QString& text) override { return measureWidth(font_, text); }
     int textHeight() override { return measureHeight(font_); }
+    bool hasGlyphs(const QString& text) override { return fontHasGlyphs(font_, text); }
     void drawText(QPoint at, const QString& text, int angle, TextAlign align) override;
     void drawRect(const QRect& rect, const PenSpec& pen, std::optional<QColor> fill) override;
     void drawLine(QPoint from, QPoint to, const PenSpec& pen) override;
@@ -61,4 +65,7 @@ public:
         return Twips(QtCanvas::measureWidth(font, text));
     }
     Twips lineHeight(const FontSpec& font) override { return Twips(QtCanvas::measureHeight(font)); }
+    bool hasGlyphs(const FontSpec& font, const QString& text) override {
+        return QtCanvas::fontHasGlyphs(font, text);
+    }
 };

@@ -11,6 +11,13 @@ int RecordingCanvas::measureHeight(const FontSpec& font) {
     return int(std::lround(font.points * 20.0 * 1.15));
 }
 
+bool RecordingCanvas::glyphsPresent(const QString& text) const {
+    for (const char32_t c : text.toUcs4())
+        if (c >= 0x800 || missingGlyphs.contains(QChar(char16_t(c))))
+            return false;
+    return true;
+}
+
 void RecordingCanvas::drawText(QPoint at, const QString& text, int angle, TextAlign align) {
     Op op;
     op.kind = Kind::Text;

@@ -7,7 +7,8 @@
 
 // Test double: records every call, and measures text by a fixed rule so that
 // positions can be checked in exact twips: a character is half an em wide (a tenth
-// more when bold) and a line is 1.15 em high.
+// more when bold) and a line is 1.15 em high. Its fonts draw every character below
+// U+0800 except those listed in missingGlyphs, and none above.
 class RecordingCanvas : public Canvas {
 public:
     enum class Kind { Text, Rect, Line, Path, Image, NewPage };
@@ -28,6 +29,7 @@ public:
 
     static int measureWidth(const FontSpec& font, const QString& text);
     static int measureHeight(const FontSpec& font);
+    bool glyphsPresent(const QString& text) const;
 
     using Canvas::drawRect;
     using Canvas::drawText;
@@ -36,6 +38,7 @@ public:
     FontSpec font() const override { return font_; }
     int textWidth(const QString& text) override { return measureWidth(font_, text); }
     int textHeight() override { return measureHeight(font_); }
+    bool hasGlyphs(const QString& text) override { return glyphsPresent(text); }
     void drawText(QPoint at, const QString& text, int angle, TextAlign align) override;
     void drawRect(const QRect& rect, const PenSpec& pen, std::optional<QColor> fill) override;
     void drawLine(QPoint from, QPoint to, const PenSpec& pen) override;
@@ -45,6 +48,7 @@ public:
     void setTextTransparent(bool transparent) override { transparent_ = transparent; }
     void newPage() override;
 
+    QString missingGlyphs; // characters its fonts lack besides those from U+0800 up
     std::vector<Op> ops;
     std::vector<QPainterPath> paths; // one per Path op, in order
 

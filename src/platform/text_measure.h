@@ -10,6 +10,12 @@ public:
     virtual Twips width(const FontSpec& font, const QString& text) = 0;
     // One line of the font: ascent plus descent.
     virtual Twips lineHeight(const FontSpec& font) = 0;
+    // Whether the font draws every character of the text itself.
+    virtual bool hasGlyphs(const FontSpec& font, const QString& text) {
+        Q_UNUSED(font);
+        Q_UNUSED(text);
+        return true;
+    }
 };
 
 // Measures with the metrics of a canvas; leaves the canvas set to the last font measured.
@@ -23,6 +29,10 @@ public:
     Twips lineHeight(const FontSpec& font) override {
         canvas_.setFont(font);
         return canvas_.lineHeight();
+    }
+    bool hasGlyphs(const FontSpec& font, const QString& text) override {
+        canvas_.setFont(font);
+        return canvas_.hasGlyphs(text);
     }
 
 private:

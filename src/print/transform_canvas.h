@@ -34,6 +34,7 @@ public:
     FontSpec font() const override { return below_.font(); }
     int textWidth(const QString& text) override { return below_.textWidth(text); }
     int textHeight() override { return below_.textHeight(); }
+    bool hasGlyphs(const QString& text) override { return below_.hasGlyphs(text); }
     void drawText(QPoint at, const QString& text, int angle = 0,
                   TextAlign align = TextAlign::Left) override;
     void drawRect(const QRect& rect, const PenSpec& pen,

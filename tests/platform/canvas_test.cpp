@@ -57,6 +57,29 @@ TEST(QtCanvas, BoldIsWiderAndSizeScalesLinearly) {
     EXPECT_NEAR(QtCanvas::measureWidth(font, text), 2 * regular, 2);
 }
 
+TEST(QtCanvas, SaysWhetherTheLetteringFontItselfDrawsEveryCharacter) {
+    const FontSpec serif; // Times New Roman, a metric-compatible face
+    const struct {
+        QString text;
+        bool drawn;
+    } cases[] = {
+        {QStringLiteral("Zo\u00eb \u00c5ngstr\u00f6m-\u0141ukasz"), true},
+        {QStringLiteral("Anna\tBerg\n"), true}, // spaces and line ends are not glyphs
+        {QStringLiteral("\u674e \u4e2d"), false},
+        {QStringLiteral("Party \U0001F389"), false},
+    };
+    QImage image(10, 10, QImage::Format_RGB32);
+    QPainter painter(&image);
+    QtCanvas canvas(&painter, 96, 96);
+    canvas.setFont(serif);
+    QtTextMeasure measure;
+    for (const auto& c : cases) {
+        EXPECT_EQ(QtCanvas::fontHasGlyphs(serif, c.text), c.drawn) << c.text.toStdString();
+        EXPECT_EQ(canvas.hasGlyphs(c.text), c.drawn) << c.text.toStdString();
+        EXPECT_EQ(measure.hasGlyphs(serif, c.text), c.drawn) << c.text.toStdString();
+    }
+}
+
 TEST(RecordingCanvas, MeasuresByItsFixedRuleAndRecordsPages) {
     RecordingCanvas c;
     c.setFont(FontSpec{QStringLiteral("Arial"), 12.0});

@@ -594,6 +594,14 @@ void GuestListScreen::move(Move where) {
     GuestRecord_Show();
 }
 
+void GuestListScreen::showGuest(int n) {
+    if (n < 1 || n > editor_.count())
+        return;
+    GuestRecord_Store();
+    dm_.guests.current_guest = n;
+    GuestRecord_Show();
+}
+
 void GuestListScreen::goTo() {
     if (!nameChecksPass())
         return;

@@ -51,6 +51,8 @@ public:
     // Shows the import dialog; true when it imported. Tests drive the dialog instead.
     using ImportDialogRunner = std::function<bool(GuestImportDialog&)>;
     void setImportDialogRunner(ImportDialogRunner run) { openImportDialog_ = std::move(run); }
+    // Shows guest n (from 1) of the list, as "Go to guest" of a print check asks.
+    void showGuest(int n);
 
 protected:
     bool aboutToClose() override;

@@ -8,6 +8,7 @@
 #include "screens/common/calibration_line.h"
 #include "screens/common/help_window.h"
 #include "screens/print/calibration_dialog.h"
+#include "screens/common/run_check_dialog.h"
 #include "screens/print/feed_diagram.h"
 #include "screens/print/full_preview_dialog.h"
 #include "screens/print/sheet_preview_widget.h"
@@ -118,8 +119,15 @@ QGroupBox* PrintPaperScreen::buildOptions() {
     h->addWidget(btnTestPrint_);
     h->addWidget(btnFeed_);
     h->addWidget(btnSetup_);
+    btnCheck_ = makeButton(QStringLiteral("btn_checkrun"), QStringLiteral("Check Guests"), box);
+    btnCheck_->setToolTip(QStringLiteral("Check every guest's card before printing: names that "
+                                         "do not fit, missing table numbers, characters the "
+                                         "font cannot draw"));
     h->addWidget(btnCalibrate_);
+    h->addWidget(btnCheck_);
     btnFeed_->hide();
+    btnCheck_->hide();
+    connect(btnCheck_, &QPushButton::clicked, this, &PrintPaperScreen::checkPressed);
     connect(btnTestPrint_, &QPushButton::clicked, this, &PrintPaperScreen::testPrintPressed);
     connect(btnFeed_, &QPushButton::clicked, this, &PrintPaperScreen::feedOptionsPressed);
     connect(btnSetup_, &QPushButton::clicked, this, &PrintPaperScreen::setupPressed);
@@ -250,6 +258,7 @@ void PrintPaperScreen::showEvent(QShowEvent* event) {
     updatePreview();
     if (session_.tags.personalised())
         fillSmartPrintBoxes();
+    btnCheck_->setVisible(session_.tags.personalised() && !session_.entries.entries.isEmpty());
 }
 
 FeedEvaluation PrintPaperScreen::currentFeed() const {
@@ -361,6 +370,9 @@ void PrintPaperScreen::smartPrintOk(bool ok) {
     const bool oneSheet = dm_.print.list.mode == SmartPrintMode::OneSheet;
     for (int k = 0; k < kSmartPrintBoxes; ++k)
         dm_.print.list.selection[std::size_t(k)] = boxes_[std::size_t(k)]->currentIndex();
+    // Every card of the run is checked first; a clean run starts without a question.
+    if (!confirmRun(this, PersonalisedRun_Check(dm_), [this](int guest) { goToGuest(guest); }))
+        return;
     RunPrintJob(dm_, session_, oneSheet ? 1 : session_.sheetsNeeded);
     calibration_->refresh();
     // The run moved through the list; the start list shows where a next run would begin.
@@ -369,6 +381,25 @@ void PrintPaperScreen::smartPrintOk(bool ok) {
 void PrintPaperScreen::testPrintPressed() {
     if (printable_)
         MakeTestPrint(dm_);
+}
+
+void PrintPaperScreen::checkPressed() {
+    if (!printable_)
+        return;
+    std::vector<int> all;
+    for (int e = 1; e <= dm_.print.list.count(); ++e)
+        all.push_back(e);
+    showRunCheck(this, dm_.ui, PersonalisedRun_Check(dm_, all),
+                 [this](int guest) { goToGuest(guest); });
+}
+
+void PrintPaperScreen::goToGuest(int guest) {
+    if (!goToGuest_)
+        return;
+    const auto open = goToGuest_;
+    QWidget* returnTo = opener();
+    close();
+    open(returnTo, guest);
 }
 
 void PrintPaperScreen::setupPressed() {

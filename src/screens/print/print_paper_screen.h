@@ -5,6 +5,7 @@
 #include "state/print_paper.h"
 
 #include <array>
+#include <functional>
 
 class CalibrationLine;
 class DataModule;
@@ -33,6 +34,12 @@ public:
     QGroupBox* feedPanel() const { return feedPanel_; }
     const PrintPaperSession& session() const { return session_; }
     SheetPreviewWidget* preview() const { return preview_; }
+    // Opens the guest list manager on a guest (from 1), with the given screen to return
+    // to: what "Go to guest" in the check before printing does. This screen closes first,
+    // as its lists are built from the guest list that is about to change.
+    void setGoToGuest(std::function<void(QWidget* returnTo, int guest)> open) {
+        goToGuest_ = std::move(open);
+    }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -48,6 +55,8 @@ private:
     void setSmartPrintMode(bool oneSheet);
     void printPressed();
     void testPrintPressed();
+    void checkPressed();
+    void goToGuest(int guest);
     void setupPressed();
     void calibrationPressed();
     void feedOptionsPressed();
@@ -76,6 +85,8 @@ private:
     QPushButton* btnSetup_ = nullptr;
     QPushButton* btnCalibrate_ = nullptr;
     CalibrationLine* calibration_ = nullptr;
+    QPushButton* btnCheck_ = nullptr;
+    std::function<void(QWidget*, int)> goToGuest_;
 
     QGroupBox* smartPrint_ = nullptr;
     QLabel* smartText_ = nullptr;

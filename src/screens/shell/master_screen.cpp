@@ -360,6 +360,14 @@ void MasterScreen::mainButtonPressed(int index) {
         screen->open();
 }
 
+void MasterScreen::openGuestList(QWidget* returnTo, int guest) {
+    auto* screen = new GuestListScreen(dm_, returnTo ? returnTo : this);
+    screen->showGuest(guest);
+    // The list is read again on return, also where no activation is reported.
+    connect(screen, &ChildWindow::closed, this, [this] { activated(); });
+    screen->open();
+}
+
 void MasterScreen::printButtonPressed(int index) {
     ReportButton_Press(dm_, index);
     if (index < 0 || index >= kReportKindCount)
@@ -375,8 +383,12 @@ void MasterScreen::ensembleButtonPressed(int item) {
     EnsembleButton_Press(dm_, item);
     if (item >= 0 && item < kWordingItemCount) {
         if (WordingScreen* wording = WordingScreen::openFor(dm_, this))
-            connect(wording, &WordingScreen::printRequested, this,
-                    [this, wording] { (new PrintPaperScreen(dm_, wording))->open(); });
+            connect(wording, &WordingScreen::printRequested, this, [this, wording] {
+                auto* print = new PrintPaperScreen(dm_, wording);
+                print->setGoToGuest(
+                    [this](QWidget* returnTo, int guest) { openGuestList(returnTo, guest); });
+                print->open();
+            });
     }
     if (item == kWordingItemCount) { // the program, the eleventh item
         auto* editor = new ProgramEditorScreen(dm_, this);

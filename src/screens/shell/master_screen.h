@@ -40,6 +40,9 @@ public:
     void printButtonPressed(int index);
     void ensembleButtonPressed(int item);
     void commandPressed(Command command);
+    // The guest list manager on guest n (from 1), returning to the given screen: the
+    // print screens' "Go to guest".
+    void openGuestList(QWidget* returnTo, int guest);
 
 protected:
     void showEvent(QShowEvent* event) override;

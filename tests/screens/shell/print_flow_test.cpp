@@ -5,6 +5,7 @@
 #include "screens/shell/master_screen.h"
 #include "shell/config.h"
 #include "state/config_store.h"
+#include "state/guest_list_file.h"
 #include "state/print_run.h"
 
 #include "event_type_fixtures.h"
@@ -76,4 +77,37 @@ TEST(PrintFlow, FromTheMainScreenToATestSheetWhereThePreviewPutsIt) {
     print->findChild<QPushButton*>(QStringLiteral("btn_return"))->click();
     QApplication::processEvents();
     EXPECT_TRUE(wording->isVisible()) << "the wording screen comes back";
+}
+
+TEST(PrintFlow, GoToGuestOpensTheGuestListOnThatGuestAndReturnsWhereItCameFrom) {
+    TestApp app;
+    app.prepareWeddingStart();
+    HelpWindow help;
+    MasterScreen master(*app.dm, help);
+    ASSERT_TRUE(master.load());
+    master.show();
+    QApplication::processEvents();
+    GuestList& guests = app.dm->guests;
+    guests.records.clear();
+    for (const char* last : {"Berg", "Cole", "Dunn"}) {
+        GuestRecord g;
+        g.name_line = QStringLiteral("Ms.");
+        g.last_name = QString::fromLatin1(last);
+        g.rebuildFullName();
+        guests.records.push_back(g);
+    }
+    ASSERT_TRUE(GuestList_Write(*app.dm));
+
+    QWidget returnTo;
+    returnTo.setObjectName(QStringLiteral("print_screen_stand_in"));
+    returnTo.show();
+    master.openGuestList(&returnTo, 3);
+    QApplication::processEvents();
+    QWidget* list = visibleWindow("guest_list");
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(guests.current_guest, 3);
+    EXPECT_FALSE(returnTo.isVisible());
+    list->close();
+    QApplication::processEvents();
+    EXPECT_TRUE(returnTo.isVisible());
 }
