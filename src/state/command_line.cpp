@@ -9,6 +9,7 @@
 #include "state/export_kinds.h"
 #include "state/guest_list_csv.h"
 #include "state/guest_list_file.h"
+#include "state/run_check_procedures.h"
 #include "state/startup.h"
 
 #include <algorithm>
@@ -34,6 +35,7 @@ struct Options {
     QString folder;
     QString guests;
     QString importGuests;
+    QString check;
     std::optional<GuestImportMode> importMode;
 };
 
@@ -42,9 +44,9 @@ struct Failure {
     QString text;
 };
 
-const QStringList kValueOptions{QStringLiteral("--export"), QStringLiteral("--output"),
-                                QStringLiteral("--folder"), QStringLiteral("--guests"),
-                                QStringLiteral("--import-guests")};
+const QStringList kValueOptions{QStringLiteral("--export"),        QStringLiteral("--output"),
+                                QStringLiteral("--folder"),        QStringLiteral("--guests"),
+                                QStringLiteral("--import-guests"), QStringLiteral("--check")};
 
 std::optional<Failure> parse(const QStringList& arguments, Options& o) {
     for (qsizetype i = 1; i < arguments.size(); ++i) {
@@ -80,6 +82,7 @@ std::optional<Failure> parse(const QStringList& arguments, Options& o) {
                           : arg == u"--output" ? &o.output
                           : arg == u"--folder" ? &o.folder
                           : arg == u"--guests" ? &o.guests
+                          : arg == u"--check"  ? &o.check
                                                : &o.importGuests;
         if (!target->isEmpty())
             return Failure{kUsage, QStringLiteral("%1 is given twice").arg(arg)};
@@ -87,8 +90,11 @@ std::optional<Failure> parse(const QStringList& arguments, Options& o) {
     }
     if (o.help)
         return std::nullopt;
-    if (o.exportKind.isEmpty() && o.importGuests.isEmpty())
-        return Failure{kUsage, QStringLiteral("nothing to do: give --export or --import-guests")};
+    if (o.exportKind.isEmpty() && o.importGuests.isEmpty() && o.check.isEmpty())
+        return Failure{kUsage,
+                       QStringLiteral("nothing to do: give --export, --check or --import-guests")};
+    if (!o.check.isEmpty() && (!o.exportKind.isEmpty() || !o.importGuests.isEmpty()))
+        return Failure{kUsage, QStringLiteral("--check goes alone (with --guests and --folder)")};
     if (!o.exportKind.isEmpty() && o.output.isEmpty())
         return Failure{kUsage, QStringLiteral("--export needs --output FILE.pdf")};
     if (o.exportKind.isEmpty() && !o.output.isEmpty())
@@ -96,8 +102,8 @@ std::optional<Failure> parse(const QStringList& arguments, Options& o) {
     if (!o.output.isEmpty() && !o.output.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
         return Failure{kUsage,
                        QStringLiteral("the output file must be a .pdf file: %1").arg(o.output)};
-    if (!o.guests.isEmpty() && o.exportKind.isEmpty())
-        return Failure{kUsage, QStringLiteral("--guests belongs to --export")};
+    if (!o.guests.isEmpty() && o.exportKind.isEmpty() && o.check.isEmpty())
+        return Failure{kUsage, QStringLiteral("--guests belongs to --export or --check")};
     if (!o.guests.isEmpty() && !o.importGuests.isEmpty())
         return Failure{kUsage, QStringLiteral("--guests and --import-guests cannot go together: "
                                               "--guests leaves the event's list as it is")};
@@ -247,6 +253,8 @@ public:
             return fail({kFailed, QStringLiteral("Orvella could not start on %1")
                                       .arg(QDir::toNativeSeparators(folder.root()))});
         }
+        if (!o_.check.isEmpty())
+            return check(dm);
         QStringList summary;
         if (!o_.importGuests.isEmpty()) {
             GuestList_Read(dm);
@@ -306,6 +314,28 @@ public:
     }
 
 private:
+    // Checks a personalised run; the list of problems on out, status 1 when there are any.
+    int check(DataModule& dm) {
+        std::optional<std::vector<GuestRecord>> guests;
+        if (!o_.guests.isEmpty()) {
+            GuestImportPlan plan;
+            if (auto f = planFromFile(o_.guests, -1, plan))
+                return fail(*f);
+            guests = plan.guests();
+        } else if (GuestList_Read(dm) == GuestReadOutcome::Rebuilt) {
+            return fail({kFailed, QStringLiteral("the event's guest list could not be read")});
+        }
+        QString said;
+        QTextStream to(&said);
+        const int status = runCheckCommand(dm, o_.check, guests, to);
+        to.flush();
+        if (status == kUsage)
+            return fail({kUsage, oneLine(said)});
+        out_ << said;
+        out_.flush();
+        return status;
+    }
+
     // The printout into a file beside the output, renamed over it once whole.
     std::optional<QString> exportTo(DataModule& dm, PdfPrinter& printer) {
         const ExportKind* kind = findExportKind(o_.exportKind);
@@ -363,12 +393,13 @@ QString commandLineHelp() {
     QString kinds;
     for (const ExportKind& k : exportKinds())
         kinds += QStringLiteral("  %1%2%3\n")
-                     .arg(k.name.leftJustified(18), k.description,
+                     .arg(k.name.leftJustified(21) + QLatin1Char(' '), k.description,
                           k.print ? QString() : QStringLiteral(" (not yet from the command line)"));
     return QStringLiteral(
                "Usage: orvella                 start Orvella with its window\n"
                "       orvella --export WHAT --output FILE.pdf [--folder DIR] [--guests FILE.csv]\n"
                "       orvella --import-guests FILE.csv [--add | --replace] [--folder DIR]\n"
+               "       orvella --check WHAT [--guests FILE.csv] [--folder DIR]\n"
                "       orvella --check-start   start without a window, say what start-up found\n"
                "       orvella --help          show this text\n"
                "\n"
@@ -390,6 +421,11 @@ QString commandLineHelp() {
                "                          list, all of them or none\n"
                "  --add                   add them to the guests already there (the default)\n"
                "  --replace               replace the guests already there\n"
+               "  --check WHAT            check every guest of a personalised run before it\n"
+               "                          prints (WHAT: place-cards, envelopes or labels):\n"
+               "                          names that do not fit, missing address lines,\n"
+               "                          characters the font lacks, guests listed twice;\n"
+               "                          status 1 when a problem is found\n"
                "\n"
                "The guest file's columns are recognised by their headers (First Name, Last\n"
                "Name, Address 1, City, State, ZIP, Postal Code, Telephone, Table ...); every\n"
@@ -401,7 +437,8 @@ QString commandLineHelp() {
            QStringLiteral("\n"
                           "Example:\n"
                           "  orvella --export place-cards --guests table-plan.csv --output "
-                          "place-cards.pdf\n");
+                          "place-cards.pdf\n"
+                          "  orvella --check envelopes --guests mailing.csv\n");
 }
 
 int runCommandLine(const QStringList& arguments, const CommandLineFolders& folders,

@@ -1,11 +1,16 @@
 #include "state/export_kinds.h"
 
 #include "state/ensemble_export.h"
+#include "state/list_export.h"
 
 namespace {
 
 std::function<ExportResult(DataModule&)> item(int number) {
     return [number](DataModule& dm) { return ExportEnsembleItem(dm, number); };
+}
+
+std::function<ExportResult(DataModule&)> list(ReportKind kind, int printItem = 0) {
+    return [kind, printItem](DataModule& dm) { return ExportListPrintout(dm, kind, printItem); };
 }
 
 } // namespace
@@ -27,14 +32,41 @@ const std::vector<ExportKind>& exportKinds() {
          item(9)},
         {QStringLiteral("address-cards"), QStringLiteral("the address cards (at-home cards)"),
          item(9)},
-        {QStringLiteral("program"), QStringLiteral("the event program"), nullptr},
-        {QStringLiteral("envelopes"), QStringLiteral("the envelopes"), nullptr},
-        {QStringLiteral("address-labels"), QStringLiteral("the addressee labels"), nullptr},
-        {QStringLiteral("return-labels"), QStringLiteral("the return-address labels"), nullptr},
-        {QStringLiteral("guest-list"), QStringLiteral("the guest list report"), nullptr},
-        {QStringLiteral("mailing-list"), QStringLiteral("the mailing list report"), nullptr},
-        {QStringLiteral("place-card-list"), QStringLiteral("the place-card name list"), nullptr},
-        {QStringLiteral("summary"), QStringLiteral("the summary report"), nullptr},
+        {QStringLiteral("program"), QStringLiteral("the event program's cover"),
+         [](DataModule& dm) { return ExportProgramSide(dm, false); }},
+        {QStringLiteral("program-inside"), QStringLiteral("the event program's inside pages"),
+         [](DataModule& dm) { return ExportProgramSide(dm, true); }},
+        {QStringLiteral("envelopes"), QStringLiteral("the invitation envelopes"),
+         list(ReportKind::EnvelopesLabels, 0)},
+        {QStringLiteral("announcement-envelopes"), QStringLiteral("the announcement envelopes"),
+         list(ReportKind::EnvelopesLabels, 1)},
+        {QStringLiteral("respond-envelopes"), QStringLiteral("the respond envelopes"),
+         list(ReportKind::EnvelopesLabels, 2)},
+        {QStringLiteral("reception-envelopes"), QStringLiteral("the reception envelopes"),
+         list(ReportKind::EnvelopesLabels, 3)},
+        {QStringLiteral("thank-you-envelopes"), QStringLiteral("the thank-you note envelopes"),
+         list(ReportKind::EnvelopesLabels, 4)},
+        {QStringLiteral("informal-envelopes"), QStringLiteral("the informal note envelopes"),
+         list(ReportKind::EnvelopesLabels, 5)},
+        {QStringLiteral("at-home-envelopes"), QStringLiteral("the at-home envelopes"),
+         list(ReportKind::EnvelopesLabels, 6)},
+        {QStringLiteral("address-labels"), QStringLiteral("the addressee labels"),
+         list(ReportKind::EnvelopesLabels, kAddresseeLabels)},
+        {QStringLiteral("return-labels"), QStringLiteral("the return-address labels"),
+         list(ReportKind::EnvelopesLabels, kReturnAddressLabels)},
+        {QStringLiteral("guest-list"), QStringLiteral("the guest list report"),
+         list(ReportKind::MailingList, 0)},
+        {QStringLiteral("mailing-list"), QStringLiteral("the names and addresses list"),
+         list(ReportKind::MailingList, 1)},
+        {QStringLiteral("place-card-list"), QStringLiteral("the place-card name list"),
+         list(ReportKind::PlaceCardList)},
+        {QStringLiteral("wordings-summary"), QStringLiteral("the wordings summary"),
+         list(ReportKind::Wordings)},
+        {QStringLiteral("summary"), QStringLiteral("the event information summary"),
+         list(ReportKind::Information)},
+        {QStringLiteral("totals"), QStringLiteral("the totals report"), list(ReportKind::Totals)},
+        {QStringLiteral("calibration"), QStringLiteral("the printer calibration sheet"),
+         ExportCalibrationSheet},
     };
     return kinds;
 }

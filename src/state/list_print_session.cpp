@@ -273,6 +273,9 @@ std::unique_ptr<PageSource> ListPrintSession::envelopeLabelSource(bool forPrinte
     }
     if (labelTemplate() < 0)
         return {};
+    // A sheet of empty return-address labels would only waste the sheet.
+    if (printItem_ == kReturnAddressLabels && returnAddressLines(dm_.event).isEmpty())
+        return {};
     LabelRun run = labelRunFor(dm_, templates_[std::size_t(labelTemplate())],
                                printItem_ == kReturnAddressLabels, selected_, fillBlanks_);
     run.outlines = !forPrinter;
@@ -470,6 +473,9 @@ QString ListPrintSession::pageText() const {
             return QStringLiteral("Your paper has no layout for this item: nothing to address.");
         if (isLabelItem() && labelTemplate() < 0)
             return QStringLiteral("No label sheets could be read: nothing to print.");
+        if (printItem_ == kReturnAddressLabels && returnAddressLines(dm_.event).isEmpty())
+            return QStringLiteral("The event has no return address yet: enter it on the "
+                                  "Addresses screen first.");
         if (pageCount() <= 0)
             return QStringLiteral("No guests are selected: nothing to print.");
         if (isLabelItem())

@@ -135,8 +135,11 @@ TEST_F(CommandLine, EveryFailureSaysWhatAndLeavesNoFile) {
          2,
          "must be a .pdf"},
         {{ex, QStringLiteral("banners"), o, out}, 2, "there is no printout called \"banners\""},
-        {{ex, QStringLiteral("envelopes"), o, out}, 1, "cannot be printed from the command line"},
-        {{ex, QStringLiteral("program"), o, out}, 1, "cannot be printed from the command line"},
+        {{QStringLiteral("--check"), QStringLiteral("banners")}, 2, "banners"},
+        {{QStringLiteral("--check"), QStringLiteral("labels"), ex, QStringLiteral("invitations"), o,
+          out},
+         2,
+         "--check goes alone"},
         {{ex, QStringLiteral("invitations"), o, app.path(QStringLiteral("no/such/out.pdf"))},
          1,
          "there is no folder for the output file"},
@@ -170,6 +173,59 @@ TEST_F(CommandLine, EveryFailureSaysWhatAndLeavesNoFile) {
         EXPECT_FALSE(QFile::exists(out)) << qPrintable(c.args.join(u' '));
     }
     EXPECT_EQ(app.read(QStringLiteral("data/G01.000")), listBefore);
+}
+
+TEST_F(CommandLine, ListsLabelsAndReportsPrintAsTheirPrintButtonWould) {
+    guests({guest("Anna", "Berg"), guest("Carl", "Dahl"),
+            guest("Eva", "Eng", GuestStatus::UnderConsideration)});
+    struct Case {
+        const char* what;
+        const char* word; // a word the first page must show
+        int pages;
+    } cases[] = {
+        {"address-labels", "Berg", 1},   // the invited guests on one sheet
+        {"guest-list", "Dahl", 1},       {"totals", "Totals", 1}, {"calibration", "calibration", 1},
+    };
+    for (const Case& c : cases) {
+        const QString file = pdf(c.what) + QStringLiteral(".pdf");
+        const Outcome r = run({QStringLiteral("--export"), QString::fromLatin1(c.what),
+                               QStringLiteral("--output"), file});
+        ASSERT_EQ(r.status, 0) << c.what << ": " << qPrintable(r.err);
+        const PdfText text = readPdfText(file);
+        ASSERT_TRUE(text.error.isEmpty()) << qPrintable(text.error);
+        EXPECT_EQ(text.pageCount(), c.pages) << c.what;
+        EXPECT_TRUE(
+            wordsOf(text).join(u' ').contains(QString::fromLatin1(c.word), Qt::CaseInsensitive))
+            << c.what;
+    }
+}
+
+TEST_F(CommandLine, ReturnAddressLabelsNeedTheReturnAddress) {
+    guests({guest("Anna", "Berg")});
+    const QString file = pdf("return.pdf");
+    const QStringList args{QStringLiteral("--export"), QStringLiteral("return-labels"),
+                           QStringLiteral("--output"), file};
+    const Outcome none = run(args);
+    EXPECT_EQ(none.status, 1);
+    EXPECT_TRUE(none.err.contains(QStringLiteral("no return address"))) << qPrintable(none.err);
+    EXPECT_FALSE(QFile::exists(file));
+}
+
+TEST_F(CommandLine, CheckListsTheProblemsAndSaysSoInItsStatus) {
+    guests({guest("Anna", "Berg")});
+    const QString clean = csv(QStringLiteral("clean.csv"),
+                              "Name,Address 1,City\nAnna Berg,1 Elm Street,\"Lund, ST 02134\"\n");
+    const QString twice = csv(QStringLiteral("twice.csv"),
+                              "Name,Address 1,City\nAnna Berg,1 Elm Street,\"Lund, ST 02134\"\n"
+                              "Anna Berg,1 Elm Street,\"Lund, ST 02134\"\nCarl Dahl,,\n");
+    const Outcome ok = run(
+        {QStringLiteral("--check"), QStringLiteral("labels"), QStringLiteral("--guests"), clean});
+    EXPECT_EQ(ok.status, 0) << qPrintable(ok.out + ok.err);
+    const Outcome found = run(
+        {QStringLiteral("--check"), QStringLiteral("labels"), QStringLiteral("--guests"), twice});
+    EXPECT_EQ(found.status, 1) << qPrintable(found.out + found.err);
+    EXPECT_TRUE(found.out.contains(QStringLiteral("Carl Dahl"))) << qPrintable(found.out);
+    EXPECT_TRUE(found.out.contains(QStringLiteral("Anna Berg"))) << qPrintable(found.out);
 }
 
 TEST_F(CommandLine, NothingToPrintIsAFailure) {

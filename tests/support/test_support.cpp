@@ -43,7 +43,7 @@ void TestApp::installBuilt(const QString& name) const {
 void TestApp::prepareWeddingStart() const {
     write(QStringLiteral("581204.ldr"), testTypeList({testWedding()}));
     write(QStringLiteral("581204.html"), "<html><a name=\"ctx0\"></a></html>");
-    for (const char* name : {"581204.ew", "581204.ea", "581204.ef", "581204.pmf"})
+    for (const char* name : {"581204.ew", "581204.ea", "581204.ef", "581204.pmf", "labels.dat"})
         installBuilt(QString::fromLatin1(name));
     Config c;
     c.FirstUseDate = QStringLiteral("05/01/2026");

@@ -38,8 +38,7 @@ int main(int argc, char** argv) {
         {"event-type list", buildEventTypes}, {"new configuration", buildNewConfig},
         {"help document", buildHelp},         {"picture archive", buildArtwork},
         {"paper catalogue", buildPaper},      {"wording libraries", buildWordings},
-        {"example programs", buildPrograms},
-        {"label sheets", buildLabels},
+        {"example programs", buildPrograms},  {"label sheets", buildLabels},
     };
     for (const auto& step : steps) {
         if (!only.isEmpty() && only != QLatin1String(step.name))

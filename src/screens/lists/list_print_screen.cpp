@@ -4,11 +4,14 @@
 #include "platform/printer.h"
 #include "platform/ui.h"
 #include "screens/common/button_widget.h"
+#include "screens/common/calibration_line.h"
 #include "screens/common/help_window.h"
+#include "screens/common/run_check_dialog.h"
 #include "screens/lists/envelope_feed_panel.h"
 #include "screens/lists/page_preview.h"
 #include "state/data_module.h"
 #include "state/printer_checks.h"
+#include "state/run_check_procedures.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -165,6 +168,12 @@ void ListPrintScreen::buildControls() {
         QStringLiteral("Print the page shown with the outlines of the envelope or the labels"));
     side->addWidget(btnTestPrint_);
     connect(btnTestPrint_, &QPushButton::clicked, this, &ListPrintScreen::testPrintPressed);
+    btnCheck_ = makeButton(QStringLiteral("cmd_checkrun"), QStringLiteral("Check Guests"), this);
+    btnCheck_->setToolTip(QStringLiteral("Check every addressee before printing: names that do "
+                                         "not fit, missing address lines, characters the font "
+                                         "cannot draw, guests listed twice"));
+    side->addWidget(btnCheck_);
+    connect(btnCheck_, &QPushButton::clicked, this, &ListPrintScreen::checkPressed);
     btnSetup_ = makeButton(QStringLiteral("cmd_setup"), QStringLiteral("Printer Feed Setup"), this);
     btnSetup_->setToolTip(QStringLiteral("Select and setup Printer."));
     btnReturn_ =
@@ -172,6 +181,8 @@ void ListPrintScreen::buildControls() {
     side->addWidget(btnPrint_);
     side->addWidget(btnSetup_);
     side->addWidget(btnReturn_);
+    calibration_ = new CalibrationLine(dm_, this);
+    side->addWidget(calibration_);
     connect(btnPrint_, &QPushButton::clicked, this, &ListPrintScreen::printPressed);
     connect(btnSetup_, &QPushButton::clicked, this, &ListPrintScreen::setupPressed);
     connect(btnReturn_, &QPushButton::clicked, this, &ListPrintScreen::close);
@@ -262,6 +273,7 @@ void ListPrintScreen::buildControls() {
     btnStyle_->setVisible(envelopes);
     lblStyle_->setVisible(envelopes);
     btnTestPrint_->setVisible(envelopes);
+    btnCheck_->setVisible(envelopes);
     lblPrintCount_->setVisible(true);
     resize(sizeHint().expandedTo(QSize(760, 560)));
 }
@@ -298,6 +310,11 @@ void ListPrintScreen::updateEnvelopeControls() {
     }
     ckPrintWhat_->setVisible(!labels || session_.printItem() == kAddresseeLabels);
     btnTestPrint_->setEnabled(usable && session_.pageCount() > 0 && dm_.printer);
+    const bool addressed = (session_.isEnvelopeItem() && session_.printItem() != kRespondEnvelope &&
+                            !(session_.envelopeLayoutOffered() &&
+                              session_.envelopeLayout() == EnvelopeLayout::FlapReturnAddress)) ||
+                           session_.printItem() == kAddresseeLabels;
+    btnCheck_->setEnabled(usable && addressed && !session_.selectedGuests().empty());
     btnSetup_->setToolTip(session_.isEnvelopeItem() && session_.printItem() != 6
                               ? QStringLiteral("Select various ways to feed envelopes.")
                               : QStringLiteral("Select and setup Printer."));
@@ -389,13 +406,53 @@ void ListPrintScreen::closeZoom() {
     preview_->setFocus();
 }
 
+void ListPrintScreen::goToGuest(int guest) {
+    if (!goToGuest_)
+        return;
+    const auto open = goToGuest_;
+    QWidget* returnTo = opener();
+    close();
+    open(returnTo, guest);
+}
+
+bool ListPrintScreen::confirmRun() {
+    if (session_.kind() != ReportKind::EnvelopesLabels || session_.displayedOnly() ||
+        !btnCheck_->isEnabled())
+        return true;
+    const auto goTo = [this](int guest) { goToGuest(guest); };
+    if (session_.isLabelItem())
+        return LabelRun_Confirm(dm_, this,
+                                session_.labelTemplates()[std::size_t(session_.labelTemplate())],
+                                session_.selectedGuests(), goTo);
+    return EnvelopeRun_Confirm(dm_, this, session_.printItem(), session_.envelopeLayout(),
+                               session_.selectedGuests(), goTo);
+}
+
+void ListPrintScreen::checkPressed() {
+    const auto goTo = [this](int guest) { goToGuest(guest); };
+    if (session_.isLabelItem() && session_.labelTemplate() >= 0)
+        showRunCheck(
+            this, dm_.ui,
+            LabelRun_Check(dm_, session_.labelTemplates()[std::size_t(session_.labelTemplate())],
+                           session_.selectedGuests()),
+            goTo);
+    else if (session_.isEnvelopeItem())
+        showRunCheck(this, dm_.ui,
+                     EnvelopeRun_Check(dm_, session_.printItem(), session_.envelopeLayout(),
+                                       session_.selectedGuests()),
+                     goTo);
+}
+
 void ListPrintScreen::printPressed() {
     if (!session_.canPrint())
+        return;
+    if (!confirmRun())
         return;
     const QString caption = windowTitle();
     setWindowTitle(QStringLiteral("Printing . . ."));
     session_.print();
     setWindowTitle(caption);
+    calibration_->refresh();
     showPage();
 }
 
@@ -416,6 +473,7 @@ void ListPrintScreen::setupPressed() {
     }
     dm_.printer->useDefaultPrinter();
     dm_.printer->setupDialog();
+    calibration_->refresh();
 }
 
 void ListPrintScreen::showEvent(QShowEvent* event) {

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <functional>
+
 #include "lists/list_kinds.h"
 #include "screens/common/child_window.h"
 #include "state/list_print_session.h"
 
+class CalibrationLine;
 class DataModule;
 class EnvelopeFeedPanel;
 class PagePreviewWidget;
@@ -26,6 +29,11 @@ public:
     ListPrintScreen(DataModule& dm, ReportKind kind, QWidget* opener);
 
     const ListPrintSession& session() const { return session_; }
+    // Where "Go to guest" of a run check takes the user: the guest list manager on that
+    // guest, returning to the given window.
+    void setGoToGuest(std::function<void(QWidget* returnTo, int guest)> open) {
+        goToGuest_ = std::move(open);
+    }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -43,6 +51,11 @@ private:
     void showStylePanel();
     void updateEnvelopeControls();
     void testPrintPressed();
+    void checkPressed();
+    // The check of a personalised run (addressed envelopes, addressee labels); true when
+    // printing may go on.
+    bool confirmRun();
+    void goToGuest(int guest);
 
     DataModule& dm_;
     ListPrintSession session_;
@@ -79,5 +92,8 @@ private:
     QLabel* lblLabelDesc_ = nullptr;
     QPushButton* btnTestPrint_ = nullptr;
     EnvelopeFeedPanel* feedPanel_ = nullptr;
+    QPushButton* btnCheck_ = nullptr;
+    CalibrationLine* calibration_ = nullptr;
+    std::function<void(QWidget*, int)> goToGuest_;
     bool updating_ = false;
 };

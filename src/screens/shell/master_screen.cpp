@@ -373,6 +373,7 @@ void MasterScreen::printButtonPressed(int index) {
     if (index < 0 || index >= kReportKindCount)
         return;
     auto* screen = new ListPrintScreen(dm_, ReportKind(index), this);
+    screen->setGoToGuest([this](QWidget* returnTo, int guest) { openGuestList(returnTo, guest); });
     // The guest counts and buttons follow whatever changed, also where no activation is
     // reported.
     connect(screen, &ChildWindow::closed, this, [this] { activated(); });

@@ -155,7 +155,13 @@ TEST(ListPrintScreen, LabelsShowTheirSheetAndPrintTheFirstGuestOnTheFirstLabel) 
     EXPECT_LT(first->box.left(), second->box.left());
     EXPECT_LT(first->box.top(), 72 * 1.5);
 
-    // A sheet of return addresses is one page whatever the guests.
+    // Without a return address there is nothing to put on its sheet.
+    s.find<QComboBox>("cbo_print")->setCurrentIndex(kReturnAddressLabels);
+    EXPECT_FALSE(s.find("cmd_print")->isEnabled());
+    EXPECT_TRUE(s.text("lbl_notice").contains(QStringLiteral("no return address")));
+    // With one, a sheet of return addresses is one page whatever the guests.
+    s.app.dm->event[EventField::IR0] = QStringLiteral("The Hosts");
+    s.find<QComboBox>("cbo_print")->setCurrentIndex(kAddresseeLabels);
     s.find<QComboBox>("cbo_print")->setCurrentIndex(kReturnAddressLabels);
     EXPECT_EQ(s.screen->windowTitle(), QStringLiteral("Return Address Labels Sheet"));
     EXPECT_TRUE(s.find("cmd_print")->isEnabled());
