@@ -122,10 +122,13 @@ CalibrationDialog::CalibrationDialog(DataModule& dm, QWidget* parent,
     btnShow->setAccessibleName(QStringLiteral("Show the calibration sheet"));
     form->addRow(QString(), btnPrint_);
     form->addRow(QString(), btnShow);
-    form->addRow(QString(), wrapped(QStringLiteral("Print it on plain Letter paper from the "
-                                                   "tray you will use. The print dialog's "
-                                                   "printer and tray are taken over here."),
-                                    which));
+    QLabel* how = wrapped(QStringLiteral("Print it on plain Letter paper from the tray you "
+                                         "will use. The print dialog's printer and tray are "
+                                         "taken over here."),
+                          which);
+    // A wrapped label in a form is given one line's height unless told otherwise.
+    how->setMinimumHeight(how->fontMetrics().lineSpacing() * 5);
+    form->addRow(QString(), how);
     saved_ = new QLabel(which);
     saved_->setObjectName(QStringLiteral("lbl_saved"));
     saved_->setWordWrap(true);
