@@ -183,8 +183,10 @@ TEST_F(CommandLine, ListsLabelsAndReportsPrintAsTheirPrintButtonWould) {
         const char* word; // a word the first page must show
         int pages;
     } cases[] = {
-        {"address-labels", "Berg", 1},   // the invited guests on one sheet
-        {"guest-list", "Dahl", 1},       {"totals", "Totals", 1}, {"calibration", "calibration", 1},
+        {"address-labels", "Berg", 1}, // the invited guests on one sheet
+        {"guest-list", "Dahl", 1},
+        {"totals", "Totals", 1},
+        {"calibration", "calibration", 1},
     };
     for (const Case& c : cases) {
         const QString file = pdf(c.what) + QStringLiteral(".pdf");
