@@ -102,6 +102,63 @@ QPoint balloonAnchor(BalloonShape shape, const QRect& c) {
     return QPoint(c.right() + 1, c.center().y());
 }
 
+BalloonShape mirroredShape(BalloonShape shape, bool topToBottom, bool leftToRight) {
+    if (shape == BalloonShape::ST)
+        return shape;
+    QString code = balloonShapeCode(shape);
+    auto swap = [](QChar& c, QChar a, QChar b) {
+        if (c == a)
+            c = b;
+        else if (c == b)
+            c = a;
+    };
+    const bool sidesTopBottom = code[0] == u'N' || code[0] == u'S';
+    const bool corner = sidesTopBottom && (code[1] == u'E' || code[1] == u'W');
+    if (topToBottom) {
+        if (sidesTopBottom)
+            swap(code[0], u'N', u'S');
+        else
+            swap(code[1], u'U', u'L');
+    }
+    if (leftToRight) {
+        if (corner)
+            swap(code[1], u'E', u'W');
+        else if (sidesTopBottom)
+            swap(code[1], u'L', u'R');
+        else
+            swap(code[0], u'E', u'W');
+    }
+    return *balloonShapeFromCode(code);
+}
+
+BalloonPlacement placeBalloon(BalloonShape shape, const QRect& control, const QPoint& offset,
+                              const QSize& window) {
+    auto topLeftFor = [&](BalloonShape s) {
+        const BalloonGeometry g = balloonGeometry(s);
+        if (s == BalloonShape::ST)
+            return QPoint((window.width() - g.size.width()) / 2,
+                          (window.height() - g.size.height()) / 2);
+        // A mirrored shape mirrors the step's fine offset too.
+        QPoint off = offset;
+        if (balloonShapeCode(s)[0] != balloonShapeCode(shape)[0])
+            off = -off;
+        return balloonAnchor(s, control) + off - g.tip;
+    };
+    const QRect inside(QPoint(0, 0), window);
+    for (const auto& [v, h] : {std::pair{false, false}, std::pair{true, false},
+                               std::pair{false, true}, std::pair{true, true}}) {
+        const BalloonShape s = mirroredShape(shape, v, h);
+        const QPoint at = topLeftFor(s);
+        if (inside.contains(QRect(at, balloonGeometry(s).size)))
+            return {s, at};
+    }
+    const QSize size = balloonGeometry(shape).size;
+    QPoint at = topLeftFor(shape);
+    at.setX(std::clamp(at.x(), 0, std::max(0, window.width() - size.width())));
+    at.setY(std::clamp(at.y(), 0, std::max(0, window.height() - size.height())));
+    return {shape, at};
+}
+
 QFont tourBalloonFont() {
     QFont f(QStringLiteral("DejaVu Sans"));
     f.setPixelSize(12);
@@ -120,8 +177,8 @@ bool tourTextFits(const QString& text, BalloonShape shape) {
     const QFontMetrics m(tourBalloonFont());
     const QString formatted = tourFormatText(text);
     // A word wider than the area would be cut rather than wrapped.
-    for (const QString& word : formatted.split(QRegularExpression(QStringLiteral("\\s+")),
-                                               Qt::SkipEmptyParts))
+    for (const QString& word :
+         formatted.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
         if (m.horizontalAdvance(word) > area.width())
             return false;
     const QRect used = m.boundingRect(QRect(0, 0, area.width(), 100000),
@@ -254,8 +311,7 @@ std::optional<TourControls> parseTourControls(const QString& text, QString* erro
                 *error = QStringLiteral("line %1: expected \"screen: control ...\"").arg(i + 1);
             return std::nullopt;
         }
-        out[line.left(colon).trimmed()] +=
-            line.mid(colon + 1).split(u' ', Qt::SkipEmptyParts);
+        out[line.left(colon).trimmed()] += line.mid(colon + 1).split(u' ', Qt::SkipEmptyParts);
     }
     return out;
 }

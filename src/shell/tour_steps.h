@@ -4,11 +4,11 @@
 #include <QByteArray>
 #include <QFont>
 #include <QMap>
-#include <QStringList>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 // The balloon shapes of the guided tour. The code names the side of the balloon that
@@ -36,6 +36,18 @@ BalloonGeometry balloonGeometry(BalloonShape shape);
 // right of it for the left ones, left of it for the right ones.
 QPoint balloonAnchor(BalloonShape shape, const QRect& control);
 
+// Where a balloon goes in a window of the given size: the step's shape when the balloon
+// fits there, else the shape mirrored top to bottom, left to right or both (the pointer
+// then comes from the other side of the control); the last resort is the step's shape
+// kept inside the window. ST is centred.
+struct BalloonPlacement {
+    BalloonShape shape;
+    QPoint topLeft;
+};
+BalloonShape mirroredShape(BalloonShape shape, bool topToBottom, bool leftToRight);
+BalloonPlacement placeBalloon(BalloonShape shape, const QRect& control, const QPoint& offset,
+                              const QSize& window);
+
 // The balloons' text font; the data builder measures the texts in it.
 QFont tourBalloonFont();
 
@@ -45,7 +57,7 @@ QString tourFormatText(const QString& text);
 bool tourTextFits(const QString& text, BalloonShape shape);
 
 struct TourStep {
-    QString screen;  // object name of the window the balloon shows in
+    QString screen; // object name of the window the balloon shows in
     BalloonShape shape = BalloonShape::ST;
     QString control; // object name of the control it points at; empty for ST
     QPoint offset;   // pixels from the control's anchor point

@@ -54,32 +54,36 @@ TEST(TourSteps, SourceMistakesNameTheirLine) {
 }
 
 TEST(TourSteps, CheckFindsUnknownControlsTextsTooLongAndABadEnd) {
-    const QString longText = QStringLiteral("A rather long sentence about the wedding. ").repeated(20);
+    const QString longText =
+        QStringLiteral("A rather long sentence about the wedding. ").repeated(20);
     const struct {
         const char* what;
         QString source;
         const char* problem; // empty: no problem
     } cases[] = {
-        {"good", QStringLiteral("step master WU btn_a\n    Hi.\npress btn_a\nstep other NC btn_b\n"
-                                "    There.\npress btn_b\nstep master ST\n    Bye.\n"),
+        {"good",
+         QStringLiteral("step master WU btn_a\n    Hi.\npress btn_a\nstep other NC btn_b\n"
+                        "    There.\npress btn_b\nstep master ST\n    Bye.\n"),
          ""},
-        {"unknown screen", QStringLiteral("step master ST\n    a\nstep nowhere ST\n    b\n"
-                                          "step master ST\n    c\n"),
+        {"unknown screen",
+         QStringLiteral("step master ST\n    a\nstep nowhere ST\n    b\n"
+                        "step master ST\n    c\n"),
          "line 3: unknown screen nowhere"},
         {"control of another screen", QStringLiteral("step master WU btn_b\n    a\n"),
          "line 1: master has no control btn_b"},
-        {"pressed control unknown", QStringLiteral("step master ST\n    a\npress btn_x\n"
-                                                   "step master ST\n    b\n"),
+        {"pressed control unknown",
+         QStringLiteral("step master ST\n    a\npress btn_x\n"
+                        "step master ST\n    b\n"),
          "line 1: master has no control btn_x"},
         {"plain box with control", QStringLiteral("step master ST btn_a\n    a\n"),
          "a plain box points at nothing"},
-        {"pointer without control", QStringLiteral("step master NC\n    a\n"),
-         "needs a control"},
+        {"pointer without control", QStringLiteral("step master NC\n    a\n"), "needs a control"},
         {"text too long", QStringLiteral("step master EU btn_a\n    ") + longText + u'\n',
          "line 1: the text does not fit its EU balloon"},
         {"word too wide", QStringLiteral("step master EU btn_a\n    ") + QString(60, u'W') + u'\n',
          "does not fit"},
-        {"ends elsewhere", QStringLiteral("step master ST\n    a\npress btn_a\nstep other ST\n    b\n"),
+        {"ends elsewhere",
+         QStringLiteral("step master ST\n    a\npress btn_a\nstep other ST\n    b\n"),
          "must end on master"},
         {"starts elsewhere", QStringLiteral("step other ST\n    a\nstep master ST\n    b\n"),
          "must start on master"},
@@ -156,4 +160,37 @@ TEST(TourSteps, InstallationFormKeepsEveryField) {
     EXPECT_FALSE(tourStepsFromJson("{\"steps\": [{\"screen\": \"m\", \"shape\": \"NC\"}]}", &error)
                      .has_value());
     EXPECT_TRUE(error.contains(QStringLiteral("points at nothing")));
+}
+
+TEST(TourSteps, ABalloonThatWouldLeaveTheWindowComesFromTheOtherSide) {
+    const QSize window(640, 480);
+    const struct {
+        const char* what;
+        BalloonShape shape;
+        QRect control;
+        BalloonShape expected;
+    } cases[] = {
+        {"room below", BalloonShape::NC, QRect(300, 40, 80, 24), BalloonShape::NC},
+        {"control at the bottom", BalloonShape::NC, QRect(300, 440, 80, 24), BalloonShape::SC},
+        {"control at the right", BalloonShape::WU, QRect(560, 100, 70, 24), BalloonShape::EU},
+        {"bottom right corner", BalloonShape::NW, QRect(560, 440, 70, 24), BalloonShape::SE},
+        {"upper becomes lower", BalloonShape::EU, QRect(400, 400, 70, 24), BalloonShape::EL},
+        {"plain box", BalloonShape::ST, QRect(), BalloonShape::ST},
+    };
+    for (const auto& c : cases) {
+        const BalloonPlacement p = placeBalloon(c.shape, c.control, QPoint(), window);
+        EXPECT_EQ(balloonShapeCode(p.shape), balloonShapeCode(c.expected)) << c.what;
+        const BalloonGeometry g = balloonGeometry(p.shape);
+        EXPECT_TRUE(QRect(QPoint(0, 0), window).contains(QRect(p.topLeft, g.size))) << c.what;
+        if (c.shape != BalloonShape::ST)
+            EXPECT_EQ(p.topLeft + g.tip, balloonAnchor(p.shape, c.control)) << c.what;
+        else
+            EXPECT_EQ(QRect(p.topLeft, g.size).center(), QRect(QPoint(0, 0), window).center())
+                << c.what;
+    }
+    // Mirroring twice gives the shape back.
+    for (int i = 0; i <= int(BalloonShape::ST); ++i)
+        for (const auto& [v, h] :
+             {std::pair{true, false}, std::pair{false, true}, std::pair{true, true}})
+            EXPECT_EQ(mirroredShape(mirroredShape(BalloonShape(i), v, h), v, h), BalloonShape(i));
 }

@@ -21,8 +21,8 @@ struct TourBuild {
 TourBuild buildTour(const QByteArray& steps, const QByteArray& controls) {
     QTemporaryDir src, out;
     QDir().mkpath(src.filePath(QStringLiteral("tour")));
-    for (const auto& [name, bytes] : {std::pair{"tour/steps.txt", steps},
-                                      std::pair{"tour/controls.txt", controls}}) {
+    for (const auto& [name, bytes] :
+         {std::pair{"tour/steps.txt", steps}, std::pair{"tour/controls.txt", controls}}) {
         QFile f(src.filePath(QLatin1String(name)));
         EXPECT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(bytes);
@@ -58,8 +58,8 @@ TEST(TourBuilder, BuildsTheShippedStepsAndRefusesBadOnes) {
         {"a control the screen lacks",
          QByteArray(steps).replace("step data_names NW tb_vName_0", "step data_names NW tb_none"),
          controls, "data_names has no control tb_none"},
-        {"a control dropped from the list", steps,
-         QByteArray(controls).replace(" btn_set_wed", ""), "data_dtg has no control btn_set_wed"},
+        {"a control dropped from the list", steps, QByteArray(controls).replace(" btn_set_wed", ""),
+         "data_dtg has no control btn_set_wed"},
         {"a text too long for its balloon",
          QByteArray(steps).replace("    Back to the main screen.\n",
                                    QByteArray("    ") +

@@ -7,9 +7,8 @@
 // screens) and measured in the balloon font, written as the installation file.
 void buildTour(const BuildContext& ctx) {
     QString error;
-    const auto controls =
-        parseTourControls(QString::fromUtf8(readSource(ctx, QStringLiteral("tour/controls.txt"))),
-                          &error);
+    const auto controls = parseTourControls(
+        QString::fromUtf8(readSource(ctx, QStringLiteral("tour/controls.txt"))), &error);
     if (!controls)
         throw BuildError(QStringLiteral("tour/controls.txt: ") + error);
     const auto source = parseTourSource(

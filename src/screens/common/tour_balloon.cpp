@@ -74,7 +74,8 @@ QPainterPath TourBalloon::outline() const {
     QPointF base = tip;
     QPointF across;
     const QString code = balloonShapeCode(shape_);
-    const bool corner = (code[0] == u'N' || code[0] == u'S') && (code[1] == u'E' || code[1] == u'W');
+    const bool corner =
+        (code[0] == u'N' || code[0] == u'S') && (code[1] == u'E' || code[1] == u'W');
     if (corner) {
         base = QPointF(code[1] == u'E' ? b.right() - 34 : b.left() + 34,
                        code[0] == u'N' ? b.top() + 8 : b.bottom() - 8);
@@ -94,19 +95,12 @@ QPainterPath TourBalloon::outline() const {
     return body.united(pointer);
 }
 
-void TourBalloon::pointAt(const QPoint& point) {
-    QWidget* window = parentWidget();
-    QPoint topLeft = shape_ == BalloonShape::ST
-                         ? QPoint((window->width() - width()) / 2, (window->height() - height()) / 2)
-                         : point - geometry_.tip;
-    // Kept inside the window: a balloon cut off by the window's edge could not be read.
-    topLeft.setX(std::clamp(topLeft.x(), 0, std::max(0, window->width() - width())));
-    topLeft.setY(std::clamp(topLeft.y(), 0, std::max(0, window->height() - height())));
-    move(topLeft);
-}
-
 QPoint TourBalloon::tipInWindow() const {
     return pos() + geometry_.tip;
+}
+
+QRect TourBalloon::bodyInWindow() const {
+    return geometry_.body.translated(pos());
 }
 
 void TourBalloon::present() {
@@ -182,8 +176,8 @@ bool TourBalloon::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     // The window closed under the balloon (its title bar's close button): the tour ends.
-    if (watched == parentWidget() && (event->type() == QEvent::Hide || event->type() == QEvent::Close) &&
-        isVisible())
+    if (watched == parentWidget() &&
+        (event->type() == QEvent::Hide || event->type() == QEvent::Close) && isVisible())
         emit endPressed();
     return QWidget::eventFilter(watched, event);
 }

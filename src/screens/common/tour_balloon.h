@@ -19,10 +19,9 @@ public:
     TourBalloon(QWidget* window, BalloonShape shape, const QString& text, int step, int count);
     ~TourBalloon() override;
 
-    // Places the pointer's tip on a point of the window (a centred box for ST).
-    void pointAt(const QPoint& point);
-    // The point the pointer's tip touches, in the window's coordinates.
+    // The point the pointer's tip touches, and the body, in the window's coordinates.
     QPoint tipInWindow() const;
+    QRect bodyInWindow() const;
     BalloonShape shape() const { return shape_; }
     QString text() const;
     // Shows the balloon and disables the rest of the window.

@@ -48,7 +48,7 @@ void TourDriver::showCurrent() {
             false);
         return;
     }
-    QPoint anchor;
+    QRect at;
     if (step.shape != BalloonShape::ST) {
         auto* control = window->findChild<QWidget*>(step.control);
         if (!control || !control->isVisible()) {
@@ -57,12 +57,11 @@ void TourDriver::showCurrent() {
                 false);
             return;
         }
-        anchor = balloonAnchor(step.shape,
-                               QRect(control->mapTo(window, QPoint(0, 0)), control->size())) +
-                 step.offset;
+        at = QRect(control->mapTo(window, QPoint(0, 0)), control->size());
     }
+    const BalloonPlacement place = placeBalloon(step.shape, at, step.offset, window->size());
     dropBalloon();
-    balloon_ = new TourBalloon(window, step.shape, step.text, run_.current() + 1, run_.count());
+    balloon_ = new TourBalloon(window, place.shape, step.text, run_.current() + 1, run_.count());
     connect(balloon_, &TourBalloon::nextPressed, this, &TourDriver::next);
     connect(balloon_, &TourBalloon::endPressed, this, &TourDriver::endByUser);
     connect(balloon_, &QObject::destroyed, this, [this] {
@@ -71,7 +70,7 @@ void TourDriver::showCurrent() {
         if (run_.running())
             end(QString(), false);
     });
-    balloon_->pointAt(anchor);
+    balloon_->move(place.topLeft);
     balloon_->present();
     run_.shown();
     emit stepShown(run_.current());
@@ -133,4 +132,8 @@ void TourDriver::end(const QString& reason, bool completed) {
     else
         run_.stop(reason);
     emit ended();
+}
+
+TourBalloon* TourDriver::balloon() const {
+    return balloon_;
 }

@@ -25,7 +25,7 @@ public:
     void next();
     // Esc or the balloon's close: ends the tour, every screen usable again.
     void endByUser();
-    TourBalloon* balloon() const { return balloon_; }
+    TourBalloon* balloon() const;
     const TourRun& run() const { return run_; }
 
 signals:

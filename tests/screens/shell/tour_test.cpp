@@ -35,7 +35,7 @@ struct NewInstallation {
     ~NewInstallation() {
         // Screens the tour left open go before the state they use.
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (w != master.get() && w != &help && w->isVisible())
+            if (w != master.get() && w->isVisible())
                 w->close();
         master.reset();
         QApplication::processEvents();
@@ -47,8 +47,10 @@ struct NewInstallation {
         settle();
     }
     static void settle() {
-        for (int i = 0; i < 4; ++i)
+        for (int i = 0; i < 4; ++i) {
             QApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
     }
     TourDriver& tour() const { return *master->tour(); }
     TourBalloon* balloon() const { return tour().balloon(); }
@@ -118,28 +120,33 @@ TEST(Tour, RunsToItsEndOnANewInstallationAndComesBack) {
             auto* control = window->findChild<QWidget*>(step.control);
             ASSERT_NE(control, nullptr);
             const QRect at(control->mapTo(window, QPoint(0, 0)), control->size());
-            EXPECT_LE(distance(b->tipInWindow(), at), 4) << "step " << shown << " "
-                                                         << qPrintable(step.control);
-            EXPECT_FALSE(b->geometry().intersects(at.adjusted(4, 4, -4, -4)) &&
-                         !b->geometry().contains(at))
+            EXPECT_LE(distance(b->tipInWindow(), at), 4)
+                << "step " << shown << " " << qPrintable(step.control);
+            EXPECT_FALSE(b->bodyInWindow().intersects(at))
                 << "step " << shown << ": the balloon hides part of " << qPrintable(step.control);
         }
         EXPECT_FALSE(NewInstallation::disabledChildren(window).isEmpty());
         if (!shots.isEmpty())
-            window->grab().save(QDir(shots).filePath(
-                QStringLiteral("tour-%1-%2.png")
-                    .arg(shown, 3, 10, QChar(u'0'))
-                    .arg(balloonShapeCode(step.shape))));
+            window->grab().save(QDir(shots).filePath(QStringLiteral("tour-%1-%2.png")
+                                                         .arg(shown, 3, 10, QChar(u'0'))
+                                                         .arg(balloonShapeCode(step.shape))));
         NewInstallation::key(b, Qt::Key_Return);
         NewInstallation::settle();
         ++shown;
         ASSERT_LT(shown, 500) << "the tour does not end";
     }
+    ASSERT_NE(f.app.ui.last(), nullptr);
+    ASSERT_EQ(f.app.ui.last()->title, QStringLiteral("END OF TOUR"));
+    ASSERT_TRUE(f.app.ui.last()->text.startsWith(QStringLiteral("Thanks for your patience.")))
+        << "ended early at step " << shown << ": " << qPrintable(f.app.ui.last()->text);
     EXPECT_EQ(shown, f.tour().run().count()) << "every step showed";
     ASSERT_NE(f.app.ui.last(), nullptr);
     EXPECT_EQ(f.app.ui.last()->title, QStringLiteral("END OF TOUR"));
     EXPECT_TRUE(f.app.ui.last()->text.startsWith(QStringLiteral("Thanks for your patience.")));
-    EXPECT_EQ(QSet<QString>(controls.keyBegin(), controls.keyEnd()), screensSeen);
+    QStringList seen = screensSeen.values();
+    seen.sort();
+    EXPECT_EQ(QStringList(controls.keys()), seen)
+        << "the tour visits every screen whose controls it lists";
     // Back on a usable main screen, every other screen closed again.
     EXPECT_TRUE(f.master->isVisible());
     EXPECT_EQ(NewInstallation::disabledChildren(f.master.get()), QStringList());
@@ -159,7 +166,9 @@ TEST(Tour, EscTheEndButtonOrClosingTheBalloonEndsItAndFreesTheScreen) {
         {"Esc sent to the window",
          [](TourBalloon* b) { NewInstallation::key(b->parentWidget(), Qt::Key_Escape); }},
         {"end button",
-         [](TourBalloon* b) { b->findChild<QPushButton*>(QStringLiteral("cmd_endtour"))->click(); }},
+         [](TourBalloon* b) {
+             b->findChild<QPushButton*>(QStringLiteral("cmd_endtour"))->click();
+         }},
         {"closing the balloon", [](TourBalloon* b) { b->close(); }},
     };
     for (const auto& c : cases) {
