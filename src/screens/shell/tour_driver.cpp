@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLayout>
 #include <QTimer>
 
 TourDriver::TourDriver(DataModule& dm, QWidget* mainScreen)
@@ -47,6 +48,12 @@ void TourDriver::showCurrent() {
                 .arg(screenTitle(step.screen)),
             false);
         return;
+    }
+    // A panel the last press showed may not be laid out yet: measure after the layouts.
+    for (int pass = 0; pass < 2; ++pass) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        if (window->layout())
+            window->layout()->activate();
     }
     QRect at;
     if (step.shape != BalloonShape::ST) {

@@ -93,6 +93,7 @@ TEST(Tour, RunsToItsEndOnANewInstallationAndComesBack) {
     ASSERT_EQ(f.app.ui.countTitled(QStringLiteral("SHOW TOUR GUIDE")), 1);
     ASSERT_TRUE(f.tour().running()) << "the first start runs the tour";
 
+    const QString paperBefore = f.app.dm->shell.PaperStockName;
     const TourControls controls = shippedControls();
     ASSERT_FALSE(controls.isEmpty());
     QSet<QString> screensSeen;
@@ -155,6 +156,7 @@ TEST(Tour, RunsToItsEndOnANewInstallationAndComesBack) {
         if (w != f.master.get() && w->isVisible())
             ADD_FAILURE() << qPrintable(w->objectName()) << " is still open";
     EXPECT_FALSE(f.app.dm->shell.TourRunning);
+    EXPECT_EQ(f.app.dm->shell.PaperStockName, paperBefore) << "the tour changed the paper";
 }
 
 TEST(Tour, EscTheEndButtonOrClosingTheBalloonEndsItAndFreesTheScreen) {
