@@ -37,3 +37,4 @@ void buildPaper(const BuildContext& ctx);
 void buildWordings(const BuildContext& ctx);
 void buildPrograms(const BuildContext& ctx);
 void buildLabels(const BuildContext& ctx);
+void buildTour(const BuildContext& ctx);

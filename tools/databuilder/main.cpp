@@ -39,6 +39,7 @@ int main(int argc, char** argv) {
         {"help document", buildHelp},         {"picture archive", buildArtwork},
         {"paper catalogue", buildPaper},      {"wording libraries", buildWordings},
         {"example programs", buildPrograms},  {"label sheets", buildLabels},
+        {"guided tour", buildTour},
     };
     for (const auto& step : steps) {
         if (!only.isEmpty() && only != QLatin1String(step.name))

@@ -17,6 +17,7 @@
 #include "screens/print/full_preview_dialog.h"
 #include "screens/print/print_paper_screen.h"
 #include "screens/program/program_editor_screen.h"
+#include "screens/shell/tour_driver.h"
 #include "screens/wording/wording_screen.h"
 #include "state/data_module.h"
 #include "state/main_actions.h"
@@ -61,6 +62,7 @@ MasterScreen::MasterScreen(DataModule& dm, HelpWindow& help, QWidget* parent)
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     HelpWindow::setHelpContext(this, HelpContext::MainScreen);
     buildControls();
+    tour_ = new TourDriver(dm_, this);
     const DeviceResolution resolution = DeviceResolution::of(*this);
     setFixedSize(int(resolution.pixelsX(kWidthTwips)), int(resolution.pixelsY(kHeightTwips)));
     dm_.mainButtonsChanged = [this] { applyButtons(); };
@@ -288,6 +290,8 @@ void MasterScreen::activated() {
 void MasterScreen::keyReleaseEvent(QKeyEvent* event) {
     const auto mods = event->modifiers();
     if (event->key() == Qt::Key_T && (mods & Qt::ControlModifier) && (mods & Qt::ShiftModifier)) {
+        if (dm_.shell.TourRunning)
+            return; // already running: no second question
         const MsgAnswer a =
             dm_.ui.message(tourQuestionMessage(), QStringLiteral("RUN THE TOUR GUIDE?"),
                            MsgIcon::Question, MsgButtons::OkCancel);
@@ -299,11 +303,7 @@ void MasterScreen::keyReleaseEvent(QKeyEvent* event) {
 }
 
 void MasterScreen::startTour() {
-    // The guided tour is not part of this version; say so rather than pretend.
-    dm_.ui.message(QStringLiteral("The Tour Guide is not available in this version of "
-                                  "Orvella.\r\nPress F1 or Help Contents for help on every "
-                                  "screen."),
-                   QStringLiteral("TOUR GUIDE"), MsgIcon::Information, MsgButtons::Ok);
+    tour_->start();
 }
 
 void MasterScreen::openBackup() {

@@ -12,6 +12,7 @@ class QGroupBox;
 class QGridLayout;
 class QLabel;
 class QPushButton;
+class TourDriver;
 
 // The main screen "master": the hub from which every other screen opens.
 class MasterScreen : public QWidget {
@@ -32,7 +33,9 @@ public:
 
     // Opens the backup screen (modal, without blocking the caller).
     void openBackup();
+    // Starts the guided tour (nothing while it runs).
     void startTour();
+    TourDriver* tour() const { return tour_; }
 
     enum class Command { Event, Ensemble };
     // The button handlers; screens that later issues add are opened from here.
@@ -78,4 +81,5 @@ private:
     QPushButton* cmdHelp_ = nullptr;
     QPushButton* btnBackup_ = nullptr;
     QPushButton* btnExit_ = nullptr;
+    TourDriver* tour_ = nullptr;
 };
