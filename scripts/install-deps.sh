@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config clang-format
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
-  fonts-liberation2 fontconfig
+  fonts-liberation2 fonts-dejavu-core fontconfig
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   xvfb xauth poppler-utils
   cups printer-driver-cups-pdf
