@@ -39,6 +39,7 @@ std::optional<QString> HelpFile_Find(const QString& appFolder, const QString& pa
     X(EnvelopesLabels, 142, "Envelopes and labels")                                                \
     X(EnvelopeFeed, 144, "Feeding envelopes")                                                      \
     X(Program, 150, "Event program")                                                               \
+    X(ProgramLayout, 152, "Laying out a program page")                                             \
     X(ProgramPrint, 160, "Printing the program")                                                   \
     X(Backup, 170, "Backup and restore")                                                           \
     X(Tour, 180, "The tour guide")

@@ -223,6 +223,23 @@ TEST(HelpTopics, F1OnEachScreenAndModeOpensItsOwnTopic) {
         {"program editor",
          [](Program& p) { return shown(new ProgramEditorScreen(p.dm(), nullptr)); },
          HelpContext::Program},
+        {"program editor, page layout",
+         [](Program& p) {
+             QWidget* w = shown(new ProgramEditorScreen(p.dm(), nullptr));
+             w->findChild<QAbstractButton*>(QStringLiteral("opt_page_1"))->click();
+             click(w, "btn_edit");
+             return w;
+         },
+         HelpContext::ProgramLayout},
+        {"program editor, back to the cover from the layout",
+         [](Program& p) {
+             QWidget* w = shown(new ProgramEditorScreen(p.dm(), nullptr));
+             w->findChild<QAbstractButton*>(QStringLiteral("opt_page_1"))->click();
+             click(w, "btn_edit");
+             w->findChild<QAbstractButton*>(QStringLiteral("opt_page_0"))->click();
+             return w;
+         },
+         HelpContext::Program},
         {"program printing",
          [](Program& p) {
              click(shown(new ProgramEditorScreen(p.dm(), nullptr)), "btn_print");
