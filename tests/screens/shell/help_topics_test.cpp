@@ -61,8 +61,8 @@ QString pressF1In(HelpWindow& help, QWidget* window) {
     return help.currentAnchor();
 }
 
-struct Program {
-    Program() : printer(app.path(QStringLiteral("out.pdf"))) {
+struct Running {
+    Running() : printer(app.path(QStringLiteral("out.pdf"))) {
         app.prepareWeddingStart();
         app.dm->printer = &printer;
         master = std::make_unique<MasterScreen>(*app.dm, help);
@@ -87,70 +87,70 @@ template <typename W> QWidget* shown(W* w) {
 TEST(HelpTopics, F1OnEachScreenAndModeOpensItsOwnTopic) {
     struct Case {
         const char* what;
-        std::function<QWidget*(Program&)> open; // the window, in the mode to test
+        std::function<QWidget*(Running&)> open; // the window, in the mode to test
         int context;
     } cases[] = {
-        {"main screen", [](Program& p) { return p.master.get(); }, HelpContext::MainScreen},
+        {"main screen", [](Running& p) { return p.master.get(); }, HelpContext::MainScreen},
         {"names",
-         [](Program& p) {
+         [](Running& p) {
              p.master->mainButtonPressed(0);
              return visibleWindow("data_names");
          },
          HelpContext::Names},
         {"date and time",
-         [](Program& p) {
+         [](Running& p) {
              p.master->mainButtonPressed(1);
              return visibleWindow("data_dtg");
          },
          HelpContext::DateTime},
         {"locations",
-         [](Program& p) {
+         [](Running& p) {
              p.master->mainButtonPressed(2);
              return visibleWindow("data_loc");
          },
          HelpContext::Locations},
         {"addresses",
-         [](Program& p) {
+         [](Running& p) {
              p.master->mainButtonPressed(3);
              return visibleWindow("data_adr");
          },
          HelpContext::Addresses},
         {"guest list",
-         [](Program& p) {
+         [](Running& p) {
              p.master->mainButtonPressed(4);
              return visibleWindow("guest_list");
          },
          HelpContext::GuestList},
         {"guest import dialog",
-         [](Program& p) {
+         [](Running& p) {
              return shown(new GuestImportDialog(
                  p.dm(), readCsvTable("Last Name,Street\nLane,12 Elm Street\n"),
                  QStringLiteral("guests.csv"), nullptr));
          },
          HelpContext::GuestImport},
         {"event selector",
-         [](Program& p) -> QWidget* {
+         [](Running& p) -> QWidget* {
              return EventSelectorScreen::openFor(p.dm(), p.master.get());
          },
          HelpContext::EventSelector},
         {"paper selector",
-         [](Program& p) -> QWidget* {
+         [](Running& p) -> QWidget* {
              return PaperSelectorScreen::openFor(p.dm(), p.master.get());
          },
          HelpContext::PaperSelector},
         {"custom paper editor",
-         [](Program& p) {
+         [](Running& p) {
              return shown(new CustomPaperScreen(p.dm(), QStringLiteral("VEN"), nullptr));
          },
          HelpContext::CustomPaper},
         {"wording, choosing",
-         [](Program& p) {
+         [](Running& p) {
              click(p.master.get(), "btn_doit_0");
              return visibleWindow("frm_paper");
          },
          HelpContext::Wording},
         {"wording, editing",
-         [](Program& p) {
+         [](Running& p) {
              click(p.master.get(), "btn_doit_0");
              QWidget* w = visibleWindow("frm_paper");
              click(w, "btn_edit_preview");
@@ -158,7 +158,7 @@ TEST(HelpTopics, F1OnEachScreenAndModeOpensItsOwnTopic) {
          },
          HelpContext::WordingEdit},
         {"wording, back from editing",
-         [](Program& p) {
+         [](Running& p) {
              click(p.master.get(), "btn_doit_0");
              QWidget* w = visibleWindow("frm_paper");
              click(w, "btn_edit_preview");
@@ -167,7 +167,7 @@ TEST(HelpTopics, F1OnEachScreenAndModeOpensItsOwnTopic) {
          },
          HelpContext::Wording},
         {"printing a paper",
-         [](Program& p) {
+         [](Running& p) {
              click(p.master.get(), "btn_doit_0");
              p.app.ui.answerNext(MsgAnswer::No); // should the wording not fit, print anyway
              click(visibleWindow("frm_paper"), "btn_print");
@@ -175,45 +175,45 @@ TEST(HelpTopics, F1OnEachScreenAndModeOpensItsOwnTopic) {
          },
          HelpContext::PrintPaper},
         {"full-screen preview",
-         [](Program&) {
+         [](Running&) {
              return shown(
                  new FullPreviewDialog(nullptr, QSize(12240, 15840), [](Canvas&, bool) {}));
          },
          HelpContext::Preview},
         {"calibration dialog",
-         [](Program& p) {
+         [](Running& p) {
              return shown(
                  new CalibrationDialog(p.dm(), nullptr, QStringList{QStringLiteral("Office")}));
          },
          HelpContext::Calibration},
         {"run check dialog",
-         [](Program& p) {
+         [](Running& p) {
              return shown(new RunCheckDialog(PersonalisedRun_Check(p.dm()),
                                              RunCheckDialog::Mode::OnRequest, nullptr));
          },
          HelpContext::RunCheck},
         {"lists and reports",
-         [](Program& p) { return shown(new ListPrintScreen(p.dm(), ReportKind::Totals, nullptr)); },
+         [](Running& p) { return shown(new ListPrintScreen(p.dm(), ReportKind::Totals, nullptr)); },
          HelpContext::ListPrint},
         {"guest list printout",
-         [](Program& p) {
+         [](Running& p) {
              return shown(new ListPrintScreen(p.dm(), ReportKind::MailingList, nullptr));
          },
          HelpContext::ListPrint},
         {"envelopes and labels",
-         [](Program& p) {
+         [](Running& p) {
              return shown(new ListPrintScreen(p.dm(), ReportKind::EnvelopesLabels, nullptr));
          },
          HelpContext::EnvelopesLabels},
         {"envelope feed panel open",
-         [](Program& p) {
+         [](Running& p) {
              QWidget* w = shown(new ListPrintScreen(p.dm(), ReportKind::EnvelopesLabels, nullptr));
              click(w, "cmd_setup");
              return w;
          },
          HelpContext::EnvelopeFeed},
         {"envelope feed panel closed",
-         [](Program& p) {
+         [](Running& p) {
              QWidget* w = shown(new ListPrintScreen(p.dm(), ReportKind::EnvelopesLabels, nullptr));
              click(w, "cmd_setup");
              click(w, "cmd_envfeed_ok");
@@ -221,10 +221,10 @@ TEST(HelpTopics, F1OnEachScreenAndModeOpensItsOwnTopic) {
          },
          HelpContext::EnvelopesLabels},
         {"program editor",
-         [](Program& p) { return shown(new ProgramEditorScreen(p.dm(), nullptr)); },
+         [](Running& p) { return shown(new ProgramEditorScreen(p.dm(), nullptr)); },
          HelpContext::Program},
         {"program editor, page layout",
-         [](Program& p) {
+         [](Running& p) {
              QWidget* w = shown(new ProgramEditorScreen(p.dm(), nullptr));
              w->findChild<QAbstractButton*>(QStringLiteral("opt_page_1"))->click();
              click(w, "btn_edit");
@@ -232,7 +232,7 @@ TEST(HelpTopics, F1OnEachScreenAndModeOpensItsOwnTopic) {
          },
          HelpContext::ProgramLayout},
         {"program editor, back to the cover from the layout",
-         [](Program& p) {
+         [](Running& p) {
              QWidget* w = shown(new ProgramEditorScreen(p.dm(), nullptr));
              w->findChild<QAbstractButton*>(QStringLiteral("opt_page_1"))->click();
              click(w, "btn_edit");
@@ -241,17 +241,17 @@ TEST(HelpTopics, F1OnEachScreenAndModeOpensItsOwnTopic) {
          },
          HelpContext::Program},
         {"program printing",
-         [](Program& p) {
+         [](Running& p) {
              click(shown(new ProgramEditorScreen(p.dm(), nullptr)), "btn_print");
              return visibleWindow("frm_printprogram");
          },
          HelpContext::ProgramPrint},
-        {"backup and restore", [](Program& p) { return shown(new BackupScreen(p.dm())); },
+        {"backup and restore", [](Running& p) { return shown(new BackupScreen(p.dm())); },
          HelpContext::Backup},
     };
     std::set<int> opened;
     for (const Case& c : cases) {
-        Program p;
+        Running p;
         QPointer<QWidget> window = c.open(p);
         ASSERT_FALSE(window.isNull()) << c.what;
         EXPECT_EQ(pressF1In(p.help, window), QStringLiteral("ctx%1").arg(c.context)) << c.what;
