@@ -31,6 +31,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <set>
+#include <string>
 
 namespace {
 QWidget* visibleWindow(const char* objectName) {
@@ -254,7 +255,8 @@ TEST(HelpTopics, F1OnEachScreenAndModeOpensItsOwnTopic) {
         Running p;
         QPointer<QWidget> window = c.open(p);
         ASSERT_FALSE(window.isNull()) << c.what;
-        EXPECT_EQ(pressF1In(p.help, window), QStringLiteral("ctx%1").arg(c.context)) << c.what;
+        EXPECT_EQ(pressF1In(p.help, window).toStdString(), "ctx" + std::to_string(c.context))
+            << c.what;
         opened.insert(c.context);
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w != p.master.get() && w != p.help.window() && w->isVisible())
