@@ -1,3 +1,5 @@
+#include "platform/help_file.h"
+
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
@@ -84,14 +86,48 @@ TEST(DataBuilder, NewConfigurationIsWrittenOnceAndNeverOverTheUsersOwn) {
     EXPECT_EQ(f.readAll(), QByteArray("users own"));
 }
 
-TEST(DataBuilder, HelpDocumentNeedsAnAnchorPerScreen) {
-    QTemporaryDir src, out;
-    QDir(src.path()).mkpath(QStringLiteral("help"));
-    QFile f(QDir(src.path()).filePath(QStringLiteral("help/help.html")));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("<html><a name=\"ctx0\"></a><a name=\"ctx10\"></a></html>");
-    f.close();
-    const BuildRun r = build(src.path(), out.path(), QStringLiteral("help document"));
-    EXPECT_EQ(r.exitCode, 1);
-    EXPECT_TRUE(r.errors.contains(QStringLiteral("no anchor ctx20"))) << r.errors.toStdString();
+namespace {
+// A help document with an anchor for every topic the program opens, except `leaveOut`,
+// followed by `extra`.
+QByteArray helpDocument(int leaveOut, const char* extra = "") {
+    QByteArray html = "<html><body>\n";
+    for (const HelpContext::Topic& topic : HelpContext::kTopics)
+        if (topic.number != leaveOut)
+            html += "<h2><a name=\"ctx" + QByteArray::number(topic.number) + "\"></a>" +
+                    topic.title + "</h2>\n";
+    return html + extra + "</body></html>\n";
+}
+} // namespace
+
+TEST(DataBuilder, HelpDocumentNeedsEveryTopicTheProgramOpensAndLinksThatLead) {
+    struct Case {
+        const char* what;
+        QByteArray html;
+        const char* message; // empty: the document is accepted
+    } cases[] = {
+        {"complete", helpDocument(-1, "<p><a href=\"#ctx144\">feeding</a></p>"), ""},
+        {"a screen's topic missing", "<html><a name=\"ctx0\"></a><a name=\"ctx10\"></a></html>",
+         "no anchor ctx20"},
+        {"a mode's topic missing", helpDocument(HelpContext::EnvelopeFeed),
+         "no anchor ctx144 for the help topic \"Feeding envelopes\""},
+        {"the last topic missing", helpDocument(HelpContext::Tour), "no anchor ctx180"},
+        {"a link to nowhere", helpDocument(-1, "<p><a href=\"#ctx999\">lost</a></p>"),
+         "the link to \"#ctx999\" leads nowhere"},
+    };
+    for (const auto& c : cases) {
+        QTemporaryDir src, out;
+        QDir(src.path()).mkpath(QStringLiteral("help"));
+        QFile f(QDir(src.path()).filePath(QStringLiteral("help/help.html")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(c.html);
+        f.close();
+        const BuildRun r = build(src.path(), out.path(), QStringLiteral("help document"));
+        const bool accepted = qstrlen(c.message) == 0;
+        EXPECT_EQ(r.exitCode, accepted ? 0 : 1) << c.what << ": " << r.errors.toStdString();
+        if (!accepted)
+            EXPECT_TRUE(r.errors.contains(QString::fromLatin1(c.message)))
+                << c.what << ": " << r.errors.toStdString();
+        EXPECT_EQ(QFile::exists(QDir(out.path()).filePath(QStringLiteral("581204.html"))), accepted)
+            << c.what;
+    }
 }

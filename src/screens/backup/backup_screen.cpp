@@ -1,4 +1,6 @@
 #include "screens/backup/backup_screen.h"
+#include "platform/help_file.h"
+#include "screens/common/help_window.h"
 
 #include "state/backup_procedures.h"
 #include "state/data_module.h"
@@ -19,6 +21,7 @@
 
 BackupScreen::BackupScreen(DataModule& dm, QWidget* parent) : QDialog(parent), dm_(dm) {
     setObjectName(QStringLiteral("frm_backup"));
+    HelpWindow::setHelpContext(this, HelpContext::Backup);
     setWindowTitle(QStringLiteral("Backup and Restore Data Files"));
     // No close box: OK is the way out.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);

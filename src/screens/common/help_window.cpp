@@ -1,5 +1,7 @@
 #include "screens/common/help_window.h"
 
+#include "platform/help_file.h"
+
 #include <QApplication>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -16,6 +18,8 @@ HelpWindow::~HelpWindow() {
 }
 
 void HelpWindow::setHelpContext(QWidget* screen, int context) {
+    // Every context a screen sets must be in the topic table the data builder checks.
+    Q_ASSERT(HelpContext::isKnown(context));
     screen->setProperty("helpContext", context);
 }
 

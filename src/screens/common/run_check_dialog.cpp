@@ -1,4 +1,6 @@
 #include "screens/common/run_check_dialog.h"
+#include "platform/help_file.h"
+#include "screens/common/help_window.h"
 
 #include "platform/qt_canvas.h"
 #include "platform/ui.h"
@@ -84,6 +86,7 @@ void RunPreviewWidget::paintEvent(QPaintEvent*) {
 RunCheckDialog::RunCheckDialog(const RunCheckView& view, Mode mode, QWidget* parent)
     : QDialog(parent) {
     setObjectName(QStringLiteral("dlg_runcheck"));
+    HelpWindow::setHelpContext(this, HelpContext::RunCheck);
     setWindowTitle(QStringLiteral("Check Before Printing: ") + view.check.runName);
     auto* root = new QVBoxLayout(this);
     auto* summary = new QLabel(summaryOf(view.check), this);

@@ -1,4 +1,6 @@
 #include "screens/guests/guest_import_dialog.h"
+#include "platform/help_file.h"
+#include "screens/common/help_window.h"
 
 #include "platform/ui.h"
 #include "screens/common/button_widget.h"
@@ -37,6 +39,7 @@ GuestImportDialog::GuestImportDialog(DataModule& dm, CsvTable table, const QStri
                                      QWidget* parent)
     : QDialog(parent), dm_(dm), table_(std::move(table)) {
     setObjectName(QStringLiteral("frm_import_guests"));
+    HelpWindow::setHelpContext(this, HelpContext::GuestImport);
     setWindowTitle(QStringLiteral("Import Guests"));
     auto* root = new QVBoxLayout(this);
 

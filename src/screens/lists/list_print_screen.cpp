@@ -38,7 +38,10 @@ ListPrintScreen::ListPrintScreen(DataModule& dm, ReportKind kind, QWidget* opene
     : ChildWindow(opener), dm_(dm), session_(dm, kind) {
     setObjectName(QStringLiteral("frm_printlist"));
     setAttribute(Qt::WA_DeleteOnClose);
-    HelpWindow::setHelpContext(this, HelpContext::ListPrint);
+    // Envelopes and labels have their own topic; lists and reports share one.
+    HelpWindow::setHelpContext(this, kind == ReportKind::EnvelopesLabels
+                                         ? HelpContext::EnvelopesLabels
+                                         : HelpContext::ListPrint);
     buildControls();
     refresh();
 }
@@ -252,7 +255,10 @@ void ListPrintScreen::buildControls() {
         this);
     feedPanel_->hide();
     side->addWidget(feedPanel_);
-    connect(feedPanel_, &EnvelopeFeedPanel::closed, this, [this] { btnSetup_->setFocus(); });
+    connect(feedPanel_, &EnvelopeFeedPanel::closed, this, [this] {
+        HelpWindow::setHelpContext(this, HelpContext::EnvelopesLabels);
+        btnSetup_->setFocus();
+    });
 
     previewBox_ = new QStackedWidget(this);
     previewBox_->setObjectName(QStringLiteral("pic_box"));
@@ -469,6 +475,7 @@ void ListPrintScreen::setupPressed() {
         s.widthInches = e.widthInches;
         s.heightInches = e.heightInches;
         feedPanel_->open(s);
+        HelpWindow::setHelpContext(this, HelpContext::EnvelopeFeed);
         return;
     }
     dm_.printer->useDefaultPrinter();

@@ -1,4 +1,6 @@
 #include "screens/paper/custom_paper_screen.h"
+#include "platform/help_file.h"
+#include "screens/common/help_window.h"
 
 #include "platform/ui.h"
 #include "screens/common/button_widget.h"
@@ -86,6 +88,7 @@ QImage drawingWithRulers(const Layout& l, StockType stock, const Picture* artwor
 CustomPaperScreen::CustomPaperScreen(DataModule& dm, const QString& currentKind, QWidget* opener)
     : ChildWindow(opener), dm_(dm), editor_(dm, currentKind) {
     setObjectName(QStringLiteral("frm_custom"));
+    HelpWindow::setHelpContext(this, HelpContext::CustomPaper);
     buildControls();
     refresh();
 }

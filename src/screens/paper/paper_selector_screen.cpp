@@ -1,4 +1,6 @@
 #include "screens/paper/paper_selector_screen.h"
+#include "platform/help_file.h"
+#include "screens/common/help_window.h"
 
 #include "paper/design_record.h"
 #include "platform/twips.h"
@@ -38,6 +40,7 @@ QLabel* namedLabel(const QString& name, const QString& text, QWidget* parent) {
 PaperSelectorScreen::PaperSelectorScreen(DataModule& dm, QWidget* opener)
     : ChildWindow(opener), dm_(dm), selector_(dm) {
     setObjectName(QStringLiteral("get_papers"));
+    HelpWindow::setHelpContext(this, HelpContext::PaperSelector);
     buildControls();
 }
 

@@ -1,4 +1,6 @@
 #include "screens/print/calibration_dialog.h"
+#include "platform/help_file.h"
+#include "screens/common/help_window.h"
 
 #include "platform/printer.h"
 #include "platform/qt_canvas.h"
@@ -86,6 +88,7 @@ CalibrationDialog::CalibrationDialog(DataModule& dm, QWidget* parent,
                                      std::optional<QStringList> printers)
     : QDialog(parent), dm_(dm) {
     setObjectName(QStringLiteral("frm_calibration"));
+    HelpWindow::setHelpContext(this, HelpContext::Calibration);
     setWindowTitle(QStringLiteral("Printer Calibration"));
     setAccessibleName(QStringLiteral("Printer Calibration"));
     auto* root = new QVBoxLayout(this);
@@ -322,6 +325,7 @@ void CalibrationDialog::printSheet() {
 void CalibrationDialog::showSheet() {
     QDialog view(this);
     view.setObjectName(QStringLiteral("frm_calibrationsheet"));
+    HelpWindow::setHelpContext(&view, HelpContext::Calibration);
     view.setWindowTitle(QStringLiteral("Printer Calibration Sheet"));
     auto* v = new QVBoxLayout(&view);
     auto* scroll = new QScrollArea(&view);

@@ -1,4 +1,6 @@
 #include "screens/print/full_preview_dialog.h"
+#include "platform/help_file.h"
+#include "screens/common/help_window.h"
 
 #include "screens/print/sheet_picture.h"
 
@@ -72,6 +74,7 @@ FullPreviewDialog::FullPreviewDialog(QWidget* parent, QSize sheetTwips,
 
 void FullPreviewDialog::build() {
     setObjectName(QStringLiteral("frm_preview"));
+    HelpWindow::setHelpContext(this, HelpContext::Preview);
     setWindowTitle(kCaption);
     setAccessibleName(QStringLiteral("PREVIEW"));
     setAccessibleDescription(kCaption);

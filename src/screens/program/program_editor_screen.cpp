@@ -326,6 +326,10 @@ void ProgramEditorScreen::showPage(int number) {
     const bool cover = page_ == kProgramCoverPage;
     frCover_->setVisible(cover);
     btnEdit_->setVisible(!cover);
+    // The page layout has its own help topic; the cover and the headings share one.
+    HelpWindow::setHelpContext(this, !cover && btnEdit_->text() == QStringLiteral("Edit")
+                                         ? HelpContext::ProgramLayout
+                                         : HelpContext::Program);
     if (cover) {
         frEdit_->hide();
         frLayout_->hide();
@@ -541,6 +545,7 @@ void ProgramEditorScreen::toggleFrames() {
     btnEdit_->setToolTip(toLayout ? kEditTip : kLayoutTip);
     frEdit_->setVisible(!toLayout);
     frLayout_->setVisible(toLayout);
+    HelpWindow::setHelpContext(this, toLayout ? HelpContext::ProgramLayout : HelpContext::Program);
 }
 
 void ProgramEditorScreen::bandClicked(int band, bool layout) {

@@ -484,12 +484,14 @@ void WordingScreen::enterEditMode() {
     frameTags_->show();
     frameFont_->show();
     st.editMode = true;
+    HelpWindow::setHelpContext(this, HelpContext::WordingEdit);
     showWording();
     editPanel_->begin(ckNameCards_->isChecked());
 }
 
 void WordingScreen::leaveEditMode() {
     Wording_LeaveEditMode(dm_, editPanel_->finish(), editPanel_->remembered());
+    HelpWindow::setHelpContext(this, HelpContext::Wording);
 
     btnEditPreview_->setText(QStringLiteral("Edit"));
     editPanel_->hide();
