@@ -324,21 +324,15 @@ void PaperSelectorScreen::showPanel(QGroupBox* panel, int button) {
 }
 
 void PaperSelectorScreen::pressVendors() {
-    const QString code = QString::fromLatin1(kVendorCode);
-    showPanel(sourcePanel_, 0);
-    filling_ = true;
-    listSources_ = selector_.sourcesOf(code);
-    sources_->clear();
-    for (int i : listSources_)
-        sources_->addItem(selector_.index().sources[i].source_name);
-    filling_ = false;
-    selector_.showKind(code);
-    refreshDesign();
+    showSources(QString::fromLatin1(kVendorCode), 0);
 }
 
 void PaperSelectorScreen::pressPrintable() {
-    const QString code = QString::fromLatin1(kPrintableCode);
-    showPanel(sourcePanel_, 1);
+    showSources(QString::fromLatin1(kPrintableCode), 1);
+}
+
+void PaperSelectorScreen::showSources(const QString& code, int button) {
+    showPanel(sourcePanel_, button);
     filling_ = true;
     listSources_ = selector_.sourcesOf(code);
     sources_->clear();

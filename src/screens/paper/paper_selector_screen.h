@@ -33,6 +33,8 @@ public:
     // The steps a user takes, as the controls run them (for tests and the keyboard).
     void pressVendors();
     void pressPrintable();
+    // The vendors or the printable categories in the source list (button 0 or 1).
+    void showSources(const QString& code, int button);
     void pressCustom();
     void pressEachPaper();
     void pressProgram();
