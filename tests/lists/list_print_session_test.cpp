@@ -330,3 +330,16 @@ TEST(ListPrintSession, TheEventSummaryLeavesOutWhatTheEventTypeHasNot) {
     EXPECT_EQ(dated.responseDatePrinted,
               QStringLiteral("May 21, 2005 (or) the twenty-first of May"));
 }
+
+TEST(ListPrintSession, ReturnAddressLabelsFillTheSheetAsOftenAsTheGuestsNeed) {
+    ListWedding w;
+    w.dm().event[EventField::IR1] = QStringLiteral("14 Linden Row");
+    w.dm().event[EventField::IR3] = QStringLiteral("Fairhaven, ST 05123");
+    w.dm().ensemble.label_stock = 0; // thirty to a sheet
+    const PdfText pdf = w.print(ReportKind::EnvelopesLabels, kReturnAddressLabels);
+    ASSERT_TRUE(pdf.error.isEmpty()) << pdf.error.toStdString();
+    // One sheet for the fifteen invited and announced guests, every label the same.
+    EXPECT_EQ(pdf.pageCount(), 1);
+    EXPECT_EQ(pdf.find(QStringLiteral("Linden"), 1).size(), 30);
+    EXPECT_EQ(pdf.find(QStringLiteral("Abbot"), 1).size(), 30);
+}
