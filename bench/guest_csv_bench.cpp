@@ -73,6 +73,15 @@ BENCHMARK_CAPTURE(ExportProcess, PlaceCards, "place-cards")
     ->Arg(10000)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
+BENCHMARK_CAPTURE(ExportProcess, AddressLabels, "address-labels")
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(ExportProcess, Envelopes, "envelopes")
+    ->Arg(1000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 } // namespace
 
