@@ -265,30 +265,30 @@ std::vector<TypesetLayout> placeProgramSheet(const ProgramSheet& sheet, const Pr
 
 SheetSpec programSheetSpec(const ProgramSheet& sheet,
                            std::function<void(Canvas&, QPoint)> drawArtwork) {
-    SheetSpec spec;
-    spec.layout = sheet.layout;
-    spec.item = 10;
-    spec.itemName = sheet.itemName;
+    SheetSpec sheetSpec;
+    sheetSpec.layout = sheet.layout;
+    sheetSpec.item = 10;
+    sheetSpec.itemName = sheet.itemName;
     // Only the cover on invitation stock carries the invitation's artwork.
     if (sheet.option == ProgramPaper::InvitationStock && sheet.side == kProgramFront)
-        spec.drawArtwork = std::move(drawArtwork);
+        sheetSpec.drawArtwork = std::move(drawArtwork);
     else
-        spec.layout.artwork_file = QString::fromLatin1(kNoArtwork);
-    return spec;
+        sheetSpec.layout.artwork_file = QString::fromLatin1(kNoArtwork);
+    return sheetSpec;
 }
 
 void drawProgramSheet(Canvas& device, const ProgramSheet& sheet,
                       const std::vector<TypesetLayout>& placed, const ProgramSheetOptions& options,
                       std::function<void(Canvas&, QPoint)> drawArtwork) {
-    SheetSpec spec = programSheetSpec(sheet, std::move(drawArtwork));
-    spec.frames = options.frames;
-    spec.deviceOffset = options.deviceOffset;
+    SheetSpec sheetSpec = programSheetSpec(sheet, std::move(drawArtwork));
+    sheetSpec.frames = options.frames;
+    sheetSpec.deviceOffset = options.deviceOffset;
     std::vector<const TypesetLayout*> cards;
     for (int page : sheet.panelPages)
         cards.push_back(std::size_t(page) < placed.size() ? &placed[std::size_t(page)] : nullptr);
-    drawSheet(device, spec, cards);
+    drawSheet(device, sheetSpec, cards);
 
-    TransformCanvas onSheet(device, 0, sheetOnDevice(spec).topLeft());
+    TransformCanvas onSheet(device, 0, sheetOnDevice(sheetSpec).topLeft());
     const std::vector<QRect> panels = sheetCards(sheet.layout);
     if (options.testPrint)
         for (const QRect& panel : panels)

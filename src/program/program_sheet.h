@@ -66,7 +66,7 @@ TypesetLayout placeProgramPage(const std::vector<ProgramLine>& lines, const Font
 std::vector<TypesetLayout> placeProgramSheet(const ProgramSheet& sheet, const ProgramPages& pages,
                                              const FontSpec& lettering, TextMeasure& measure);
 
-// The sheet spec drawSheet takes for a program side.
+// The sheet settings drawSheet takes for a program side.
 SheetSpec programSheetSpec(const ProgramSheet& sheet,
                            std::function<void(Canvas&, QPoint)> drawArtwork = {});
 
