@@ -183,3 +183,13 @@ QString serializeEnsembleConfig(const EnsembleConfig& c) {
     rest.number(qint64(c.footnote_choice1[0])).number(qint64(c.footnote_choice1[1])).endLine();
     return out + rest.result();
 }
+
+FontSpec ensembleLettering(const EnsembleConfig& c) {
+    FontSpec f;
+    if (!c.font_name.trimmed().isEmpty())
+        f.name = c.font_name;
+    f.bold = c.font_bold;
+    f.italic = c.font_italic;
+    f.color = QColor(QRgb(quint32(c.font_color) & 0xFFFFFFu));
+    return f;
+}

@@ -4,6 +4,8 @@
 #include <optional>
 #include <QString>
 
+#include "platform/canvas.h"
+
 inline constexpr const char* kMasterEnsembleFileName = "581204.C01";
 // The two source names under which the ensemble names the event's custom paper.
 inline constexpr const char* kCustomSourceName = "CUSTOM PAPER";
@@ -44,3 +46,7 @@ struct EnsembleConfig {
 std::optional<EnsembleConfig> parseEnsembleConfig(const QString& text, QString* error = nullptr);
 // The 13 lines, CR LF ended; the reserved places of lines 7 and 8 are written as 0.
 QString serializeEnsembleConfig(const EnsembleConfig& c);
+
+// The lettering chosen on the wording screen: its font, weight, slant and colour (the size
+// is each printout's own).
+FontSpec ensembleLettering(const EnsembleConfig& c);

@@ -11,13 +11,7 @@ constexpr int kEnvelopeItems[7] = {0, 1, 2, 3, 7, 8, 9};
 } // namespace
 
 FontSpec ensembleFont(const DataModule& dm) {
-    FontSpec font;
-    if (!dm.ensemble.font_name.trimmed().isEmpty())
-        font.name = dm.ensemble.font_name;
-    font.bold = dm.ensemble.font_bold;
-    font.italic = dm.ensemble.font_italic;
-    font.color = QColor(QRgb(quint32(dm.ensemble.font_color) & 0xFFFFFFu));
-    return font;
+    return ensembleLettering(dm.ensemble);
 }
 
 std::vector<LabelTemplate> LabelTemplates_Read(DataModule& dm) {

@@ -25,13 +25,7 @@ QString programHandoverPath(const DataModule& dm) {
 }
 
 FontSpec programLettering(const DataModule& dm) {
-    FontSpec f;
-    if (!dm.ensemble.font_name.trimmed().isEmpty())
-        f.name = dm.ensemble.font_name;
-    f.bold = dm.ensemble.font_bold;
-    f.italic = dm.ensemble.font_italic;
-    f.color = QColor(QRgb(quint32(dm.ensemble.font_color) & 0xFFFFFFu));
-    return f;
+    return ensembleLettering(dm.ensemble);
 }
 
 ProgramPageGeometry programGeometry(const DataModule& dm, const ProgramSession& s, int page) {

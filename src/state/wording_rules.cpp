@@ -254,11 +254,12 @@ TypesetInput wordingTypesetInput(const DataModule& dm) {
     const std::size_t item = std::size_t(std::clamp(st.item, 0, kWordingItemCount - 1));
     in.mode =
         dm.config.TypesetMode[item] == kForceFit ? TypesetMode::ForceFit : TypesetMode::RorUzararo;
-    if (!dm.ensemble.font_name.trimmed().isEmpty())
-        in.letteringFont.name = dm.ensemble.font_name;
-    in.letteringFont.bold = dm.ensemble.font_bold;
-    in.letteringFont.italic = dm.ensemble.font_italic;
-    in.letteringFont.color = QColor(QRgb(quint32(dm.ensemble.font_color) & 0xFFFFFFu));
+    {
+        // The calibrated size stays; the lettering comes from the ensemble.
+        const double points = in.letteringFont.points;
+        in.letteringFont = ensembleLettering(dm.ensemble);
+        in.letteringFont.points = points;
+    }
     in.respondFootnote = dm.ensemble.respond_footnote;
 
     const TextArea* area = currentWordingArea(dm);
