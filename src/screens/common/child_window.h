@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 
 // A screen opened from another one without blocking: it takes its opener's position
@@ -23,5 +24,6 @@ protected:
     virtual bool aboutToClose() { return true; }
 
 private:
-    QWidget* opener_;
+    // The opener may close before this window does; then nothing is shown again.
+    QPointer<QWidget> opener_;
 };
