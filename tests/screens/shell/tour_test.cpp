@@ -88,6 +88,11 @@ int distance(const QPoint& p, const QRect& r) {
 } // namespace
 
 TEST(Tour, RunsToItsEndOnANewInstallationAndComesBack) {
+    // Windows an earlier test in this process left open are not the tour's.
+    QSet<QWidget*> openBefore;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible())
+            openBefore.insert(w);
     NewInstallation f;
     f.start();
     ASSERT_EQ(f.app.ui.countTitled(QStringLiteral("SHOW TOUR GUIDE")), 1);
@@ -153,7 +158,7 @@ TEST(Tour, RunsToItsEndOnANewInstallationAndComesBack) {
     EXPECT_EQ(NewInstallation::disabledChildren(f.master.get()), QStringList());
     EXPECT_EQ(f.master->findChild<TourBalloon*>(), nullptr);
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (w != f.master.get() && w->isVisible())
+        if (w != f.master.get() && w->isVisible() && !openBefore.contains(w))
             ADD_FAILURE() << qPrintable(w->objectName()) << " is still open";
     EXPECT_FALSE(f.app.dm->shell.TourRunning);
     EXPECT_EQ(f.app.dm->shell.PaperStockName, paperBefore) << "the tour changed the paper";
