@@ -254,13 +254,15 @@ void ListPrintSession::askFillBlanks() {
                                  MsgButtons::YesNo) == MsgAnswer::Yes;
 }
 
-std::unique_ptr<PageSource> ListPrintSession::envelopeLabelSource(bool forPrinter,
+std::unique_ptr<PageSource> ListPrintSession::envelopeLabelSource(Output output,
                                                                   Diagnostics* d) const {
+    const bool forPrinter = output != Output::Preview;
     if (itemWithoutLayout())
         return {};
     if (isEnvelopeItem()) {
         EnvelopeSpec e = envelope();
         e.guides = !forPrinter;
+        e.testPrint = output == Output::TestPrint;
         std::vector<EnvelopeContent> contents;
         if (envelopeIsSameForAll(e.item))
             contents.push_back(EnvelopeContent{{}, returnAddressLines(dm_.event), {}});
@@ -279,6 +281,7 @@ std::unique_ptr<PageSource> ListPrintSession::envelopeLabelSource(bool forPrinte
     LabelRun run = labelRunFor(dm_, templates_[std::size_t(labelTemplate())],
                                printItem_ == kReturnAddressLabels, selected_, fillBlanks_);
     run.outlines = !forPrinter;
+    run.testPrint = output == Output::TestPrint;
     return std::make_unique<LabelPages>(std::move(run), d);
 }
 
@@ -373,7 +376,7 @@ void ListPrintSession::refresh() {
     case ReportKind::EnvelopesLabels:
         labelAdvisoryArmed_ = isLabelItem();
         askFillBlanks();
-        source_ = envelopeLabelSource(false, nullptr);
+        source_ = envelopeLabelSource(Output::Preview, nullptr);
         dm_.print.OrientationMode = isEnvelopeItem() ? -1 : 1;
         return;
     case ReportKind::Wordings:
@@ -597,7 +600,7 @@ bool ListPrintSession::print() {
     std::unique_ptr<PageSource> printSource;
     if (kind_ == ReportKind::EnvelopesLabels) {
         labelFontAdvisory();
-        printSource = envelopeLabelSource(true, &runDiagnostics);
+        printSource = envelopeLabelSource(Output::Printer, &runDiagnostics);
         if (!printSource)
             return false;
     }
@@ -655,29 +658,13 @@ bool ListPrintSession::testPrint() {
     }
     GetPrinterShiftAndOrientation(dm_, 1);
     Diagnostics d;
-    std::unique_ptr<PageSource> source = envelopeLabelSource(true, &d);
+    // The outlines show where the envelope or the labels lie once fed.
+    const std::unique_ptr<PageSource> source = envelopeLabelSource(Output::TestPrint, &d);
     if (!source || !source->hasPage(currentPage_))
         return false;
-    // The outlines show where the envelope or the labels lie once fed.
-    if (isEnvelopeItem()) {
-        auto* pages = static_cast<EnvelopePages*>(source.get());
-        EnvelopeSpec e = pages->envelope();
-        e.testPrint = true;
-        std::vector<EnvelopeContent> one;
-        if (envelopeIsSameForAll(e.item))
-            one.push_back(EnvelopeContent{{}, returnAddressLines(dm_.event), {}});
-        else
-            one = envelopeContentsFor(dm_, {selected_[std::size_t(currentPage_ - 1)]});
-        source = std::make_unique<EnvelopePages>(e, one, EnvelopePages::Placement::AsFed,
-                                                 dm_.config.FeedPosition, &d);
-    } else {
-        LabelRun run = static_cast<LabelPages*>(source.get())->run();
-        run.testPrint = true;
-        source = std::make_unique<LabelPages>(run, &d);
-    }
     ListPrintRequest request;
     request.documentTitle = QStringLiteral("Printing Testprint . . .");
-    request.pages = {isEnvelopeItem() ? 1 : currentPage_};
+    request.pages = {currentPage_};
     request.printerShift = QPoint(int(std::lround(dm_.print.PrinterShiftX)),
                                   int(std::lround(dm_.print.PrinterShiftY)));
     BusyGuard busy(dm_.ui);

@@ -107,7 +107,9 @@ public:
 
 private:
     void buildSelection();
-    std::unique_ptr<PageSource> envelopeLabelSource(bool forPrinter, Diagnostics* d) const;
+    // Previews show guides; a test print outlines the envelope or the labels.
+    enum class Output { Preview, Printer, TestPrint };
+    std::unique_ptr<PageSource> envelopeLabelSource(Output output, Diagnostics* d) const;
     bool prepareEnvelopePrinter();
     void tellRunDiagnostics(const Diagnostics& d);
     void labelFontAdvisory();

@@ -343,3 +343,17 @@ TEST(ListPrintSession, ReturnAddressLabelsFillTheSheetAsOftenAsTheGuestsNeed) {
     EXPECT_EQ(pdf.find(QStringLiteral("Linden"), 1).size(), 30);
     EXPECT_EQ(pdf.find(QStringLiteral("Abbot"), 1).size(), 30);
 }
+
+TEST(ListPrintSession, TestPrintIsTheSheetShownAlone) {
+    ListWedding w;
+    ListPrintSession s(w.dm(), ReportKind::EnvelopesLabels);
+    s.choosePrintItem(kAddresseeLabels);
+    w.app.ui.answerNext(MsgAnswer::No);
+    s.refresh();
+    w.pdf.setFilePath(w.app.path(QStringLiteral("labels-test.pdf")));
+    ASSERT_TRUE(s.testPrint());
+    const PdfText pdf = readPdfText(w.pdf.filePath());
+    ASSERT_TRUE(pdf.error.isEmpty()) << pdf.error.toStdString();
+    EXPECT_EQ(pdf.pageCount(), 1);
+    EXPECT_FALSE(pdf.words.isEmpty());
+}
