@@ -4,7 +4,7 @@
 #include "platform/clock.h"
 #include "platform/scripted_ui.h"
 #include "state/data_module.h"
-#include "state/guest_list_file.h"
+#include "state/guests/guest_list_file.h"
 #include "support/sample_guests.h"
 
 #include <benchmark/benchmark.h>

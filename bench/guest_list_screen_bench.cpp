@@ -5,7 +5,7 @@
 #include "platform/scripted_ui.h"
 #include "screens/guests/guest_list_screen.h"
 #include "state/data_module.h"
-#include "state/guest_list_file.h"
+#include "state/guests/guest_list_file.h"
 #include "support/sample_guests.h"
 
 #include <benchmark/benchmark.h>

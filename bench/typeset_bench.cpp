@@ -2,7 +2,7 @@
 // with a two-line footnote on each side, on a real font, in both modes.
 #include "platform/qt_canvas.h"
 #include "platform/scripted_ui.h"
-#include "state/typeset_show.h"
+#include "state/wording/typeset_show.h"
 #include "typeset/typeset_engine.h"
 
 #include <benchmark/benchmark.h>

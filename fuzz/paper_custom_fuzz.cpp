@@ -6,7 +6,7 @@
 #include "platform/clock.h"
 #include "platform/scripted_ui.h"
 #include "state/data_module.h"
-#include "state/paper_store.h"
+#include "state/paper/paper_store.h"
 
 #include <cstddef>
 #include <cstdint>

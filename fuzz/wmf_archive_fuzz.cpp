@@ -5,7 +5,7 @@
 #include "platform/recording_canvas.h"
 #include "platform/scripted_ui.h"
 #include "state/data_module.h"
-#include "state/image_store.h"
+#include "state/paper/image_store.h"
 #include "typeset/picture.h"
 #include "typeset/picture_archive.h"
 

@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Checks that the source folders link in one direction only.
 
-The layers, lowest first: platform -> domain (one folder per subsystem) -> state ->
-screens -> app. A file may include its own folder and the folders its folder is allowed
+The layers, lowest first: platform -> domain (one folder per subsystem) -> state (a core
+and one folder per subsystem) -> screens -> app. A file may include its own folder and the folders its folder is allowed
 to use below; the domain uses no Ui and nothing uses Qt Widgets below the screens. The
 folders must form no cycle. Prints every offending include and exits 1 when one is found.
 
@@ -26,6 +26,20 @@ DOMAIN = {
     "lists": {"event", "guests", "paper", "typeset", "wording", "print"},
     "shell": {"event", "guests", "paper", "typeset", "wording", "print", "backup"},
 }
+# The state layer's subsystems, each with the state subsystems it builds on. Every one
+# may use the state core (src/state/ itself: DataModule and what it holds).
+STATE = {
+    "state/guests": set(),
+    "state/paper": set(),
+    "state/wording": {"state/paper"},
+    "state/print": {"state/paper", "state/wording"},
+    "state/event": {"state/guests", "state/paper"},
+    "state/program": {"state/paper", "state/print", "state/wording"},
+    "state/lists": {"state/print", "state/program", "state/wording"},
+    "state/backup": {"state/event", "state/guests", "state/paper"},
+    "state/shell": {"state/event", "state/guests", "state/paper", "state/wording",
+                    "state/print", "state/program", "state/lists", "state/backup"},
+}
 # Platform headers the domain may not use: it reports, it does not talk to the user.
 DOMAIN_FORBIDDEN = {"platform/ui.h", "platform/scripted_ui.h"}
 # Qt headers that belong to Widgets or PrintSupport.
@@ -39,10 +53,11 @@ INCLUDE = re.compile(r'^\s*#\s*include\s+([<"])([^>"]+)[>"]')
 
 
 def folder_of(rel: pathlib.PurePosixPath) -> str:
-    """The folder a file belongs to: src/<folder>, or src/screens/<subsystem>."""
+    """The folder a file belongs to: src/<folder>, or src/<layer>/<subsystem> for the
+    state and the screens."""
     parts = rel.parts
-    if parts[0] == "screens" and len(parts) > 2:
-        return "screens/" + parts[1]
+    if parts[0] in ("screens", "state") and len(parts) > 2:
+        return parts[0] + "/" + parts[1]
     return parts[0]
 
 
@@ -54,7 +69,9 @@ def allowed(src: str) -> set:
         return PLATFORM | DOMAIN[src]
     if src == "state":
         return PLATFORM | set(DOMAIN)
-    below_screens = PLATFORM | set(DOMAIN) | {"state"}
+    if src in STATE:
+        return PLATFORM | set(DOMAIN) | {"state"} | STATE[src]
+    below_screens = PLATFORM | set(DOMAIN) | {"state"} | set(STATE)
     if src == "screens/common":
         return below_screens
     if src == "screens/shell":  # the main screen opens every other screen

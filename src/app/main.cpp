@@ -5,8 +5,8 @@
 #include "screens/common/qt_printer.h"
 #include "screens/common/qt_ui.h"
 #include "screens/shell/master_screen.h"
-#include "state/command_line.h"
 #include "state/data_module.h"
+#include "state/shell/command_line.h"
 
 #include <cstdio>
 #include <QApplication>

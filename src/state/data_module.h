@@ -9,7 +9,7 @@
 #include "print/print_state.h"
 #include "shell/config.h"
 #include "shell/shell_state.h"
-#include "state/wording_session.h"
+#include "state/wording_state.h"
 #include "typeset/image_container.h"
 
 #include <functional>

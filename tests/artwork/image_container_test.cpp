@@ -1,7 +1,7 @@
 #include "test_support.h"
 
 #include "platform/fake_printer.h"
-#include "state/image_store.h"
+#include "state/paper/image_store.h"
 #include "typeset/image_container.h"
 #include "typeset/picture_archive.h"
 #include "typeset/wmf_writer.h"

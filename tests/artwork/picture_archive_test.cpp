@@ -1,7 +1,7 @@
 #include "test_support.h"
 
 #include "platform/binary_io.h"
-#include "state/image_store.h"
+#include "state/paper/image_store.h"
 #include "typeset/picture_archive.h"
 
 #include <gtest/gtest.h>

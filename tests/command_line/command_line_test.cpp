@@ -4,8 +4,8 @@
 #include "pdf_text.h"
 #include "platform/single_instance.h"
 #include "qstring_print.h"
-#include "state/command_line.h"
-#include "state/export_kinds.h"
+#include "state/shell/command_line.h"
+#include "state/shell/export_kinds.h"
 #include "test_support.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "event/event_data.h"
 #include "event/event_type.h"
-#include "state/event_store.h"
+#include "state/event/event_store.h"
 #include "support/event_type_fixtures.h"
 #include "support/test_support.h"
 

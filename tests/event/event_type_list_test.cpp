@@ -1,5 +1,5 @@
 #include "platform/binary_io.h"
-#include "state/event_types_get.h"
+#include "state/event/event_types_get.h"
 
 #include "event_type_fixtures.h"
 #include "test_support.h"

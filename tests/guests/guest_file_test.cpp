@@ -1,7 +1,7 @@
 #include "guests/guest_file.h"
 #include "qstring_print.h"
-#include "state/guest_list_file.h"
-#include "state/main_actions.h"
+#include "state/guests/guest_list_file.h"
+#include "state/shell/main_actions.h"
 #include "support/test_support.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #include "guests/guest_file.h"
 #include "guests/guest_list_transfer.h"
 #include "qstring_print.h"
-#include "state/guest_list_csv.h"
-#include "state/guest_list_file.h"
+#include "state/guests/guest_list_csv.h"
+#include "state/guests/guest_list_file.h"
 #include "support/test_support.h"
 
 #include <gtest/gtest.h>

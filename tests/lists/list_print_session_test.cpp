@@ -1,6 +1,6 @@
 #include "platform/fake_printer.h"
 #include "platform/pdf_printer.h"
-#include "state/list_print_session.h"
+#include "state/lists/list_print_session.h"
 #include "wording/wording_file.h"
 
 #include "event_type_fixtures.h"

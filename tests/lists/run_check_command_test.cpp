@@ -1,5 +1,5 @@
 #include "layout_fixtures.h"
-#include "state/run_check_procedures.h"
+#include "state/lists/run_check_procedures.h"
 #include "test_support.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "paper/cards_file.h"
 
-#include "state/paper_store.h"
+#include "state/paper/paper_store.h"
 #include "test_support.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 #include "paper/catalogue.h"
 #include "paper/ensemble_config.h"
 #include "platform/twips.h"
-#include "state/paper_store.h"
+#include "state/paper/paper_store.h"
 
 #include "paper_fixtures.h"
 #include "test_support.h"

@@ -3,9 +3,9 @@
 #include "shell/config.h"
 #include "state/config_store.h"
 #include "state/ensemble_buttons.h"
-#include "state/main_actions.h"
-#include "state/paper_store.h"
-#include "state/startup.h"
+#include "state/paper/paper_store.h"
+#include "state/shell/main_actions.h"
+#include "state/shell/startup.h"
 
 #include "event_type_fixtures.h"
 #include "test_support.h"

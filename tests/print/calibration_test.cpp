@@ -6,7 +6,7 @@
 #include "print/calibration_sheet.h"
 #include "print/print_job.h"
 #include "print_fixtures.h"
-#include "state/calibration_store.h"
+#include "state/print/calibration_store.h"
 #include "test_support.h"
 
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "platform/fake_printer.h"
 #include "print_fixtures.h"
-#include "state/print_paper.h"
+#include "state/print/print_paper.h"
 #include "test_support.h"
 
 #include <gtest/gtest.h>

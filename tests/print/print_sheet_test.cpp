@@ -1,6 +1,6 @@
 #include "platform/fake_printer.h"
 #include "print_fixtures.h"
-#include "state/print_run.h"
+#include "state/print/print_run.h"
 #include "state/printer_checks.h"
 #include "test_support.h"
 

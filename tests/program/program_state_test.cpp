@@ -2,10 +2,10 @@
 #include "platform/fake_printer.h"
 #include "platform/pdf_printer.h"
 #include "qstring_print.h"
-#include "state/event_types_get.h"
-#include "state/paper_startup.h"
-#include "state/program_editor.h"
-#include "state/program_print.h"
+#include "state/event/event_types_get.h"
+#include "state/paper/paper_startup.h"
+#include "state/program/program_editor.h"
+#include "state/program/program_print.h"
 #include "test_support.h"
 
 #include <cstdio>

@@ -1,8 +1,8 @@
 #include "platform/app_folder.h"
 #include "shell/config.h"
 #include "state/config_store.h"
-#include "state/event_types_get.h"
-#include "state/startup.h"
+#include "state/event/event_types_get.h"
+#include "state/shell/startup.h"
 
 #include "event_type_fixtures.h"
 #include "test_support.h"

@@ -8,9 +8,9 @@
 #include "platform/atomic_file.h"
 #include "shell/config.h"
 #include "state/config_store.h"
-#include "state/event_store.h"
-#include "state/guest_list_file.h"
-#include "state/paper_store.h"
+#include "state/event/event_store.h"
+#include "state/guests/guest_list_file.h"
+#include "state/paper/paper_store.h"
 #include "wording/wording_file.h"
 
 #include "test_support.h"

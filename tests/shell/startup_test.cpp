@@ -3,7 +3,7 @@
 #include "shell/main_buttons.h"
 #include "state/config_store.h"
 #include "state/ensemble_buttons.h"
-#include "state/startup.h"
+#include "state/shell/startup.h"
 
 #include "event_type_fixtures.h"
 #include "test_support.h"

@@ -2,7 +2,7 @@
 
 #include "platform/recording_canvas.h"
 #include "platform/scripted_ui.h"
-#include "state/typeset_show.h"
+#include "state/wording/typeset_show.h"
 #include "typeset_fixtures.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 #include "platform/recording_canvas.h"
 #include "platform/scripted_ui.h"
 #include "platform/text_measure.h"
-#include "state/typeset_show.h"
+#include "state/wording/typeset_show.h"
 #include "typeset/typeset_engine.h"
 #include "typeset_fixtures.h"
 

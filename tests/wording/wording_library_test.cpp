@@ -1,6 +1,6 @@
 #include "platform/binary_io.h"
 #include "platform/scripted_ui.h"
-#include "state/library_load.h"
+#include "state/wording/library_load.h"
 #include "wording/wording_library.h"
 
 #include <gtest/gtest.h>

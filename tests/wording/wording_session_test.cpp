@@ -1,10 +1,10 @@
 #include "library_fixtures.h"
 #include "paper/ensemble_config.h"
 #include "platform/text_files.h"
-#include "state/old_wordings.h"
-#include "state/paper_store.h"
-#include "state/startup.h"
-#include "state/wording_session.h"
+#include "state/paper/paper_store.h"
+#include "state/shell/startup.h"
+#include "state/wording/old_wordings.h"
+#include "state/wording/wording_session.h"
 #include "test_support.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 #include "platform/help_file.h"
 #include "screens/common/help_window.h"
 
-#include "state/backup_procedures.h"
+#include "state/backup/backup_procedures.h"
 #include "state/data_module.h"
 
 #include <QCheckBox>

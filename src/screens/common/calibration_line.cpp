@@ -1,7 +1,7 @@
 #include "screens/common/calibration_line.h"
 
-#include "state/calibration_store.h"
 #include "state/data_module.h"
+#include "state/print/calibration_store.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -2,7 +2,7 @@
 
 #include "lists/envelope_drawing.h"
 #include "lists/label_templates.h"
-#include "state/run_check_procedures.h"
+#include "state/lists/run_check_procedures.h"
 
 #include <functional>
 #include <QDialog>

@@ -4,7 +4,7 @@
 #include "platform/twips.h"
 #include "screens/common/help_window.h"
 #include "state/data_module.h"
-#include "state/event_store.h"
+#include "state/event/event_store.h"
 
 #include <cmath>
 #include <QEvent>

@@ -6,7 +6,7 @@
 #include "screens/common/button_widget.h"
 #include "screens/common/help_window.h"
 #include "state/data_module.h"
-#include "state/event_selector_procedures.h"
+#include "state/event/event_selector_procedures.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "guests/guest_csv.h"
-#include "state/guest_list_csv.h"
+#include "state/guests/guest_list_csv.h"
 
 #include <QDialog>
 #include <vector>

@@ -9,8 +9,8 @@
 #include "screens/guests/guest_import_dialog.h"
 #include "screens/guests/individual_names_widget.h"
 #include "state/data_module.h"
-#include "state/guest_list_csv.h"
-#include "state/guest_list_file.h"
+#include "state/guests/guest_list_csv.h"
+#include "state/guests/guest_list_file.h"
 
 #include <optional>
 #include <QButtonGroup>

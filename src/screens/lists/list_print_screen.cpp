@@ -10,8 +10,8 @@
 #include "screens/lists/envelope_feed_panel.h"
 #include "screens/lists/page_preview.h"
 #include "state/data_module.h"
+#include "state/lists/run_check_procedures.h"
 #include "state/printer_checks.h"
-#include "state/run_check_procedures.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

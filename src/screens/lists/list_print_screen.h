@@ -4,7 +4,7 @@
 
 #include "lists/list_kinds.h"
 #include "screens/common/child_window.h"
-#include "state/list_print_session.h"
+#include "state/lists/list_print_session.h"
 
 class CalibrationLine;
 class DataModule;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "screens/common/child_window.h"
-#include "state/custom_paper_editor.h"
+#include "state/paper/custom_paper_editor.h"
 
 #include <array>
 

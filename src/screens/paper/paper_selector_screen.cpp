@@ -9,7 +9,7 @@
 #include "screens/paper/custom_paper_screen.h"
 #include "screens/paper/paper_pictures.h"
 #include "state/data_module.h"
-#include "state/paper_printouts.h"
+#include "state/paper/paper_printouts.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "screens/common/child_window.h"
-#include "state/paper_selector.h"
+#include "state/paper/paper_selector.h"
 
 #include <array>
 #include <QVector>

@@ -6,8 +6,8 @@
 #include "platform/qt_canvas.h"
 #include "platform/ui.h"
 #include "screens/common/button_widget.h"
-#include "state/calibration_store.h"
 #include "state/data_module.h"
+#include "state/print/calibration_store.h"
 
 #include <QButtonGroup>
 #include <QComboBox>

@@ -13,7 +13,7 @@
 #include "screens/print/full_preview_dialog.h"
 #include "screens/print/sheet_preview_widget.h"
 #include "state/data_module.h"
-#include "state/print_run.h"
+#include "state/print/print_run.h"
 #include "state/printer_checks.h"
 #include "wording/wording_line.h"
 

@@ -2,7 +2,7 @@
 
 #include "print/feed.h"
 #include "screens/common/child_window.h"
-#include "state/print_paper.h"
+#include "state/print/print_paper.h"
 
 #include <array>
 #include <functional>

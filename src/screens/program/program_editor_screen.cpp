@@ -9,7 +9,7 @@
 #include "screens/program/program_page_widget.h"
 #include "screens/program/program_print_screen.h"
 #include "state/data_module.h"
-#include "state/image_store.h"
+#include "state/paper/image_store.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

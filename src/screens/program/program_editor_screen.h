@@ -2,7 +2,7 @@
 
 #include "platform/canvas.h"
 #include "screens/common/child_window.h"
-#include "state/program_editor.h"
+#include "state/program/program_editor.h"
 #include "state/usage_log.h"
 
 #include <array>

@@ -8,7 +8,7 @@
 #include "screens/common/help_window.h"
 #include "state/data_module.h"
 #include "state/printer_checks.h"
-#include "state/program_editor.h"
+#include "state/program/program_editor.h"
 
 #include <cmath>
 #include <QButtonGroup>

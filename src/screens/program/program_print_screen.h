@@ -2,7 +2,7 @@
 
 #include "platform/canvas.h"
 #include "screens/common/child_window.h"
-#include "state/program_print.h"
+#include "state/program/program_print.h"
 
 #include <array>
 #include <functional>

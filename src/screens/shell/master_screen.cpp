@@ -20,8 +20,8 @@
 #include "screens/shell/tour_driver.h"
 #include "screens/wording/wording_screen.h"
 #include "state/data_module.h"
-#include "state/main_actions.h"
-#include "state/startup.h"
+#include "state/shell/main_actions.h"
+#include "state/shell/startup.h"
 
 #include <QApplication>
 #include <QCloseEvent>

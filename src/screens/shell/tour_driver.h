@@ -1,6 +1,6 @@
 #pragma once
 
-#include "state/tour_run.h"
+#include "state/shell/tour_run.h"
 
 #include <QObject>
 #include <QPointer>

@@ -5,7 +5,7 @@
 #include "platform/ui.h"
 #include "state/data_module.h"
 #include "state/diagnostics_tell.h"
-#include "state/wording_rules.h"
+#include "state/wording/wording_rules.h"
 #include "typeset/typeset_engine.h"
 #include "wording/tags.h"
 #include "wording/wording_edit_rules.h"

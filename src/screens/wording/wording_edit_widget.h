@@ -1,6 +1,6 @@
 #pragma once
 
-#include "state/wording_session.h"
+#include "state/wording/wording_session.h"
 
 #include <array>
 #include <QWidget>

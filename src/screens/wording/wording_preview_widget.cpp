@@ -4,7 +4,7 @@
 #include "platform/twips.h"
 #include "platform/ui.h"
 #include "screens/wording/typeset_preview.h"
-#include "state/typeset_show.h"
+#include "state/wording/typeset_show.h"
 #include "typeset/image_container.h"
 
 #include <cmath>

@@ -10,10 +10,10 @@
 #include "screens/wording/wording_edit_widget.h"
 #include "screens/wording/wording_preview_widget.h"
 #include "state/data_module.h"
-#include "state/image_store.h"
-#include "state/paper_store.h"
+#include "state/paper/image_store.h"
+#include "state/paper/paper_store.h"
 #include "state/usage_log.h"
-#include "state/wording_rules.h"
+#include "state/wording/wording_rules.h"
 #include "typeset/image_container.h"
 
 #include <cmath>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "screens/common/child_window.h"
-#include "state/wording_browser.h"
-#include "state/wording_session.h"
+#include "state/wording/wording_browser.h"
+#include "state/wording/wording_session.h"
 
 #include <array>
 #include <functional>

@@ -2,9 +2,9 @@
 #include "screens/common/help_window.h"
 #include "screens/shell/master_screen.h"
 #include "state/config_store.h"
-#include "state/event_store.h"
-#include "state/guest_list_file.h"
-#include "state/paper_startup.h"
+#include "state/event/event_store.h"
+#include "state/guests/guest_list_file.h"
+#include "state/paper/paper_startup.h"
 
 #include "event_type_fixtures.h"
 #include "test_support.h"

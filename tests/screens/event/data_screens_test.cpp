@@ -6,8 +6,8 @@
 #include "screens/event/names_screen.h"
 #include "screens/shell/master_screen.h"
 #include "shell/config.h"
-#include "state/event_store.h"
-#include "state/startup.h"
+#include "state/event/event_store.h"
+#include "state/shell/startup.h"
 #include "support/event_type_fixtures.h"
 #include "support/test_support.h"
 

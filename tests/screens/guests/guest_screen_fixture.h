@@ -3,7 +3,7 @@
 #include "event_type_fixtures.h"
 #include "qstring_print.h"
 #include "screens/guests/guest_list_screen.h"
-#include "state/guest_list_file.h"
+#include "state/guests/guest_list_file.h"
 #include "support/test_support.h"
 
 #include <gtest/gtest.h>

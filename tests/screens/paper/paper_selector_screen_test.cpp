@@ -9,9 +9,9 @@
 #include "screens/paper/custom_paper_screen.h"
 #include "screens/paper/paper_selector_screen.h"
 #include "screens/shell/master_screen.h"
-#include "state/paper_printouts.h"
-#include "state/paper_store.h"
-#include "state/print_run.h"
+#include "state/paper/paper_printouts.h"
+#include "state/paper/paper_store.h"
+#include "state/print/print_run.h"
 
 #include "pdf_text.h"
 #include "qstring_print.h"

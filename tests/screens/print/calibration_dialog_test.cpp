@@ -3,7 +3,7 @@
 #include "print/calibration_sheet.h"
 #include "screens/print/calibration_dialog.h"
 #include "screens/print/print_paper_screen.h"
-#include "state/calibration_store.h"
+#include "state/print/calibration_store.h"
 #include "test_support.h"
 
 #include <functional>

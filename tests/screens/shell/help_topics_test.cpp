@@ -15,7 +15,7 @@
 #include "screens/print/full_preview_dialog.h"
 #include "screens/program/program_editor_screen.h"
 #include "screens/shell/master_screen.h"
-#include "state/run_check_procedures.h"
+#include "state/lists/run_check_procedures.h"
 
 #include "test_support.h"
 

@@ -5,8 +5,8 @@
 #include "screens/shell/master_screen.h"
 #include "shell/config.h"
 #include "state/config_store.h"
-#include "state/guest_list_file.h"
-#include "state/print_run.h"
+#include "state/guests/guest_list_file.h"
+#include "state/print/print_run.h"
 
 #include "event_type_fixtures.h"
 #include "sheet_expectations.h"

@@ -4,9 +4,9 @@
 #include "platform/text_files.h"
 #include "screens/wording/wording_preview_widget.h"
 #include "screens/wording/wording_screen.h"
-#include "state/main_actions.h"
-#include "state/paper_startup.h"
-#include "state/wording_rules.h"
+#include "state/paper/paper_startup.h"
+#include "state/shell/main_actions.h"
+#include "state/wording/wording_rules.h"
 #include "test_support.h"
 
 #include <functional>

@@ -1,0 +1,226 @@
+#include "state/event/event_selector_procedures.h"
+
+#include "event/event_data.h"
+#include "event/event_files.h"
+#include "guests/guest_list_transfer.h"
+#include "platform/atomic_file.h"
+#include "platform/text_files.h"
+#include "platform/ui.h"
+#include "state/config_store.h"
+#include "state/data_module.h"
+#include "state/ensemble_buttons.h"
+#include "state/event/event_store.h"
+#include "state/event/event_types_get.h"
+#include "state/guests/guest_list_file.h"
+#include "state/paper/paper_startup.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+// As the guest list reader allows.
+constexpr qint64 kMaxGuestFileBytes = 16 * 1024 * 1024;
+
+QString fileOf(const DataModule& dm, const char* letter, int typeNumber) {
+    return EventFile_Name(dm.folder, QString::fromLatin1(letter), typeNumber,
+                          dm.config.EventNumber);
+}
+
+struct ListFile {
+    GuestListGlance glance;
+    GuestFileContent content;
+};
+
+// Read as it stands: no repair, no message, no rewrite, whichever event it belongs to.
+ListFile readListFile(const QString& path) {
+    ListFile f;
+    const bool present = QFileInfo::exists(path);
+    const std::optional<QString> text =
+        present ? readTextFile(path, kMaxGuestFileBytes) : std::nullopt;
+    f.glance = glanceGuestFile(text, present);
+    if (f.glance.state == GuestListGlance::State::Read)
+        f.content = parseGuestFile(*text);
+    return f;
+}
+
+// An event type that has none of its event's files has not been begun: it starts
+// without the messages meant for lost files.
+bool eventBegun(const DataModule& dm, int typeNumber) {
+    for (const char* letter : {"E", "G", "W", "C", "U"})
+        if (QFileInfo::exists(fileOf(dm, letter, typeNumber)))
+            return true;
+    return false;
+}
+
+void makeCurrent(DataModule& dm, int typeNumber) {
+    dm.config.EventTypeNumber = qint16(typeNumber);
+    dm.shell.TypeCode = dm.typeCode();
+    dm.shell.EventSuffix = dm.eventSuffix();
+}
+
+} // namespace
+
+GuestListGlance EventSelector_GlanceList(const DataModule& dm, int typeNumber) {
+    return readListFile(fileOf(dm, "G", typeNumber)).glance;
+}
+
+std::optional<EventSelector> EventSelector_Load(DataModule& dm) {
+    BusyGuard busy(dm.ui);
+    const EventTypeList list = EventTypes_ReadList(dm);
+    if (!list.productOk) {
+        EventTypes_ReinstallMessage(dm, MsgIcon::None);
+        dm.ui.terminate(QStringLiteral("event-type list invalid"));
+        return std::nullopt;
+    }
+    if (!list.complete || list.types.isEmpty()) {
+        EventTypes_ReinstallMessage(dm, MsgIcon::Critical);
+        if (list.types.isEmpty())
+            return std::nullopt;
+    }
+
+    QVector<SelectorEvent> events;
+    for (const EventType& t : list.types) {
+        SelectorEvent e;
+        e.number = t.number();
+        e.code = t.code;
+        e.typeName = t.name;
+        const QString eventFile = fileOf(dm, "E", e.number);
+        if (const auto text = readTextFile(eventFile, kMaxEventFileBytes)) {
+            EventRecord ignored;
+            e.eventName = parseEventData(*text, ignored).name;
+        }
+        e.list = EventSelector_GlanceList(dm, e.number);
+        events << e;
+    }
+    return EventSelector(std::move(events), dm.config.EventTypeNumber);
+}
+
+SelectorDone EventSelector_Done(DataModule& dm, const EventSelector& selector,
+                                const QString& typedName,
+                                const std::function<void(const QString&)>& status) {
+    auto show = [&](const QString& text) {
+        if (status)
+            status(text);
+        dm.ui.pump();
+    };
+    const SelectorEvent& chosen = selector.chosen();
+    const SelectorEvent* source = selector.source();
+    const GuestListAction action = selector.action();
+    const QString name = storedEventName(typedName);
+
+    // The files as they are now, not as they were when the selector opened.
+    const QString targetPath = fileOf(dm, "G", chosen.number);
+    const ListFile target = readListFile(targetPath);
+    ListFile copied;
+    if (action == GuestListAction::Copy)
+        copied = readListFile(fileOf(dm, "G", source->number));
+    const QString mark = QString::fromLatin1(kReplacedListMark);
+    const SelectorDonePlan plan = planSelectorDone(
+        action, name.isEmpty() ? chosen.typeName : name, target.glance,
+        source ? source->typeName : QString(), copied.glance, keptFileName(targetPath, mark));
+    if (!plan.refusal.isEmpty()) {
+        dm.ui.message(plan.refusal, QStringLiteral("COPY GUEST LIST"), MsgIcon::Exclamation,
+                      MsgButtons::Ok);
+        return SelectorDone::StayOpen;
+    }
+    if (!plan.question.isEmpty() &&
+        dm.ui.message(plan.question, plan.questionTitle, MsgIcon::Critical, MsgButtons::YesNo) !=
+            MsgAnswer::Yes)
+        return SelectorDone::StayOpen;
+
+    BusyGuard busy(dm.ui);
+    if (plan.keepOldList && keepFileBeside(targetPath, mark).isEmpty()) {
+        dm.ui.message(
+            QStringLiteral("The ") + chosen.typeName +
+                QStringLiteral(" Guest List could not be kept as") + kCr +
+                QDir::toNativeSeparators(keptFileName(targetPath, mark)) + kCr +
+                QStringLiteral("so it has not been replaced. Nothing has been "
+                               "changed.") +
+                kCr + kCr + QStringLiteral("Check that the disk is not full or write-protected."),
+            QStringLiteral("GUEST LIST NOT REPLACED"), MsgIcon::Exclamation, MsgButtons::Ok);
+        return SelectorDone::StayOpen;
+    }
+
+    const bool begun = eventBegun(dm, chosen.number);
+    const bool typeChanges = chosen.number != dm.config.EventTypeNumber;
+    const qint16 previousType = dm.config.EventTypeNumber;
+    const QString previousName = dm.config.EventName;
+    const GuestList previousGuests = dm.guests;
+    dm.config.EventName = name;
+
+    // A new event's own list is a fresh one, not a lost file to be rebuilt.
+    const bool fresh =
+        action == GuestListAction::Clear || (action == GuestListAction::Use && !begun);
+    switch (action) {
+    case GuestListAction::Use:
+        if (begun) {
+            makeCurrent(dm, chosen.number);
+            show(QStringLiteral("LOADING GUEST LIST"));
+            GuestList_Read(dm);
+            break;
+        }
+        [[fallthrough]];
+    case GuestListAction::Clear:
+    case GuestListAction::Copy:
+        if (fresh) {
+            makeCurrent(dm, chosen.number);
+            show(QStringLiteral("CLEARING GUEST LIST"));
+            dm.guests.records = clearedGuestList();
+        } else {
+            show(QStringLiteral("LOADING GUEST LIST"));
+            std::vector<GuestRecord> guests = guestsForCopy(copied.content);
+            show(QStringLiteral("SAVING NEW GUEST LIST"));
+            makeCurrent(dm, chosen.number);
+            dm.guests.records = std::move(guests);
+        }
+        dm.guests.current_guest = 1;
+        if (!GuestList_Write(dm)) {
+            // Told by the writer; the event stays the one it was.
+            makeCurrent(dm, previousType);
+            dm.config.EventName = previousName;
+            dm.guests = previousGuests;
+            return SelectorDone::StayOpen;
+        }
+        break;
+    }
+    if (typeChanges)
+        dm.guests.current_guest = 1;
+
+    dm.shell.PaperStockFailed = false;
+    // Another event's names and dates are no part of this one, even where its file
+    // cannot be read in full.
+    if (typeChanges)
+        dm.event = EventRecord{};
+    if (!begun) {
+        QDir().mkpath(dm.folder.data());
+        EventData_Put(dm);
+    }
+    if (!EventData_Get(dm))
+        return SelectorDone::Switched;
+    if (dm.config.EventName != name) {
+        dm.config.EventName = name;
+        EventData_Put(dm);
+    }
+
+    // The chosen event's ensemble file and paper stock; the main screen's buttons then
+    // follow that paper, not the one the previous event used.
+    PaperStock_Load(dm, !begun);
+    if (dm.ui.terminated())
+        return SelectorDone::Switched;
+    EnsembleButtons_Update(dm);
+    dm.shell.buttons.eventFrameCaption = dm.eventType.name + QStringLiteral(" . . .");
+    if (dm.mainButtonsChanged)
+        dm.mainButtonsChanged();
+    return SelectorDone::Switched;
+}
+
+void EventSelector_Cancel(DataModule& dm) {
+    EnsembleButtons_Update(dm);
+}
+
+void EventSelector_Close(DataModule& dm, QPoint positionTwips) {
+    dm.config.WindowLeft = positionTwips.x();
+    dm.config.WindowTop = positionTwips.y();
+    Config_Put(dm.config, dm.folder, dm.ui);
+}

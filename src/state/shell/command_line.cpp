@@ -1,0 +1,458 @@
+#include "state/shell/command_line.h"
+
+#include "platform/app_folder.h"
+#include "platform/clock.h"
+#include "platform/pdf_printer.h"
+#include "platform/scripted_ui.h"
+#include "platform/single_instance.h"
+#include "state/data_module.h"
+#include "state/guests/guest_list_csv.h"
+#include "state/guests/guest_list_file.h"
+#include "state/lists/run_check_procedures.h"
+#include "state/shell/export_kinds.h"
+#include "state/shell/startup.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <optional>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
+#include <QTextStream>
+
+namespace {
+
+constexpr int kFailed = 1;
+constexpr int kUsage = 2;
+// Rows whose problems a failed guest file lists; the rest are counted.
+constexpr int kProblemsListed = 10;
+
+struct Options {
+    bool help = false;
+    QString exportKind;
+    QString output;
+    QString folder;
+    QString guests;
+    QString importGuests;
+    QString check;
+    std::optional<GuestImportMode> importMode;
+};
+
+struct Failure {
+    int status = kFailed;
+    QString text;
+};
+
+const QStringList kValueOptions{QStringLiteral("--export"),        QStringLiteral("--output"),
+                                QStringLiteral("--folder"),        QStringLiteral("--guests"),
+                                QStringLiteral("--import-guests"), QStringLiteral("--check")};
+
+std::optional<Failure> parse(const QStringList& arguments, Options& o) {
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        QString arg = arguments[i];
+        QString value;
+        bool hasValue = false;
+        if (const qsizetype eq = arg.indexOf(u'=');
+            arg.startsWith(QStringLiteral("--")) && eq > 0) {
+            value = arg.mid(eq + 1);
+            arg = arg.left(eq);
+            hasValue = true;
+        }
+        if (arg == u"--help" || arg == u"-h") {
+            o.help = true;
+            continue;
+        }
+        if (arg == u"--add" || arg == u"--replace") {
+            o.importMode = arg == u"--add" ? GuestImportMode::Add : GuestImportMode::Replace;
+            continue;
+        }
+        if (!kValueOptions.contains(arg))
+            return Failure{kUsage, arg.startsWith(u'-')
+                                       ? QStringLiteral("unknown option %1").arg(arg)
+                                       : QStringLiteral("unexpected argument %1").arg(arg)};
+        if (!hasValue) {
+            if (i + 1 >= arguments.size())
+                return Failure{kUsage, QStringLiteral("%1 needs a value").arg(arg)};
+            value = arguments[++i];
+        }
+        if (value.isEmpty())
+            return Failure{kUsage, QStringLiteral("%1 needs a value").arg(arg)};
+        QString* target = arg == u"--export"   ? &o.exportKind
+                          : arg == u"--output" ? &o.output
+                          : arg == u"--folder" ? &o.folder
+                          : arg == u"--guests" ? &o.guests
+                          : arg == u"--check"  ? &o.check
+                                               : &o.importGuests;
+        if (!target->isEmpty())
+            return Failure{kUsage, QStringLiteral("%1 is given twice").arg(arg)};
+        *target = value;
+    }
+    if (o.help)
+        return std::nullopt;
+    if (o.exportKind.isEmpty() && o.importGuests.isEmpty() && o.check.isEmpty())
+        return Failure{kUsage,
+                       QStringLiteral("nothing to do: give --export, --check or --import-guests")};
+    if (!o.check.isEmpty() && (!o.exportKind.isEmpty() || !o.importGuests.isEmpty()))
+        return Failure{kUsage, QStringLiteral("--check goes alone (with --guests and --folder)")};
+    if (!o.exportKind.isEmpty() && o.output.isEmpty())
+        return Failure{kUsage, QStringLiteral("--export needs --output FILE.pdf")};
+    if (o.exportKind.isEmpty() && !o.output.isEmpty())
+        return Failure{kUsage, QStringLiteral("--output belongs to --export")};
+    if (!o.output.isEmpty() && !o.output.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
+        return Failure{kUsage,
+                       QStringLiteral("the output file must be a .pdf file: %1").arg(o.output)};
+    if (!o.guests.isEmpty() && o.exportKind.isEmpty() && o.check.isEmpty())
+        return Failure{kUsage, QStringLiteral("--guests belongs to --export or --check")};
+    if (!o.guests.isEmpty() && !o.importGuests.isEmpty())
+        return Failure{kUsage, QStringLiteral("--guests and --import-guests cannot go together: "
+                                              "--guests leaves the event's list as it is")};
+    if (o.importMode && o.importGuests.isEmpty())
+        return Failure{kUsage, QStringLiteral("--add and --replace belong to --import-guests")};
+    return std::nullopt;
+}
+
+QString oneLine(QString text) {
+    text.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    text.replace(u'\n', u' ');
+    return text.simplified();
+}
+
+// What the program would have shown in message boxes, for a failure's explanation.
+QStringList toldMessages(const ScriptedUi& ui) {
+    QStringList out;
+    for (const ScriptedUi::Message& m : ui.messages) {
+        if (m.icon == MsgIcon::Information || m.icon == MsgIcon::None)
+            continue;
+        const QString line = oneLine(m.title) + QStringLiteral(": ") + oneLine(m.text);
+        if (!out.contains(line))
+            out.push_back(line);
+    }
+    return out;
+}
+
+std::optional<Failure> checkExportKind(const QString& name) {
+    const ExportKind* kind = findExportKind(name);
+    if (!kind)
+        return Failure{kUsage, QStringLiteral("there is no printout called \"%1\"; orvella --help "
+                                              "lists them")
+                                   .arg(name)};
+    if (!kind->print)
+        return Failure{kFailed, QStringLiteral("%1 cannot be printed from the command line in "
+                                               "this version of Orvella")
+                                    .arg(kind->description)};
+    return std::nullopt;
+}
+
+bool holdsInstallationFiles(const QString& dir) {
+    return QFileInfo::exists(
+        QDir(dir).filePath(QString::fromLatin1(kProductNumberText) + QStringLiteral(".ldr")));
+}
+
+std::optional<Failure> chooseFolder(const Options& o, const CommandLineFolders& f, AppFolder& out) {
+    if (o.folder.isEmpty()) {
+        out = AppFolder_Locate(f.executableDir, f.userDataDir, f.installedDataDir);
+        return std::nullopt;
+    }
+    const QFileInfo info(o.folder);
+    if (!info.isDir())
+        return Failure{kFailed, QStringLiteral("there is no folder %1").arg(o.folder)};
+    const QString root = info.absoluteFilePath();
+    if (!QFileInfo::exists(QDir(root).filePath(QString::fromLatin1(kConfigFileName))))
+        return Failure{kFailed, QStringLiteral("%1 is not an Orvella folder: it has no settings "
+                                               "file %2")
+                                    .arg(root, QString::fromLatin1(kConfigFileName))};
+    if (holdsInstallationFiles(root))
+        out = AppFolder(root);
+    else
+        out = AppFolder(root, holdsInstallationFiles(f.executableDir) ? f.executableDir
+                                                                      : f.installedDataDir);
+    return std::nullopt;
+}
+
+// The guests of a CSV file under the suggested mapping, or why they cannot be taken.
+std::optional<Failure> planFromFile(const QString& path, int room, GuestImportPlan& plan,
+                                    std::vector<GuestColumn>* columns = nullptr) {
+    const CsvTable table = GuestCsv_ReadFile(path);
+    if (!table.ok)
+        return Failure{kFailed, QStringLiteral("%1: %2").arg(path, table.error)};
+    const std::vector<GuestColumn> mapping = suggestGuestColumns(table.header);
+    if (columns)
+        *columns = mapping;
+    plan = planGuestImport(table, mapping, room);
+    QStringList why = plan.mappingProblems;
+    int listed = 0;
+    for (const GuestImportRow& row : plan.rows) {
+        if (row.problems.isEmpty())
+            continue;
+        if (listed++ < kProblemsListed)
+            why.push_back(QStringLiteral("line %1: %2")
+                              .arg(row.line)
+                              .arg(row.problems.join(QStringLiteral("; "))));
+    }
+    if (listed > kProblemsListed)
+        why.push_back(
+            QStringLiteral("and %1 more rows with problems").arg(listed - kProblemsListed));
+    if (!why.isEmpty())
+        return Failure{kFailed, QStringLiteral("%1 cannot be taken, nothing was changed:\n  %2")
+                                    .arg(path, why.join(QStringLiteral("\n  ")))};
+    if (plan.rows.empty())
+        return Failure{kFailed, QStringLiteral("%1 holds no guests").arg(path)};
+    return std::nullopt;
+}
+
+bool attendanceGiven(const std::vector<GuestColumn>& mapping) {
+    return std::any_of(mapping.begin(), mapping.end(), [](GuestColumn c) {
+        return c == GuestColumn::AttendingEvent || c == GuestColumn::AttendingReception;
+    });
+}
+
+QString plural(int n, const QString& word) {
+    return QStringLiteral("%1 %2%3").arg(n).arg(word, n == 1 ? QString() : QStringLiteral("s"));
+}
+
+class Run {
+public:
+    Run(const Options& o, QTextStream& out, QTextStream& err) : o_(o), out_(out), err_(err) {}
+
+    int fail(const Failure& f) {
+        err_ << "orvella: " << f.text << "\n";
+        for (const QString& m : told_)
+            err_ << "orvella: " << m << "\n";
+        if (f.status == kUsage)
+            err_ << "orvella --help lists the options.\n";
+        err_.flush();
+        return f.status;
+    }
+
+    int run(const CommandLineFolders& folders) {
+        if (!o_.exportKind.isEmpty())
+            if (auto f = checkExportKind(o_.exportKind))
+                return fail(*f);
+        AppFolder folder;
+        if (auto f = chooseFolder(o_, folders, folder))
+            return fail(*f);
+        if (!o_.output.isEmpty() && !QFileInfo(QFileInfo(o_.output).absolutePath()).isDir())
+            return fail(
+                {kFailed,
+                 QStringLiteral("there is no folder for the output file %1").arg(o_.output)});
+
+        ScriptedUi ui; // every question answered as Enter would
+        SystemClock clock;
+        PdfPrinter printer(QString{});
+        DataModule dm(ui, clock, folder, &printer);
+        // Changing the list while the program has it open would lose one or the other.
+        SingleInstance instance(folder.root());
+        if (!o_.importGuests.isEmpty() && !instance.acquire())
+            return fail({kFailed, QStringLiteral("Orvella is running on %1; close it before "
+                                                 "importing a guest list")
+                                      .arg(QDir::toNativeSeparators(folder.root()))});
+        Startup_Load(dm, qEnvironmentVariable("PATH"));
+        if (ui.terminated()) {
+            told_ = toldMessages(ui);
+            return fail({kFailed, QStringLiteral("Orvella could not start on %1")
+                                      .arg(QDir::toNativeSeparators(folder.root()))});
+        }
+        if (!o_.check.isEmpty())
+            return check(dm);
+        QStringList summary;
+        if (!o_.importGuests.isEmpty()) {
+            GuestList_Read(dm);
+            const GuestImportMode mode = o_.importMode.value_or(GuestImportMode::Add);
+            GuestImportPlan plan;
+            if (auto f = planFromFile(o_.importGuests, GuestImport_Room(dm, mode), plan))
+                return fail(*f);
+            ui.clear();
+            QString why;
+            if (!GuestImport_Apply(dm, plan, mode, &why)) {
+                told_ = toldMessages(ui);
+                return fail({kFailed, why});
+            }
+            summary.push_back(
+                QStringLiteral("%1 %2 from %3; the list now holds %4")
+                    .arg(mode == GuestImportMode::Add ? QStringLiteral("added")
+                                                      : QStringLiteral("replaced the list with"),
+                         plural(int(plan.rows.size()), QStringLiteral("guest")), o_.importGuests,
+                         plural(dm.guests.guest_count(), QStringLiteral("guest"))));
+        }
+        if (!o_.exportKind.isEmpty()) {
+            if (!o_.guests.isEmpty()) {
+                GuestImportPlan plan;
+                std::vector<GuestColumn> mapping;
+                if (auto f = planFromFile(o_.guests, -1, plan, &mapping))
+                    return fail(*f);
+                dm.guests = GuestList{};
+                dm.guests.records = plan.guests();
+                // Everyone in the file is an addressee of this run: without counts of their
+                // own, each guest attends, so that place cards are made for all of them.
+                if (!attendanceGiven(mapping))
+                    for (GuestRecord& g : dm.guests.records)
+                        g.attending_event = g.attending_reception = 1;
+            } else if (o_.importGuests.isEmpty()) {
+                if (GuestList_Read(dm) == GuestReadOutcome::Rebuilt) {
+                    told_ = toldMessages(ui);
+                    return fail({kFailed, QStringLiteral("the event's guest list could not be "
+                                                         "read and was started afresh; look at "
+                                                         "it in the guest list manager before "
+                                                         "printing from it")});
+                }
+            }
+            ui.clear();
+            const std::optional<QString> printed = exportTo(dm, printer);
+            if (!printed)
+                return kFailed;
+            // What the user would have been told on the way (paper to feed reversed, a
+            // file rebuilt) still matters to whoever prints the file.
+            for (const QString& m : toldMessages(ui))
+                err_ << "orvella: note: " << m << "\n";
+            err_.flush();
+            summary.push_back(*printed);
+        }
+        out_ << summary.join(QStringLiteral("; ")) << "\n";
+        out_.flush();
+        return 0;
+    }
+
+private:
+    // Checks a personalised run; the list of problems on out, status 1 when there are any.
+    int check(DataModule& dm) {
+        std::optional<std::vector<GuestRecord>> guests;
+        if (!o_.guests.isEmpty()) {
+            GuestImportPlan plan;
+            if (auto f = planFromFile(o_.guests, -1, plan))
+                return fail(*f);
+            guests = plan.guests();
+        } else if (GuestList_Read(dm) == GuestReadOutcome::Rebuilt) {
+            return fail({kFailed, QStringLiteral("the event's guest list could not be read")});
+        }
+        QString said;
+        QTextStream to(&said);
+        const int status = runCheckCommand(dm, o_.check, guests, to);
+        to.flush();
+        if (status == kUsage)
+            return fail({kUsage, oneLine(said)});
+        out_ << said;
+        out_.flush();
+        return status;
+    }
+
+    // The printout into a file beside the output, renamed over it once whole.
+    std::optional<QString> exportTo(DataModule& dm, PdfPrinter& printer) {
+        const ExportKind* kind = findExportKind(o_.exportKind);
+        const QFileInfo target(o_.output);
+        QTemporaryFile part(target.absolutePath() + QStringLiteral("/.orvella-XXXXXX.pdf"));
+        if (!part.open()) {
+            fail({kFailed,
+                  QStringLiteral("%1 cannot be written: %2").arg(o_.output, part.errorString())});
+            return std::nullopt;
+        }
+        part.close();
+        printer.setFilePath(part.fileName());
+        const ExportResult result = kind->print(dm);
+        for (const QString& w : result.warnings)
+            err_ << "orvella: warning: " << oneLine(w) << "\n";
+        if (!result.ok) {
+            told_ = toldMessages(dynamic_cast<ScriptedUi&>(dm.ui));
+            fail({kFailed, QStringLiteral("%1 were not printed: %2")
+                               .arg(kind->description, oneLine(result.error))});
+            return std::nullopt;
+        }
+        // Replaces an earlier file in one step: it is never half there.
+        std::error_code renamed;
+        std::filesystem::rename(std::filesystem::path(part.fileName().toStdString()),
+                                std::filesystem::path(target.absoluteFilePath().toStdString()),
+                                renamed);
+        if (renamed) {
+            fail({kFailed, QStringLiteral("%1 cannot be written: %2")
+                               .arg(o_.output, QString::fromStdString(renamed.message()))});
+            return std::nullopt;
+        }
+        part.setAutoRemove(false);
+        return QStringLiteral("printed %1 to %2").arg(result.summary, o_.output);
+    }
+
+    const Options& o_;
+    QTextStream& out_;
+    QTextStream& err_;
+    QStringList told_;
+};
+
+} // namespace
+
+bool isCommandLineRun(const QStringList& arguments) {
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString a = arguments[i].section(u'=', 0, 0);
+        if (a == u"--help" || a == u"-h" || kValueOptions.contains(a) || a == u"--add" ||
+            a == u"--replace")
+            return true;
+    }
+    return false;
+}
+
+QString commandLineHelp() {
+    QString kinds;
+    for (const ExportKind& k : exportKinds())
+        kinds += QStringLiteral("  %1%2%3\n")
+                     .arg(k.name.leftJustified(21) + QLatin1Char(' '), k.description,
+                          k.print ? QString() : QStringLiteral(" (not yet from the command line)"));
+    return QStringLiteral(
+               "Usage: orvella                 start Orvella with its window\n"
+               "       orvella --export WHAT --output FILE.pdf [--folder DIR] [--guests FILE.csv]\n"
+               "       orvella --import-guests FILE.csv [--add | --replace] [--folder DIR]\n"
+               "       orvella --check WHAT [--guests FILE.csv] [--folder DIR]\n"
+               "       orvella --check-start   start without a window, say what start-up found\n"
+               "       orvella --help          show this text\n"
+               "\n"
+               "Without a window and without a display, Orvella prints the current event's\n"
+               "papers to a PDF file exactly as its Print buttons would, or reads a guest list\n"
+               "from a spreadsheet. It prints one line saying what it did; on any problem it\n"
+               "says what went wrong, writes no file, changes nothing and exits with status 1\n"
+               "(2 for arguments that make no sense).\n"
+               "\n"
+               "  --export WHAT           the printout to make (see below)\n"
+               "  --output FILE.pdf       the PDF file to write; an existing one is replaced\n"
+               "  --folder DIR            the Orvella folder whose current event is printed\n"
+               "                          (the one holding qdx.cfg); the usual one by default\n"
+               "  --guests FILE.csv       the addressees of this run, from a comma- or\n"
+               "                          tab-separated file with a header row, as many as it\n"
+               "                          holds; the event's own guest list is not changed\n"
+               "  --import-guests FILE.csv\n"
+               "                          put the file's guests into the current event's guest\n"
+               "                          list, all of them or none\n"
+               "  --add                   add them to the guests already there (the default)\n"
+               "  --replace               replace the guests already there\n"
+               "  --check WHAT            check every guest of a personalised run before it\n"
+               "                          prints (WHAT: place-cards, envelopes or labels):\n"
+               "                          names that do not fit, missing address lines,\n"
+               "                          characters the font lacks, guests listed twice;\n"
+               "                          status 1 when a problem is found\n"
+               "\n"
+               "The guest file's columns are recognised by their headers (First Name, Last\n"
+               "Name, Address 1, City, State, ZIP, Postal Code, Telephone, Table ...); every\n"
+               "field is kept as text, so a ZIP code keeps its leading zeros. UTF-8 (with or\n"
+               "without a byte-order mark), UTF-16 and Windows-1252 files are read.\n"
+               "\n"
+               "Printouts (WHAT):\n") +
+           kinds +
+           QStringLiteral("\n"
+                          "Example:\n"
+                          "  orvella --export place-cards --guests table-plan.csv --output "
+                          "place-cards.pdf\n"
+                          "  orvella --check envelopes --guests mailing.csv\n");
+}
+
+int runCommandLine(const QStringList& arguments, const CommandLineFolders& folders,
+                   QTextStream& out, QTextStream& err) {
+    Options o;
+    if (const auto f = parse(arguments, o)) {
+        err << "orvella: " << f->text << "\norvella --help lists the options.\n";
+        err.flush();
+        return f->status;
+    }
+    if (o.help) {
+        out << commandLineHelp();
+        out.flush();
+        return 0;
+    }
+    return Run(o, out, err).run(folders);
+}

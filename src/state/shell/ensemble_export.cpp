@@ -1,0 +1,115 @@
+#include "state/shell/ensemble_export.h"
+
+#include "platform/printer.h"
+#include "platform/qt_canvas.h"
+#include "platform/ui.h"
+#include "state/data_module.h"
+#include "state/ensemble_item.h"
+#include "state/paper/image_store.h"
+#include "state/print/print_paper.h"
+#include "state/print/print_run.h"
+#include "state/printer_checks.h"
+#include "state/wording/wording_browser.h"
+#include "state/wording/wording_rules.h"
+#include "typeset/image_container.h"
+#include "typeset/typeset_layout.h"
+#include "wording/wording_line.h"
+
+namespace {
+
+QString plural(const QString& name, int n) {
+    return QStringLiteral("%1 %2%3").arg(n).arg(name, n == 1 ? QString() : QStringLiteral("s"));
+}
+
+} // namespace
+
+ExportResult ExportEnsembleItem(DataModule& dm, int item) {
+    ExportResult r;
+    const QString name = itemSingularName(item, dm.eventType.hasWeddingPapers());
+    auto fail = [&](const QString& why) {
+        r.error = why;
+        return r;
+    };
+    if (!dm.eventType.hasItem(item))
+        return fail(QStringLiteral("The event type %1 has no %2s.").arg(dm.eventType.name, name));
+
+    // As the main screen's button and the wording screen's opening do it.
+    EnsembleButton_Press(dm, item);
+    if (!WordingSession_Open(dm, item) || dm.ui.terminated())
+        return fail(QStringLiteral("The wordings of the %1s could not be read.").arg(name));
+    dm.shell.ItemName = itemName(item);
+    WordingBrowser browser(dm);
+    browser.setUpItem();
+    const Layout& layout = dm.paper.layout(dm.shell.CurrentLayout);
+    ResetImageBuffers(dm);
+    if (SetArtworkFlags(dm.images, layout.artwork_file))
+        Load_Pics(dm, LayoutArtwork{layout.artwork_file,
+                                    QRectF(layout.artwork_left, layout.artwork_top,
+                                           layout.artwork_width, layout.artwork_height)});
+    if (dm.ui.terminated())
+        return fail(QStringLiteral("The artwork of the %1 paper could not be read.").arg(name));
+    dm.wording.ready = true;
+    browser.show();
+    if (!browser.view().printEnabled)
+        return fail(QStringLiteral("The %1 wording mixes the guest name and individual name "
+                                   "tags; correct it on the wording screen.")
+                        .arg(name));
+    if (!currentWordingArea(dm) || !PaperLayout_Assigned(dm))
+        return fail(QStringLiteral("No paper stock is chosen for the %1s.").arg(name));
+    {
+        QtTextMeasure measure;
+        const TypesetLayout fitted = fitTypeset(wordingTypesetInput(dm), measure);
+        if (!fitted.fits())
+            r.warnings.push_back(QStringLiteral("The %1 wording does not fit its paper (%2); it "
+                                                "was printed as it stands.")
+                                     .arg(name, fitted.tooManyLines
+                                                    ? QStringLiteral("too many lines")
+                                                    : QStringLiteral("a line is "
+                                                                     "too wide")));
+    }
+    if (!PlaceCard_GuestCheck(dm))
+        return fail(QStringLiteral("Not every guest can have a place card."));
+
+    // As the print paper screen's opening and its Print button do it.
+    PrintPaperSession session = PrintPaper_Load(dm);
+    PrintPaper_FirstActivation(dm, session);
+    if (!session.quantities.error.isEmpty())
+        return fail(session.quantities.error);
+    if (!dm.print.PrinterOK || !PrinterPaperSize(dm))
+        return fail(QStringLiteral("The printer does not take the paper of the %1s.").arg(name));
+    dm.print.list.position = 1;
+    int copies = 1;
+    int cards = 0;
+    if (session.tags.personalised()) {
+        if (session.entries.entries.isEmpty())
+            return fail(item != kPlaceCardsItem
+                            ? QStringLiteral("No guest is marked Invited: there is nothing "
+                                             "to print.")
+                        : session.tags.individualName
+                            ? QStringLiteral("No attending guest has individual names: there "
+                                             "is nothing to print.")
+                            : QStringLiteral("No guest is attending: place cards are printed "
+                                             "for the guests who attend."));
+        dm.print.list.mode = SmartPrintMode::AllNames;
+        SmartPrint_Start(dm, session, 0);
+        cards = int(session.entries.entries.size());
+    } else {
+        if (session.sheetsNeeded <= 0)
+            return fail(QStringLiteral("The guest list counts no %1s to print.").arg(name));
+        copies = session.sheetsNeeded;
+        cards = session.quantities.quantity;
+    }
+    const PrintJobResult printed = Print_Sheet(dm, PrintRunOptions{false, copies});
+    for (const Diagnostics::Counted& c : printed.diagnostics.counted())
+        r.warnings.push_back(
+            c.count > 1 ? QStringLiteral("%1 (%2 times)").arg(c.diagnostic.what).arg(c.count)
+                        : c.diagnostic.what);
+    if (!printed.error.isEmpty() || !printed.printed)
+        return fail(printed.error.isEmpty() ? QStringLiteral("Nothing was printed.")
+                                            : printed.error);
+    r.ok = true;
+    r.sheets = printed.sheetsPrinted;
+    r.summary = QStringLiteral("%1 on %2")
+                    .arg(plural(name, cards), plural(QStringLiteral("sheet"), r.sheets));
+    return r;
+}
