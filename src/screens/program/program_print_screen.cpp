@@ -81,6 +81,21 @@ ProgramPrintScreen::ProgramPrintScreen(DataModule& dm, QWidget* opener, int edit
     auto* root = new QVBoxLayout(this);
     auto* top = new QHBoxLayout;
     auto* left = new QVBoxLayout;
+    left->addWidget(buildGuestCounts());
+    left->addWidget(buildSideChoice());
+    left->addWidget(buildPrintOptions());
+    left->addStretch(1);
+    top->addLayout(left, 2);
+    top->addLayout(buildPreviewBox(), 3);
+    root->addLayout(top, 1);
+    root->addLayout(buildPrintButtons());
+
+    session_ = ProgramPrint_Load(dm_, editorPage);
+    optSide_[std::size_t(session_.side)]->setChecked(true);
+    showLabels();
+}
+
+QWidget* ProgramPrintScreen::buildGuestCounts() {
     auto* counts = new QGroupBox(QStringLiteral("Guest List"), this);
     counts->setObjectName(QStringLiteral("fr_counts"));
     auto* cv = new QVBoxLayout(counts);
@@ -96,7 +111,10 @@ ProgramPrintScreen::ProgramPrintScreen(DataModule& dm, QWidget* opener, int edit
         cv->addWidget(info_[std::size_t(i)]);
     }
     info_[2]->hide();
-    left->addWidget(counts);
+    return counts;
+}
+
+QWidget* ProgramPrintScreen::buildSideChoice() {
     auto* sides = new QGroupBox(QStringLiteral("Side"), this);
     auto* sv = new QVBoxLayout(sides);
     auto* group = new QButtonGroup(this);
@@ -107,7 +125,14 @@ ProgramPrintScreen::ProgramPrintScreen(DataModule& dm, QWidget* opener, int edit
         group->addButton(optSide_[std::size_t(i)], i);
         sv->addWidget(optSide_[std::size_t(i)]);
     }
-    left->addWidget(sides);
+    connect(group, &QButtonGroup::idToggled, this, [this](int id, bool on) {
+        if (on && id != session_.side)
+            chooseSide(id);
+    });
+    return sides;
+}
+
+QWidget* ProgramPrintScreen::buildPrintOptions() {
     auto* options = new QGroupBox(QStringLiteral("Print Options"), this);
     auto* ov = new QHBoxLayout(options);
     btnTest_ =
@@ -116,34 +141,6 @@ ProgramPrintScreen::ProgramPrintScreen(DataModule& dm, QWidget* opener, int edit
         makeButton(QStringLiteral("btn_printsetup"), QStringLiteral("Printer Setup"), options);
     ov->addWidget(btnTest_);
     ov->addWidget(setup);
-    left->addWidget(options);
-    left->addStretch(1);
-    top->addLayout(left, 2);
-    auto* box = new QVBoxLayout;
-    preview_ = new ProgramSheetPreview(*this, this);
-    preview_->activated = [this] {
-        emit fullPreviewRequested(
-            sheetTwips(), [this](Canvas& canvas, bool frames) { drawPreview(canvas, frames); });
-    };
-    box->addWidget(preview_, 1);
-    auto* hint = new QLabel(QStringLiteral("CLICK PICTURE FOR FULL SCREEN PRINT PREVIEW"), this);
-    box->addWidget(hint);
-    top->addLayout(box, 3);
-    root->addLayout(top, 1);
-
-    auto* buttons = new QHBoxLayout;
-    btnPrint_ = makeButton(QStringLiteral("btn_print"), QStringLiteral("Print"), this);
-    auto* ret = makeButton(QStringLiteral("btn_return"), QStringLiteral("Return"), this);
-    buttons->addStretch(1);
-    buttons->addWidget(btnPrint_);
-    buttons->addWidget(ret);
-    root->addLayout(buttons);
-
-    connect(group, &QButtonGroup::idToggled, this, [this](int id, bool on) {
-        if (on && id != session_.side)
-            chooseSide(id);
-    });
-    connect(btnPrint_, &QPushButton::clicked, this, [this] { ProgramPrint_Print(dm_, session_); });
     connect(btnTest_, &QPushButton::clicked, this,
             [this] { ProgramPrint_TestPrint(dm_, session_); });
     connect(setup, &QPushButton::clicked, this, [this] {
@@ -154,11 +151,32 @@ ProgramPrintScreen::ProgramPrintScreen(DataModule& dm, QWidget* opener, int edit
         if (dm_.printer->setupDialog())
             CheckOrient(dm_);
     });
-    connect(ret, &QPushButton::clicked, this, &QWidget::close);
+    return options;
+}
 
-    session_ = ProgramPrint_Load(dm_, editorPage);
-    optSide_[std::size_t(session_.side)]->setChecked(true);
-    showLabels();
+QLayout* ProgramPrintScreen::buildPreviewBox() {
+    auto* box = new QVBoxLayout;
+    preview_ = new ProgramSheetPreview(*this, this);
+    preview_->activated = [this] {
+        emit fullPreviewRequested(
+            sheetTwips(), [this](Canvas& canvas, bool frames) { drawPreview(canvas, frames); });
+    };
+    box->addWidget(preview_, 1);
+    auto* hint = new QLabel(QStringLiteral("CLICK PICTURE FOR FULL SCREEN PRINT PREVIEW"), this);
+    box->addWidget(hint);
+    return box;
+}
+
+QLayout* ProgramPrintScreen::buildPrintButtons() {
+    auto* buttons = new QHBoxLayout;
+    btnPrint_ = makeButton(QStringLiteral("btn_print"), QStringLiteral("Print"), this);
+    auto* ret = makeButton(QStringLiteral("btn_return"), QStringLiteral("Return"), this);
+    buttons->addStretch(1);
+    buttons->addWidget(btnPrint_);
+    buttons->addWidget(ret);
+    connect(btnPrint_, &QPushButton::clicked, this, [this] { ProgramPrint_Print(dm_, session_); });
+    connect(ret, &QPushButton::clicked, this, &QWidget::close);
+    return buttons;
 }
 
 QSize ProgramPrintScreen::sheetTwips() const {

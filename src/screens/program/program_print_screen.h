@@ -10,6 +10,7 @@
 class DataModule;
 class ProgramSheetPreview;
 class QLabel;
+class QLayout;
 class QPushButton;
 class QRadioButton;
 
@@ -34,6 +35,11 @@ protected:
     bool aboutToClose() override;
 
 private:
+    QWidget* buildGuestCounts();
+    QWidget* buildSideChoice();
+    QWidget* buildPrintOptions();
+    QLayout* buildPreviewBox();
+    QLayout* buildPrintButtons();
     void chooseSide(int side);
     void showLabels();
     void updatePreview();
