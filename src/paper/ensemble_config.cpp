@@ -58,19 +58,9 @@ bool EnsembleConfig::isCustomPaper() const {
            source_name == QLatin1String(kCustomSourceName2);
 }
 
-std::optional<EnsembleConfig> parseEnsembleConfig(const QString& text, QString* error) {
-    LineReader lines(text);
-    QStringList l;
-    while (l.size() < kLineCount) {
-        auto line = lines.next();
-        if (!line) {
-            if (error)
-                *error = QStringLiteral("line %1 missing").arg(l.size() + 1);
-            return std::nullopt;
-        }
-        l.append(*line);
-    }
-    EnsembleConfig c;
+namespace {
+// Lines 1 to 4: the design, its source, the layouts chosen and the font. True when one failed.
+bool readDesignLines(const QStringList& l, EnsembleConfig& c, QString* error) {
     bool failed = false;
     auto done = [&](const LineItems& items) { failed = failed || items.failed(); };
 
@@ -98,6 +88,13 @@ std::optional<EnsembleConfig> parseEnsembleConfig(const QString& text, QString* 
     c.font_italic = l4.number("font italic", kI16Min, kI16Max) != 0;
     c.font_color = qint32(l4.number("font colour", kI32Min, kI32Max));
     done(l4);
+    return failed;
+}
+
+// Lines 5 to 13: address styles, footnotes and wordings. True when one failed (or had
+// failed before).
+bool readWordingLines(const QStringList& l, EnsembleConfig& c, QString* error, bool failed) {
+    auto done = [&](const LineItems& items) { failed = failed || items.failed(); };
 
     c.reserved5 = l[4].trimmed();
     if (c.reserved5.isEmpty() && !failed) {
@@ -140,7 +137,24 @@ std::optional<EnsembleConfig> parseEnsembleConfig(const QString& text, QString* 
     for (auto& f : c.footnote_choice1)
         f = int(l13.number("footnote", -1, kI16Max));
     done(l13);
+    return failed;
+}
+} // namespace
 
+std::optional<EnsembleConfig> parseEnsembleConfig(const QString& text, QString* error) {
+    LineReader lines(text);
+    QStringList l;
+    while (l.size() < kLineCount) {
+        auto line = lines.next();
+        if (!line) {
+            if (error)
+                *error = QStringLiteral("line %1 missing").arg(l.size() + 1);
+            return std::nullopt;
+        }
+        l.append(*line);
+    }
+    EnsembleConfig c;
+    const bool failed = readWordingLines(l, c, error, readDesignLines(l, c, error));
     if (failed)
         return std::nullopt;
     return c;

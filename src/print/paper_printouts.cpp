@@ -143,6 +143,91 @@ void diagram(Canvas& c, int left, int kind) {
         break;
     }
 }
+
+// What the two cards of a wide design are for, beside them.
+void explainWideCards(Canvas& c, Lines& lines) {
+    c.setFont(arial(8.5, true));
+    lines.setY(1440);
+    lines.at(7560, QStringLiteral("Large Formal (1-Up) and Traditional (2-Up)"));
+    c.setFont(arial(8.5));
+    lines.next();
+    for (const char* t : {"The large card can be printed as a 1-up Formal",
+                          "(folding) card and as a 2-up Traditional (non-",
+                          "folding) card. In this latter case, you will be",
+                          "cutting the paper stock exactly in half."})
+        lines.at(7560, QString::fromLatin1(t));
+    c.setFont(arial(8.5, true));
+    lines.setY(6048);
+    lines.at(5400, QStringLiteral("Small Formal (2-Up) and Traditional (4-Up)"));
+    c.setFont(arial(8.5));
+    lines.next();
+    for (const char* t :
+         {"The small card can be printed as a 2-up Formal (folding) card",
+          "and as a 4-up Traditional (non-folding) card. In the former",
+          "case, you will be cutting the paper stock once vertically, then",
+          "folding the 2 cards. In the latter case, you will be cutting",
+          "the paper stock both vertically and horizontally to make the", "four cards."})
+        lines.at(5400, QString::fromLatin1(t));
+}
+
+// What the two cards of a tall design are for, beside and below them.
+void explainTallCards(Canvas& c, Lines& lines) {
+    lines.setY(7560);
+    for (const char* t : {"The figure to the left shows you the large card which can be",
+                          "printed as a 1-up Formal (folding) card and as a 2-up Traditional",
+                          "(non-folding) card. In this latter case, you will be cutting the",
+                          "paper stock exactly in half."})
+        lines.at(5760, QString::fromLatin1(t));
+    lines.setY(5760);
+    for (const char* t : {"The figure above shows you the small card which can be printed",
+                          "as a 2-up Formal (folding) card and as a 4-up Traditional",
+                          "(non-folding) card. In the former case, you will be cutting the",
+                          "paper stock once vertically then folding the 2 cards. In the latter",
+                          "case, you will be cutting the paper stock both vertically and",
+                          "horizontally to make the four cards."})
+        lines.at(6480, QString::fromLatin1(t));
+    c.setFont(arial(8.5, true));
+    lines.setY(8496);
+    lines.centredOn(3420, QStringLiteral("Large Formal (1-Up) and Traditional (2-Up)"));
+    lines.setY(5472);
+    lines.centredOn(8820, QStringLiteral("Small Formal (2-Up) and Traditional (4-Up)"));
+    c.setFont(arial(8.5));
+}
+
+// Paper grain and pre-creased stock, below the figures.
+void adviseOnGrain(Canvas& c, Lines& lines) {
+    c.setFont(arial(8.5, true));
+    lines.setY(9720);
+    for (const char* t :
+         {"When you are purchasing the paper stock that you intend to fold, you should "
+          "understand what is meant by 'paper grain'.",
+          "If you attempt to fold the stock AGAINST the grain, you will not get a good, smooth "
+          "fold. This is especially true ",
+          "as the weight of the paper increases. A paper with 'long grain' runs the length of "
+          "the 11 inch dimension.",
+          "",
+          "You can purchase 8 1/2 by 11 paper stock that is pre-creased for folding. Press the "
+          "F1 key (HELP) for paper vendors."})
+        lines.at(1224, QString::fromLatin1(t));
+}
+
+// What each of the four cut and fold diagrams makes, below it.
+void labelDiagrams(Lines& lines) {
+    lines.setY(12672);
+    const int centres[4] = {2340, 4860, 7380, 9900};
+    const char* const first[4] = {"Formal (1-Up)", "Traditional (2-Up)", "Formal (2-Up)",
+                                  "Traditional (4-Up)"};
+    const char* const second[4] = {"Fold in Half", "Cut in Half", "Cut in Half and Fold",
+                                   "Cut in Quarters"};
+    for (int k = 0; k < 4; ++k)
+        lines.centredOn(centres[k], QString::fromLatin1(first[k]));
+    lines.next();
+    for (int k = 0; k < 4; ++k)
+        lines.centredOn(centres[k], QString::fromLatin1(second[k]));
+    lines.next();
+    lines.centredOn(2340, QStringLiteral("Use Short Grain Stock"));
+    lines.centredOn(7380, QStringLiteral("Use Long Grain Stock"));
+}
 } // namespace
 
 void drawPaperSample(Canvas& c, const PaperSampleInput& in) {
@@ -160,87 +245,18 @@ void drawPaperSample(Canvas& c, const PaperSampleInput& in) {
     cardFigure(c, large);
     cardFigure(c, small);
 
-    if (in.wide) {
-        c.setFont(arial(8.5, true));
-        lines.setY(1440);
-        lines.at(7560, QStringLiteral("Large Formal (1-Up) and Traditional (2-Up)"));
-        c.setFont(arial(8.5));
-        lines.next();
-        for (const char* t : {"The large card can be printed as a 1-up Formal",
-                              "(folding) card and as a 2-up Traditional (non-",
-                              "folding) card. In this latter case, you will be",
-                              "cutting the paper stock exactly in half."})
-            lines.at(7560, QString::fromLatin1(t));
-        c.setFont(arial(8.5, true));
-        lines.setY(6048);
-        lines.at(5400, QStringLiteral("Small Formal (2-Up) and Traditional (4-Up)"));
-        c.setFont(arial(8.5));
-        lines.next();
-        for (const char* t :
-             {"The small card can be printed as a 2-up Formal (folding) card",
-              "and as a 4-up Traditional (non-folding) card. In the former",
-              "case, you will be cutting the paper stock once vertically, then",
-              "folding the 2 cards. In the latter case, you will be cutting",
-              "the paper stock both vertically and horizontally to make the", "four cards."})
-            lines.at(5400, QString::fromLatin1(t));
-    } else {
-        lines.setY(7560);
-        for (const char* t : {"The figure to the left shows you the large card which can be",
-                              "printed as a 1-up Formal (folding) card and as a 2-up Traditional",
-                              "(non-folding) card. In this latter case, you will be cutting the",
-                              "paper stock exactly in half."})
-            lines.at(5760, QString::fromLatin1(t));
-        lines.setY(5760);
-        for (const char* t : {"The figure above shows you the small card which can be printed",
-                              "as a 2-up Formal (folding) card and as a 4-up Traditional",
-                              "(non-folding) card. In the former case, you will be cutting the",
-                              "paper stock once vertically then folding the 2 cards. In the latter",
-                              "case, you will be cutting the paper stock both vertically and",
-                              "horizontally to make the four cards."})
-            lines.at(6480, QString::fromLatin1(t));
-        c.setFont(arial(8.5, true));
-        lines.setY(8496);
-        lines.centredOn(3420, QStringLiteral("Large Formal (1-Up) and Traditional (2-Up)"));
-        lines.setY(5472);
-        lines.centredOn(8820, QStringLiteral("Small Formal (2-Up) and Traditional (4-Up)"));
-        c.setFont(arial(8.5));
-    }
+    if (in.wide)
+        explainWideCards(c, lines);
+    else
+        explainTallCards(c, lines);
 
     paintHalfSize(c, in.largeArtwork, large, in.largeBox);
     paintHalfSize(c, in.smallArtwork, small, in.smallBox);
-
     const int lefts[4] = {1260, 3780, 6300, 8820};
     for (int k = 0; k < 4; ++k)
         diagram(c, lefts[k], k);
-
-    c.setFont(arial(8.5, true));
-    lines.setY(9720);
-    for (const char* t :
-         {"When you are purchasing the paper stock that you intend to fold, you should "
-          "understand what is meant by 'paper grain'.",
-          "If you attempt to fold the stock AGAINST the grain, you will not get a good, smooth "
-          "fold. This is especially true ",
-          "as the weight of the paper increases. A paper with 'long grain' runs the length of "
-          "the 11 inch dimension.",
-          "",
-          "You can purchase 8 1/2 by 11 paper stock that is pre-creased for folding. Press the "
-          "F1 key (HELP) for paper vendors."})
-        lines.at(1224, QString::fromLatin1(t));
-
-    lines.setY(12672);
-    const int centres[4] = {2340, 4860, 7380, 9900};
-    const char* const first[4] = {"Formal (1-Up)", "Traditional (2-Up)", "Formal (2-Up)",
-                                  "Traditional (4-Up)"};
-    const char* const second[4] = {"Fold in Half", "Cut in Half", "Cut in Half and Fold",
-                                   "Cut in Quarters"};
-    for (int k = 0; k < 4; ++k)
-        lines.centredOn(centres[k], QString::fromLatin1(first[k]));
-    lines.next();
-    for (int k = 0; k < 4; ++k)
-        lines.centredOn(centres[k], QString::fromLatin1(second[k]));
-    lines.next();
-    lines.centredOn(2340, QStringLiteral("Use Short Grain Stock"));
-    lines.centredOn(7380, QStringLiteral("Use Long Grain Stock"));
+    adviseOnGrain(c, lines);
+    labelDiagrams(lines);
 }
 
 int drawThumbnailCatalogue(Canvas& c, const ThumbnailCatalogueInput& in) {

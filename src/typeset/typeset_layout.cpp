@@ -150,27 +150,70 @@ std::optional<double> calibrateBaseSize(TextMeasure& measure, const FontSpec& fa
     return std::nullopt;
 }
 
-TypesetLayout layoutTypeset(const TypesetInput& in, double size, TextMeasure& measure) {
-    TypesetLayout layout;
+namespace {
+// The area, the face, the enlargement of a large area and each slot's size and weight.
+void setFaceAndSizes(TypesetLayout& layout, const TypesetInput& in, double size) {
     layout.area = {Twips(in.areaWidth), Twips(in.areaHeight)};
-    const Twips areaWidth = layout.area.width;
-    const double areaHeight = in.areaHeight;
     layout.face = typesetFace(in);
     layout.passSize = size;
-    layout.enlargement = areaWidth - kBothMargins > kEnlargedAbove &&
+    layout.enlargement = layout.area.width - kBothMargins > kEnlargedAbove &&
                                  layout.area.height - kBothMargins > kEnlargedAbove
                              ? kEnlargement
                              : 1.0;
     layout.baseSize = round4(size * layout.enlargement);
-
-    const int lineCount = int(in.lineText.size());
-    const int leftCount = int(in.leftFootnote.size());
-    const int rightCount = int(in.rightFootnote.size());
-    const int slotCount = lineCount + leftCount + rightCount + 2;
+    const int slotCount =
+        int(in.lineText.size() + in.leftFootnote.size() + in.rightFootnote.size()) + 2;
     for (int i = 0; i < slotCount; ++i) {
         layout.slotSize.push_back(layout.baseSize * factorOf(in.lineScale, i));
         layout.slotBold.push_back(boldOf(in.lineWeight, i));
     }
+}
+
+// The pitch closes in until the slots fit or it reaches the tightest legible one.
+double closePitch(TypesetLayout& layout, double availableHeight, int pitchSlots, Twips heightOfM) {
+    double pitch = kFirstPitchTwips * layout.enlargement;
+    double slotsHeight = pitch * pitchSlots;
+    while (!(availableHeight > slotsHeight) && !(pitch <= kTightestPitchInM * heightOfM.count())) {
+        pitch *= kPitchStep;
+        slotsHeight = pitch * pitchSlots;
+    }
+    layout.linePitch = Twips(int(std::lround(pitch)));
+    layout.tooManyLines = availableHeight < slotsHeight;
+    if (layout.tooManyLines)
+        layout.diagnostics.push_back({TypesetDiagnostic::Kind::TooManyLines, {}});
+    return pitch;
+}
+
+// The wording is centred in the room above the foot; a single line is centred on its own
+// height rather than on the pitch.
+double wordingTop(const TypesetLayout& layout, const TypesetInput& in, double pitch,
+                  double footHeight, TextMeasure& measure) {
+    const int lineCount = int(in.lineText.size());
+    double wordingHeight = 0;
+    const Twips firstLineM =
+        lineCount > 0
+            ? measure.lineHeight(sized(layout.face, layout.slotSize[0], layout.slotBold[0]))
+            : Twips();
+    if (lineCount == 1) {
+        wordingHeight = firstLineM.count();
+    } else {
+        for (int i = 0; i < lineCount; ++i)
+            wordingHeight += pitch * advanceFactor(factorOf(in.lineScale, i));
+    }
+    double top = (double(in.areaHeight) - footHeight - wordingHeight + pitch / 2.0) / 2.0;
+    if (lineCount > 0)
+        top -= firstLineM.count() / 6.0;
+    return top;
+}
+} // namespace
+
+TypesetLayout layoutTypeset(const TypesetInput& in, double size, TextMeasure& measure) {
+    TypesetLayout layout;
+    setFaceAndSizes(layout, in, size);
+    const Twips areaWidth = layout.area.width;
+    const double areaHeight = in.areaHeight;
+    const int leftCount = int(in.leftFootnote.size());
+    const int rightCount = int(in.rightFootnote.size());
 
     const Twips heightOfM =
         measure.lineHeight(sized(layout.face, layout.baseSize, layout.face.bold));
@@ -188,37 +231,10 @@ TypesetLayout layoutTypeset(const TypesetInput& in, double size, TextMeasure& me
     const FootRoom foot =
         footRoom(std::max(leftCount, rightCount), heightOfM, layout.respondHint, measure);
     const double availableHeight = areaHeight - foot.height - kBothMargins.count();
-    const int pitchSlots = in.lineSlots + foot.lineSlots;
-
-    // The pitch closes in until the slots fit or it reaches the tightest legible one.
-    double pitch = kFirstPitchTwips * layout.enlargement;
-    double slotsHeight = pitch * pitchSlots;
-    while (!(availableHeight > slotsHeight) && !(pitch <= kTightestPitchInM * heightOfM.count())) {
-        pitch *= kPitchStep;
-        slotsHeight = pitch * pitchSlots;
-    }
-    layout.linePitch = Twips(int(std::lround(pitch)));
-    layout.tooManyLines = availableHeight < slotsHeight;
-    if (layout.tooManyLines)
-        layout.diagnostics.push_back({TypesetDiagnostic::Kind::TooManyLines, {}});
-
-    // A single line is centred on its own height rather than on the pitch.
-    double wordingHeight = 0;
-    const Twips firstLineM =
-        lineCount > 0
-            ? measure.lineHeight(sized(layout.face, layout.slotSize[0], layout.slotBold[0]))
-            : Twips();
-    if (lineCount == 1) {
-        wordingHeight = firstLineM.count();
-    } else {
-        for (int i = 0; i < lineCount; ++i)
-            wordingHeight += pitch * advanceFactor(factorOf(in.lineScale, i));
-    }
-
-    double top = (areaHeight - foot.height - wordingHeight + pitch / 2.0) / 2.0;
-    if (lineCount > 0)
-        top -= firstLineM.count() / 6.0;
-    setWordingLines(layout, in, pitch, top, measure);
+    const double pitch =
+        closePitch(layout, availableHeight, in.lineSlots + foot.lineSlots, heightOfM);
+    setWordingLines(layout, in, pitch, wordingTop(layout, in, pitch, foot.height, measure),
+                    measure);
 
     const Twips footnoteLineHeight = measure.lineHeight(footnoteFont);
     setFootnotes(layout, in.leftFootnote, TypesetLineRole::LeftFootnote,

@@ -222,60 +222,52 @@ private:
             break;
         case wmf::SelectObject:
             return select(r.uat(0));
-        case wmf::DeleteObject: {
-            const quint16 h = r.uat(0);
-            if (h >= objects_.size() || objects_[h].kind == Obj::Kind::Free)
-                return QStringLiteral("object %1 is deleted but does not exist").arg(h);
-            objects_[h] = Obj{};
-            break;
-        }
+        case wmf::DeleteObject:
+            return deleteObject(r.uat(0));
         case wmf::MoveTo:
             dc_.position = QPointF(r.at(1), r.at(0));
             break;
+        default:
+            return drawShape(r);
+        }
+        return {};
+    }
+
+    QString deleteObject(quint16 h) {
+        if (h >= objects_.size() || objects_[h].kind == Obj::Kind::Free)
+            return QStringLiteral("object %1 is deleted but does not exist").arg(h);
+        objects_[h] = Obj{};
+        return {};
+    }
+
+    QString drawShape(const Rec& r) {
+        QPainterPath path;
+        switch (r.function) {
         case wmf::LineTo: {
             const QPointF to(r.at(1), r.at(0));
-            QPainterPath path(dc_.position);
+            path.moveTo(dc_.position);
             path.lineTo(to);
             draw(path, false);
             dc_.position = to;
             break;
         }
         case wmf::Polygon:
-        case wmf::Polyline: {
-            const qint64 n = r.at(0);
-            if (n < 0 || 1 + 2 * n > r.count)
-                return QStringLiteral("a polygon claims more points than its record holds");
-            QPolygonF poly;
-            poly.reserve(n);
-            for (qint64 i = 0; i < n; ++i)
-                poly << QPointF(r.at(1 + 2 * i), r.at(2 + 2 * i));
-            QPainterPath path;
-            path.addPolygon(poly);
-            if (r.function == wmf::Polygon)
-                path.closeSubpath();
-            draw(path, r.function == wmf::Polygon);
-            break;
-        }
+        case wmf::Polyline:
+            return polygon(r);
         case wmf::PolyPolygon:
             return polyPolygon(r);
-        case wmf::Rectangle: {
-            QPainterPath path;
+        case wmf::Rectangle:
             path.addRect(boxOf(r, 0));
             draw(path, true);
             break;
-        }
-        case wmf::RoundRect: {
-            QPainterPath path;
+        case wmf::RoundRect:
             path.addRoundedRect(boxOf(r, 2), std::abs(r.at(1)) / 2.0, std::abs(r.at(0)) / 2.0);
             draw(path, true);
             break;
-        }
-        case wmf::Ellipse: {
-            QPainterPath path;
+        case wmf::Ellipse:
             path.addEllipse(boxOf(r, 0));
             draw(path, true);
             break;
-        }
         case wmf::Arc:
         case wmf::Chord:
         case wmf::Pie:
@@ -285,6 +277,22 @@ private:
             // Records that change nothing we draw (text, palettes, clipping) are passed.
             break;
         }
+        return {};
+    }
+
+    QString polygon(const Rec& r) {
+        const qint64 n = r.at(0);
+        if (n < 0 || 1 + 2 * n > r.count)
+            return QStringLiteral("a polygon claims more points than its record holds");
+        QPolygonF poly;
+        poly.reserve(n);
+        for (qint64 i = 0; i < n; ++i)
+            poly << QPointF(r.at(1 + 2 * i), r.at(2 + 2 * i));
+        QPainterPath path;
+        path.addPolygon(poly);
+        if (r.function == wmf::Polygon)
+            path.closeSubpath();
+        draw(path, r.function == wmf::Polygon);
         return {};
     }
 

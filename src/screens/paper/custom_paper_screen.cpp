@@ -226,6 +226,20 @@ QGroupBox* CustomPaperScreen::buildItemPanel() {
     itemPanel_ = new QGroupBox(QStringLiteral("Paper Stock"), this);
     itemPanel_->setObjectName(QStringLiteral("fr_item"));
     auto* l = new QVBoxLayout(itemPanel_);
+    l->addLayout(buildItemButtons());
+    itemInfo_ = new QLabel(itemPanel_);
+    itemInfo_->setObjectName(QStringLiteral("lbl_iteminfo"));
+    itemInfo_->setWordWrap(true);
+    l->addWidget(itemInfo_);
+    buildLengthBoxes(l);
+    l->addWidget(buildUnitPanel());
+    l->addWidget(buildStockPanel());
+    l->addStretch(1);
+    return itemPanel_;
+}
+
+// Paper Stock, Wording, Artwork, Envelope: which part of the slot the boxes measure.
+QHBoxLayout* CustomPaperScreen::buildItemButtons() {
     auto* itemRow = new QHBoxLayout;
     const char* const itemCaptions[4] = {"Paper Stock", "Wording", "Artwork", "Envelope"};
     for (int i = 0; i < 4; ++i) {
@@ -236,12 +250,11 @@ QGroupBox* CustomPaperScreen::buildItemPanel() {
         connect(items_[size_t(i)], &QPushButton::clicked, this,
                 [this, i] { chooseItem(EditItem(i)); });
     }
-    l->addLayout(itemRow);
-    itemInfo_ = new QLabel(itemPanel_);
-    itemInfo_->setObjectName(QStringLiteral("lbl_iteminfo"));
-    itemInfo_->setWordWrap(true);
-    l->addWidget(itemInfo_);
+    return itemRow;
+}
 
+// The four length boxes with their spin buttons, then Refresh.
+void CustomPaperScreen::buildLengthBoxes(QVBoxLayout* l) {
     auto* grid = new QGridLayout;
     const char* const names[4] = {"Left", "Top", "Width", "Height"};
     for (int i = 0; i < 4; ++i) {
@@ -277,7 +290,9 @@ QGroupBox* CustomPaperScreen::buildItemPanel() {
     refresh_->setEnabled(false);
     l->addWidget(refresh_);
     connect(refresh_, &QPushButton::clicked, this, [this] { pressRefresh(); });
+}
 
+QGroupBox* CustomPaperScreen::buildUnitPanel() {
     auto* unitBox = new QGroupBox(QStringLiteral("Units"), itemPanel_);
     auto* ul = new QGridLayout(unitBox);
     const char* const unitNames[3] = {"Decimals", "Fractions", "Millimeters"};
@@ -296,8 +311,10 @@ QGroupBox* CustomPaperScreen::buildItemPanel() {
                 [this, i] { chooseUnit(LengthUnit(i)); });
         connect(steps_[size_t(i)], &QRadioButton::clicked, this, [this, i] { chooseStep(i); });
     }
-    l->addWidget(unitBox);
+    return unitBox;
+}
 
+QGroupBox* CustomPaperScreen::buildStockPanel() {
     auto* stockBox = new QGroupBox(QStringLiteral("Stock Type"), itemPanel_);
     auto* sl = new QHBoxLayout(stockBox);
     const char* const stockNames[3] = {"NonFold", "BiFold", "TriFold"};
@@ -315,9 +332,7 @@ QGroupBox* CustomPaperScreen::buildItemPanel() {
     orientation_ = new QLabel(stockBox);
     orientation_->setObjectName(QStringLiteral("lbl_orientation"));
     sl->addWidget(orientation_);
-    l->addWidget(stockBox);
-    l->addStretch(1);
-    return itemPanel_;
+    return stockBox;
 }
 
 QGroupBox* CustomPaperScreen::buildArtworkPanel() {

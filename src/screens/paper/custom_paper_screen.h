@@ -8,12 +8,14 @@
 class DataModule;
 class QCheckBox;
 class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
 class QToolButton;
+class QVBoxLayout;
 
 // The custom paper editor "frm_custom": up to four measured layouts of paper the
 // catalogue does not know, saved as the event's custom paper.
@@ -54,6 +56,10 @@ private:
     void buildControls();
     QGroupBox* buildShapePanel();
     QGroupBox* buildItemPanel();
+    QHBoxLayout* buildItemButtons();
+    void buildLengthBoxes(QVBoxLayout* l);
+    QGroupBox* buildUnitPanel();
+    QGroupBox* buildStockPanel();
     QGroupBox* buildArtworkPanel();
     void refresh();
     void refreshSlots();

@@ -60,9 +60,30 @@ PaperSelectorScreen* PaperSelectorScreen::openFor(DataModule& dm, QWidget* opene
 
 void PaperSelectorScreen::buildControls() {
     auto* top = new QHBoxLayout(this);
-    auto* left = new QVBoxLayout;
-    top->addLayout(left);
+    top->addLayout(buildStepColumn());
+    auto* panels = new QVBoxLayout;
+    top->addLayout(panels, 1);
+    panels->addWidget(buildSourcePanel());
+    panels->addWidget(buildItemPanel());
+    panels->addWidget(buildProgramPanel());
+    panels->addStretch(1);
+    sourcePanel_->hide();
+    itemPanel_->hide();
+    programPanel_->hide();
 
+    connect(doit_[0], &QPushButton::clicked, this, [this] { pressVendors(); });
+    connect(doit_[1], &QPushButton::clicked, this, [this] { pressPrintable(); });
+    connect(doit_[2], &QPushButton::clicked, this, [this] { pressCustom(); });
+    connect(doit_[3], &QPushButton::clicked, this, [this] { pressEachPaper(); });
+    connect(doit_[4], &QPushButton::clicked, this, [this] { pressProgram(); });
+    connect(btnOk_, &QPushButton::clicked, this, [this] { pressOk(); });
+    connect(btnCancel_, &QPushButton::clicked, this, [this] { pressCancel(); });
+    resize(980, 700);
+}
+
+// The current paper, the numbered steps with their buttons and stars, OK and Cancel.
+QVBoxLayout* PaperSelectorScreen::buildStepColumn() {
+    auto* left = new QVBoxLayout;
     currentDesign_ = namedLabel(QStringLiteral("lbl_design"), QString(), this);
     currentSource_ = namedLabel(QStringLiteral("lbl_source"), QString(), this);
     auto* current = new QLabel(QStringLiteral("Your currently selected paper..."), this);
@@ -120,24 +141,7 @@ void PaperSelectorScreen::buildControls() {
     okRow->addWidget(btnCancel_);
     left->addLayout(okRow);
 
-    auto* panels = new QVBoxLayout;
-    top->addLayout(panels, 1);
-    panels->addWidget(buildSourcePanel());
-    panels->addWidget(buildItemPanel());
-    panels->addWidget(buildProgramPanel());
-    panels->addStretch(1);
-    sourcePanel_->hide();
-    itemPanel_->hide();
-    programPanel_->hide();
-
-    connect(doit_[0], &QPushButton::clicked, this, [this] { pressVendors(); });
-    connect(doit_[1], &QPushButton::clicked, this, [this] { pressPrintable(); });
-    connect(doit_[2], &QPushButton::clicked, this, [this] { pressCustom(); });
-    connect(doit_[3], &QPushButton::clicked, this, [this] { pressEachPaper(); });
-    connect(doit_[4], &QPushButton::clicked, this, [this] { pressProgram(); });
-    connect(btnOk_, &QPushButton::clicked, this, [this] { pressOk(); });
-    connect(btnCancel_, &QPushButton::clicked, this, [this] { pressCancel(); });
-    resize(980, 700);
+    return left;
 }
 
 QGroupBox* PaperSelectorScreen::buildSourcePanel() {

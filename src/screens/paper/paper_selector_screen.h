@@ -14,6 +14,7 @@ class QLabel;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
+class QVBoxLayout;
 
 // The paper stock selector "get_papers": the ensemble's paper (a vendor's design, a
 // printable design or the custom paper), a layout for each ensemble item and the Event
@@ -52,6 +53,7 @@ protected:
 
 private:
     void buildControls();
+    QVBoxLayout* buildStepColumn();
     QGroupBox* buildSourcePanel();
     QGroupBox* buildItemPanel();
     QGroupBox* buildProgramPanel();
