@@ -122,6 +122,111 @@ QVector<DataFile> collectDataFiles(const QString& dataFolder, bool everyFile) {
     return files;
 }
 
+namespace {
+// The room a backup takes: its files (with a container's name lines and end marks) and
+// the folders it holds whole.
+qint64 backupBytesNeeded(const QVector<DataFile>& files, const QDir& app) {
+    qint64 needed = 0;
+    for (const DataFile& f : files)
+        needed += f.bytes.size() + f.name.size() + 16;
+    for (const char* folder : kBackedUpFolders)
+        needed += treeBytes(app.filePath(QString::fromLatin1(folder)));
+    return needed;
+}
+
+// The folder form: every file into the staging folder, which then replaces target/data.
+bool writeFolderForm(const QVector<DataFile>& files, const QString& staging, const QDir& to,
+                     const BackupProgress& progress, QString* error) {
+    int done = 0;
+    for (const DataFile& f : files) {
+        if (progress)
+            progress(f.name, done, int(files.size()));
+        if (!writeFile(QDir(staging).filePath(f.name), f.bytes, error))
+            return false;
+        ++done;
+    }
+    return swapIn(staging, to.filePath(QStringLiteral("data")), error);
+}
+
+// Writes one container per kind and the custom papers into the staging folder; the names
+// written, or nothing with the reason on a failure.
+bool stageContainers(const QVector<DataFile>& files, const QString& staging,
+                     const BackupProgress& progress, QStringList* written, BackupOutcome* out) {
+    QString error;
+    int done = 0;
+    for (char kind : kContainerKinds) {
+        QVector<DataFile> ofKind;
+        for (const DataFile& f : files)
+            if (dataFileKind(f.name) == kind)
+                ofKind.push_back(f);
+        const QByteArray container = writeContainer(ofKind, out->diagnostics);
+        if (!out->diagnostics.empty()) {
+            out->error = out->diagnostics.items().front().what;
+            return false;
+        }
+        if (!writeFile(QDir(staging).filePath(containerFileName(kind)), container, &error)) {
+            out->error = error;
+            return false;
+        }
+        *written << containerFileName(kind);
+        done += int(ofKind.size());
+        if (progress)
+            progress(containerFileName(kind), done, int(files.size()));
+    }
+    for (const DataFile& f : files)
+        if (dataFileKind(f.name) == kCustomPaperKind) {
+            if (!writeFile(QDir(staging).filePath(f.name), f.bytes, &error)) {
+                out->error = error;
+                return false;
+            }
+            *written << f.name;
+        }
+    return true;
+}
+
+// The container form: every container staged, then put in place at the target's root.
+bool writeContainerForm(const QVector<DataFile>& files, const QString& staging, const QDir& to,
+                        const BackupProgress& progress, BackupOutcome* out) {
+    QStringList written;
+    if (!stageContainers(files, staging, progress, &written, out))
+        return false;
+    // Everything is written; the files take their places one by one.
+    for (const QString& name : written) {
+        QFile::remove(to.filePath(name));
+        if (!QFile::rename(QDir(staging).filePath(name), to.filePath(name))) {
+            out->error = QStringLiteral("%1 cannot be put in place").arg(to.filePath(name));
+            return false;
+        }
+    }
+    QDir(staging).removeRecursively();
+    // What an earlier backup left that this one does not hold would come back with the
+    // next restore: a custom paper deleted since, an older disk's wordings.
+    for (const QString& name : to.entryList(QDir::Files))
+        if ((isDataFileName(name, kCustomPaperKind) && !written.contains(name)) ||
+            name == QString::fromLatin1(kOldWordingContainer))
+            QFile::remove(to.filePath(name));
+    return true;
+}
+
+// The custom papers and the database folder, each staged and put in place whole.
+bool backUpWholeFolders(const QDir& app, const QDir& to, QString* error) {
+    for (const char* folder : kBackedUpFolders) {
+        const QString from = app.filePath(QString::fromLatin1(folder));
+        if (!QFileInfo(from).isDir())
+            continue;
+        const QString extra =
+            to.filePath(kStaging + QLatin1Char('-') + QString::fromLatin1(folder));
+        QDir(extra).removeRecursively();
+        if (!copyTree(from, extra, error) ||
+            !swapIn(extra, to.filePath(QString::fromLatin1(folder)), error)) {
+            QDir(extra).removeRecursively();
+            return false;
+        }
+    }
+    return true;
+}
+} // namespace
+
 BackupOutcome writeBackup(const QString& dataFolder, const QString& target, BackupForm form,
                           qint64 availableBytes, const BackupProgress& progress) {
     BackupOutcome out;
@@ -129,12 +234,8 @@ BackupOutcome writeBackup(const QString& dataFolder, const QString& target, Back
     if (!out.error.isEmpty())
         return out;
     const QVector<DataFile> files = collectDataFiles(dataFolder, form == BackupForm::Folder);
-    qint64 needed = 0;
-    for (const DataFile& f : files)
-        needed += f.bytes.size() + f.name.size() + 16;
     const QDir app(QFileInfo(dataFolder).absolutePath());
-    for (const char* folder : kBackedUpFolders)
-        needed += treeBytes(app.filePath(QString::fromLatin1(folder)));
+    const qint64 needed = backupBytesNeeded(files, app);
     if (availableBytes >= 0 && needed > availableBytes) {
         out.error = QStringLiteral("There is no room for the backup: it needs %1 Kb, the disk "
                                    "has %2 Kb free.")
@@ -149,75 +250,19 @@ BackupOutcome writeBackup(const QString& dataFolder, const QString& target, Back
         out.error = QStringLiteral("%1 cannot be written").arg(target);
         return out;
     }
-    const auto fail = [&](const QString& error) {
+    QString error;
+    const bool written = form == BackupForm::Folder
+                             ? writeFolderForm(files, staging, to, progress, &error)
+                             : writeContainerForm(files, staging, to, progress, &out);
+    if (!written) {
         QDir(staging).removeRecursively();
+        if (form == BackupForm::Folder)
+            out.error = error;
+        return out;
+    }
+    if (!backUpWholeFolders(app, to, &error)) {
         out.error = error;
         return out;
-    };
-    QString error;
-    int done = 0;
-    if (form == BackupForm::Folder) {
-        for (const DataFile& f : files) {
-            if (progress)
-                progress(f.name, done, int(files.size()));
-            if (!writeFile(QDir(staging).filePath(f.name), f.bytes, &error))
-                return fail(error);
-            ++done;
-        }
-        if (!swapIn(staging, to.filePath(QStringLiteral("data")), &error))
-            return fail(error);
-    } else {
-        QStringList written;
-        for (char kind : kContainerKinds) {
-            QVector<DataFile> ofKind;
-            for (const DataFile& f : files)
-                if (dataFileKind(f.name) == kind)
-                    ofKind.push_back(f);
-            const QByteArray container = writeContainer(ofKind, out.diagnostics);
-            if (!out.diagnostics.empty())
-                return fail(out.diagnostics.items().front().what);
-            if (!writeFile(QDir(staging).filePath(containerFileName(kind)), container, &error))
-                return fail(error);
-            written << containerFileName(kind);
-            done += int(ofKind.size());
-            if (progress)
-                progress(containerFileName(kind), done, int(files.size()));
-        }
-        for (const DataFile& f : files)
-            if (dataFileKind(f.name) == kCustomPaperKind) {
-                if (!writeFile(QDir(staging).filePath(f.name), f.bytes, &error))
-                    return fail(error);
-                written << f.name;
-                ++done;
-            }
-        // Everything is written; the files take their places one by one.
-        for (const QString& name : written) {
-            QFile::remove(to.filePath(name));
-            if (!QFile::rename(QDir(staging).filePath(name), to.filePath(name)))
-                return fail(QStringLiteral("%1 cannot be put in place").arg(to.filePath(name)));
-        }
-        QDir(staging).removeRecursively();
-        // What an earlier backup left that this one does not hold would come back with
-        // the next restore: a custom paper deleted since, an older disk's wordings.
-        for (const QString& name : to.entryList(QDir::Files))
-            if ((isDataFileName(name, kCustomPaperKind) && !written.contains(name)) ||
-                name == QString::fromLatin1(kOldWordingContainer))
-                QFile::remove(to.filePath(name));
-    }
-    // The custom papers and the database folder, each staged and put in place whole.
-    for (const char* folder : kBackedUpFolders) {
-        const QString from = app.filePath(QString::fromLatin1(folder));
-        if (!QFileInfo(from).isDir())
-            continue;
-        const QString extra =
-            to.filePath(kStaging + QLatin1Char('-') + QString::fromLatin1(folder));
-        QDir(extra).removeRecursively();
-        if (!copyTree(from, extra, &error) ||
-            !swapIn(extra, to.filePath(QString::fromLatin1(folder)), &error)) {
-            QDir(extra).removeRecursively();
-            out.error = error;
-            return out;
-        }
     }
     out.ok = true;
     out.files = int(files.size());

@@ -40,7 +40,19 @@ BackupScreen::BackupScreen(DataModule& dm, QWidget* parent) : QDialog(parent), d
 
 void BackupScreen::buildControls() {
     auto* top = new QVBoxLayout(this);
+    top->addWidget(buildPathPanel());
+    top->addWidget(buildFunctionPanel(QStringLiteral("BACKUP"), QStringLiteral("frame_backup"), 1,
+                                      lblInfoBackup_, cmdBackup_));
+    lblInfoBackup_->setObjectName(QStringLiteral("lbl_info_backup"));
+    top->addWidget(buildFunctionPanel(QStringLiteral("RESTORE"), QStringLiteral("frame_restore"), 2,
+                                      lblInfoRestore_, cmdRestore_));
+    lblInfoRestore_->setObjectName(QStringLiteral("lbl_info_restore"));
+    buildStatusRows(top);
+    setMinimumWidth(520);
+    connectControls();
+}
 
+QGroupBox* BackupScreen::buildPathPanel() {
     auto* where = new QGroupBox(QStringLiteral("Backup/Restore PATH"));
     auto* whereGrid = new QGridLayout(where);
     drive_ = new QComboBox;
@@ -61,28 +73,25 @@ void BackupScreen::buildControls() {
     whereGrid->addWidget(choose_, 1, 2);
     whereGrid->addWidget(lblPath_, 2, 0, 1, 3);
     whereGrid->setColumnStretch(1, 1);
-    top->addWidget(where);
+    return where;
+}
 
-    const auto frame = [&](const QString& title, const QString& name, int index, QLabel*& info,
-                           QPushButton*& button) {
-        auto* box = new QGroupBox(title);
-        box->setObjectName(name);
-        auto* row = new QHBoxLayout(box);
-        button = new QPushButton(title);
-        button->setObjectName(QStringLiteral("cmd_function_%1").arg(index));
-        button->setMinimumWidth(110);
-        info = new QLabel;
-        info->setWordWrap(true);
-        row->addWidget(button);
-        row->addWidget(info, 1);
-        top->addWidget(box);
-    };
-    frame(QStringLiteral("BACKUP"), QStringLiteral("frame_backup"), 1, lblInfoBackup_, cmdBackup_);
-    lblInfoBackup_->setObjectName(QStringLiteral("lbl_info_backup"));
-    frame(QStringLiteral("RESTORE"), QStringLiteral("frame_restore"), 2, lblInfoRestore_,
-          cmdRestore_);
-    lblInfoRestore_->setObjectName(QStringLiteral("lbl_info_restore"));
+QGroupBox* BackupScreen::buildFunctionPanel(const QString& title, const QString& name, int index,
+                                            QLabel*& info, QPushButton*& button) {
+    auto* box = new QGroupBox(title);
+    box->setObjectName(name);
+    auto* row = new QHBoxLayout(box);
+    button = new QPushButton(title);
+    button->setObjectName(QStringLiteral("cmd_function_%1").arg(index));
+    button->setMinimumWidth(110);
+    info = new QLabel;
+    info->setWordWrap(true);
+    row->addWidget(button);
+    row->addWidget(info, 1);
+    return box;
+}
 
+void BackupScreen::buildStatusRows(QVBoxLayout* top) {
     lblFiles_ = new QLabel;
     lblFiles_->setObjectName(QStringLiteral("lbl_files"));
     lblAppPath_ = new QLabel;
@@ -115,8 +124,9 @@ void BackupScreen::buildControls() {
     bottom->addStretch(1);
     bottom->addWidget(cmdOk_);
     top->addLayout(bottom);
-    setMinimumWidth(520);
+}
 
+void BackupScreen::connectControls() {
     connect(cmdBackup_, &QPushButton::clicked, this, [this] { backup(); });
     connect(cmdRestore_, &QPushButton::clicked, this, [this] { restore(); });
     connect(cmdOk_, &QPushButton::clicked, this, [this] {

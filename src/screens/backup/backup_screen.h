@@ -5,10 +5,12 @@
 class DataModule;
 class QCheckBox;
 class QComboBox;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
+class QVBoxLayout;
 
 // "Backup and Restore Data Files": backs the data files up to a folder or a removable
 // disk and brings them back. Modal; OK closes it.
@@ -33,6 +35,11 @@ protected:
 
 private:
     void buildControls();
+    QGroupBox* buildPathPanel();
+    QGroupBox* buildFunctionPanel(const QString& title, const QString& name, int index,
+                                  QLabel*& info, QPushButton*& button);
+    void buildStatusRows(QVBoxLayout* top);
+    void connectControls();
     void fillVolumes();
     void updateLabels();
     void setWorking(bool working);

@@ -79,10 +79,21 @@ void EventSelectorScreen::buildControls() {
     auto* columns = new QHBoxLayout;
     columns->setSpacing(16);
     root->addLayout(columns, 1);
+    columns->addLayout(buildTypeColumn(), 2);
+    auto* right = new QVBoxLayout;
+    columns->addLayout(right, 3);
+    buildNameRows(right);
+    buildGuestListRows(right);
+    buildStatusAndButtons(root);
 
-    // The event types.
+    setTabOrder(lbEventType_, txtEventName_);
+    setTabOrder(txtEventName_, cboEventList_);
+    setTabOrder(cboEventList_, btnDone_);
+    setTabOrder(btnDone_, btnCancel_);
+}
+
+QVBoxLayout* EventSelectorScreen::buildTypeColumn() {
     auto* left = new QVBoxLayout;
-    columns->addLayout(left, 2);
     QLabel* typeCaption = heading(QStringLiteral("Select the type of Event . . ."), this);
     left->addWidget(typeCaption);
     lbEventType_ = new QListWidget(this);
@@ -93,10 +104,10 @@ void EventSelectorScreen::buildControls() {
     typeCaption->setBuddy(lbEventType_);
     lbEventType_->setAccessibleName(typeCaption->text());
     left->addWidget(lbEventType_, 1);
+    return left;
+}
 
-    // The event's name and its guest list.
-    auto* right = new QVBoxLayout;
-    columns->addLayout(right, 3);
+void EventSelectorScreen::buildNameRows(QVBoxLayout* right) {
     QLabel* nameCaption = heading(QStringLiteral("Enter or chage the Event Name . . ."), this);
     right->addWidget(nameCaption);
     txtEventName_ = new QLineEdit(this);
@@ -110,7 +121,9 @@ void EventSelectorScreen::buildControls() {
     example->setFont(italic);
     right->addWidget(example);
     right->addSpacing(10);
+}
 
+void EventSelectorScreen::buildGuestListRows(QVBoxLayout* right) {
     // What the choices are, above the list they refer to as "below".
     auto* choices = new QVBoxLayout;
     choices->setSpacing(2);
@@ -147,7 +160,9 @@ void EventSelectorScreen::buildControls() {
     lblInfo_->setFont(bold);
     right->addWidget(lblInfo_);
     right->addStretch(1);
+}
 
+void EventSelectorScreen::buildStatusAndButtons(QVBoxLayout* root) {
     // The step under way while Done works; hidden otherwise.
     lblStatus_ = textLabel(QString(), this, false);
     lblStatus_->setObjectName(QStringLiteral("lbl_status"));
@@ -174,11 +189,6 @@ void EventSelectorScreen::buildControls() {
     root->addLayout(buttons);
     connect(btnDone_, &QPushButton::clicked, this, &EventSelectorScreen::done);
     connect(btnCancel_, &QPushButton::clicked, this, &QWidget::close);
-
-    setTabOrder(lbEventType_, txtEventName_);
-    setTabOrder(txtEventName_, cboEventList_);
-    setTabOrder(cboEventList_, btnDone_);
-    setTabOrder(btnDone_, btnCancel_);
 }
 
 void EventSelectorScreen::typeChosen(int row) {

@@ -11,6 +11,7 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
+class QVBoxLayout;
 
 // The event selector "event_selector": the event type, its name and which guest list it
 // uses. The rules and the Done sequence live below; this screen shows them.
@@ -30,6 +31,10 @@ protected:
 private:
     EventSelectorScreen(DataModule& dm, QWidget* opener, EventSelector selector);
     void buildControls();
+    QVBoxLayout* buildTypeColumn();
+    void buildNameRows(QVBoxLayout* right);
+    void buildGuestListRows(QVBoxLayout* right);
+    void buildStatusAndButtons(QVBoxLayout* root);
     void typeChosen(int row);
     void sourceChosen(int index);
     void showChoice();

@@ -96,97 +96,96 @@ std::optional<EventSelector> EventSelector_Load(DataModule& dm) {
     return EventSelector(std::move(events), dm.config.EventTypeNumber);
 }
 
-SelectorDone EventSelector_Done(DataModule& dm, const EventSelector& selector,
-                                const QString& typedName,
-                                const std::function<void(const QString&)>& status) {
-    auto show = [&](const QString& text) {
-        if (status)
-            status(text);
-        dm.ui.pump();
-    };
+namespace {
+
+using StatusShow = std::function<void(const QString&)>;
+
+// Plans what happens to the chosen event's guest list and asks where a list would be
+// lost; false when the user said No or the plan is refused (told here). The list to copy
+// from, read as it is now, comes back in copied.
+bool confirmGuestListPlan(DataModule& dm, const EventSelector& selector, const QString& name,
+                          ListFile* copied, bool* keepOldList) {
     const SelectorEvent& chosen = selector.chosen();
     const SelectorEvent* source = selector.source();
     const GuestListAction action = selector.action();
-    const QString name = storedEventName(typedName);
-
     // The files as they are now, not as they were when the selector opened.
     const QString targetPath = fileOf(dm, "G", chosen.number);
     const ListFile target = readListFile(targetPath);
-    ListFile copied;
     if (action == GuestListAction::Copy)
-        copied = readListFile(fileOf(dm, "G", source->number));
+        *copied = readListFile(fileOf(dm, "G", source->number));
     const QString mark = QString::fromLatin1(kReplacedListMark);
     const SelectorDonePlan plan = planSelectorDone(
         action, name.isEmpty() ? chosen.typeName : name, target.glance,
-        source ? source->typeName : QString(), copied.glance, keptFileName(targetPath, mark));
+        source ? source->typeName : QString(), copied->glance, keptFileName(targetPath, mark));
     if (!plan.refusal.isEmpty()) {
         dm.ui.message(plan.refusal, QStringLiteral("COPY GUEST LIST"), MsgIcon::Exclamation,
                       MsgButtons::Ok);
-        return SelectorDone::StayOpen;
+        return false;
     }
     if (!plan.question.isEmpty() &&
         dm.ui.message(plan.question, plan.questionTitle, MsgIcon::Critical, MsgButtons::YesNo) !=
             MsgAnswer::Yes)
-        return SelectorDone::StayOpen;
+        return false;
+    *keepOldList = plan.keepOldList;
+    return true;
+}
 
-    BusyGuard busy(dm.ui);
-    if (plan.keepOldList && keepFileBeside(targetPath, mark).isEmpty()) {
-        dm.ui.message(
-            QStringLiteral("The ") + chosen.typeName +
-                QStringLiteral(" Guest List could not be kept as") + kCr +
-                QDir::toNativeSeparators(keptFileName(targetPath, mark)) + kCr +
-                QStringLiteral("so it has not been replaced. Nothing has been "
-                               "changed.") +
-                kCr + kCr + QStringLiteral("Check that the disk is not full or write-protected."),
-            QStringLiteral("GUEST LIST NOT REPLACED"), MsgIcon::Exclamation, MsgButtons::Ok);
-        return SelectorDone::StayOpen;
-    }
+// Keeps the list about to be replaced beside it; false (the user told) when it cannot be.
+bool keepReplacedList(DataModule& dm, const SelectorEvent& chosen) {
+    const QString targetPath = fileOf(dm, "G", chosen.number);
+    const QString mark = QString::fromLatin1(kReplacedListMark);
+    if (!keepFileBeside(targetPath, mark).isEmpty())
+        return true;
+    dm.ui.message(QStringLiteral("The ") + chosen.typeName +
+                      QStringLiteral(" Guest List could not be kept as") + kCr +
+                      QDir::toNativeSeparators(keptFileName(targetPath, mark)) + kCr +
+                      QStringLiteral("so it has not been replaced. Nothing has been "
+                                     "changed.") +
+                      kCr + kCr +
+                      QStringLiteral("Check that the disk is not full or write-protected."),
+                  QStringLiteral("GUEST LIST NOT REPLACED"), MsgIcon::Exclamation, MsgButtons::Ok);
+    return false;
+}
 
-    const bool begun = eventBegun(dm, chosen.number);
-    const bool typeChanges = chosen.number != dm.config.EventTypeNumber;
+// Makes the chosen type current with its guest list used, cleared or copied; false (the
+// event, its name and its guests as they were) when the new list cannot be written.
+bool settleGuestList(DataModule& dm, GuestListAction action, int chosenNumber, bool begun,
+                     const ListFile& copied, const StatusShow& show) {
     const qint16 previousType = dm.config.EventTypeNumber;
-    const QString previousName = dm.config.EventName;
     const GuestList previousGuests = dm.guests;
-    dm.config.EventName = name;
-
     // A new event's own list is a fresh one, not a lost file to be rebuilt.
     const bool fresh =
         action == GuestListAction::Clear || (action == GuestListAction::Use && !begun);
-    switch (action) {
-    case GuestListAction::Use:
-        if (begun) {
-            makeCurrent(dm, chosen.number);
-            show(QStringLiteral("LOADING GUEST LIST"));
-            GuestList_Read(dm);
-            break;
-        }
-        [[fallthrough]];
-    case GuestListAction::Clear:
-    case GuestListAction::Copy:
-        if (fresh) {
-            makeCurrent(dm, chosen.number);
-            show(QStringLiteral("CLEARING GUEST LIST"));
-            dm.guests.records = clearedGuestList();
-        } else {
-            show(QStringLiteral("LOADING GUEST LIST"));
-            std::vector<GuestRecord> guests = guestsForCopy(copied.content);
-            show(QStringLiteral("SAVING NEW GUEST LIST"));
-            makeCurrent(dm, chosen.number);
-            dm.guests.records = std::move(guests);
-        }
-        dm.guests.current_guest = 1;
-        if (!GuestList_Write(dm)) {
-            // Told by the writer; the event stays the one it was.
-            makeCurrent(dm, previousType);
-            dm.config.EventName = previousName;
-            dm.guests = previousGuests;
-            return SelectorDone::StayOpen;
-        }
-        break;
+    if (action == GuestListAction::Use && begun) {
+        makeCurrent(dm, chosenNumber);
+        show(QStringLiteral("LOADING GUEST LIST"));
+        GuestList_Read(dm);
+        return true;
     }
-    if (typeChanges)
-        dm.guests.current_guest = 1;
+    if (fresh) {
+        makeCurrent(dm, chosenNumber);
+        show(QStringLiteral("CLEARING GUEST LIST"));
+        dm.guests.records = clearedGuestList();
+    } else {
+        show(QStringLiteral("LOADING GUEST LIST"));
+        std::vector<GuestRecord> guests = guestsForCopy(copied.content);
+        show(QStringLiteral("SAVING NEW GUEST LIST"));
+        makeCurrent(dm, chosenNumber);
+        dm.guests.records = std::move(guests);
+    }
+    dm.guests.current_guest = 1;
+    if (GuestList_Write(dm))
+        return true;
+    // Told by the writer; the event stays the one it was.
+    makeCurrent(dm, previousType);
+    dm.guests = previousGuests;
+    return false;
+}
 
+// Loads the now current event: its record (written first for an event not yet begun),
+// its name, its ensemble file and paper stock; the main screen's buttons then follow
+// that paper, not the one the previous event used.
+void loadChosenEvent(DataModule& dm, const QString& name, bool begun, bool typeChanges) {
     dm.shell.PaperStockFailed = false;
     // Another event's names and dates are no part of this one, even where its file
     // cannot be read in full.
@@ -197,21 +196,51 @@ SelectorDone EventSelector_Done(DataModule& dm, const EventSelector& selector,
         EventData_Put(dm);
     }
     if (!EventData_Get(dm))
-        return SelectorDone::Switched;
+        return;
     if (dm.config.EventName != name) {
         dm.config.EventName = name;
         EventData_Put(dm);
     }
-
-    // The chosen event's ensemble file and paper stock; the main screen's buttons then
-    // follow that paper, not the one the previous event used.
     PaperStock_Load(dm, !begun);
     if (dm.ui.terminated())
-        return SelectorDone::Switched;
+        return;
     EnsembleButtons_Update(dm);
     dm.shell.buttons.eventFrameCaption = dm.eventType.name + QStringLiteral(" . . .");
     if (dm.mainButtonsChanged)
         dm.mainButtonsChanged();
+}
+
+} // namespace
+
+SelectorDone EventSelector_Done(DataModule& dm, const EventSelector& selector,
+                                const QString& typedName, const StatusShow& status) {
+    const auto show = [&](const QString& text) {
+        if (status)
+            status(text);
+        dm.ui.pump();
+    };
+    const SelectorEvent& chosen = selector.chosen();
+    const QString name = storedEventName(typedName);
+    ListFile copied;
+    bool keepOldList = false;
+    if (!confirmGuestListPlan(dm, selector, name, &copied, &keepOldList))
+        return SelectorDone::StayOpen;
+
+    BusyGuard busy(dm.ui);
+    if (keepOldList && !keepReplacedList(dm, chosen))
+        return SelectorDone::StayOpen;
+
+    const bool begun = eventBegun(dm, chosen.number);
+    const bool typeChanges = chosen.number != dm.config.EventTypeNumber;
+    const QString previousName = dm.config.EventName;
+    dm.config.EventName = name;
+    if (!settleGuestList(dm, selector.action(), chosen.number, begun, copied, show)) {
+        dm.config.EventName = previousName;
+        return SelectorDone::StayOpen;
+    }
+    if (typeChanges)
+        dm.guests.current_guest = 1;
+    loadChosenEvent(dm, name, begun, typeChanges);
     return SelectorDone::Switched;
 }
 
