@@ -127,10 +127,38 @@ QString glyphDetail(const QString& text, const QString& lacking, const QString& 
         .arg(quoted(text), quoted(lacking), fontName);
 }
 
-// Remembers who was seen with which name and address.
+// The problems of one printed piece, filed under its guest.
+class PieceReport {
+public:
+    PieceReport(RunCheck& check, int guest, QString who)
+        : check_(check), guest_(guest), who_(std::move(who)) {}
+    void add(RunProblemKind kind, const QString& detail) {
+        check_.problems.push_back(RunProblem{kind, guest_, who_, detail});
+    }
+    int guest() const { return guest_; }
+    const QString& who() const { return who_; }
+
+private:
+    RunCheck& check_;
+    int guest_;
+    QString who_;
+};
+
+// Remembers who was seen with which name and address, and reports a guest seen before.
 class DuplicateFinder {
 public:
-    // The earlier guest with this name and address, or 0; an empty name is never a duplicate.
+    // An empty name is never a duplicate. remembered is how a later duplicate names this guest.
+    void check(PieceReport& report, const QString& name, const QString& address,
+               const QString& remembered) {
+        if (const int earlier = seen(name, address, report.guest()))
+            report.add(RunProblemKind::Duplicate,
+                       QStringLiteral("the same name and address as guest %1 (%2)")
+                           .arg(earlier)
+                           .arg(whoByGuest_.value(earlier)));
+        whoByGuest_.insert(report.guest(), remembered);
+    }
+
+private:
     int seen(const QString& name, const QString& address, int guest) {
         const QString n = name.simplified().toCaseFolded();
         if (n.isEmpty())
@@ -143,15 +171,9 @@ public:
         return 0;
     }
 
-private:
     QHash<QString, int> first_;
+    QHash<int, QString> whoByGuest_;
 };
-
-QString duplicateDetail(int earlier, const QString& earlierWho) {
-    return QStringLiteral("the same name and address as guest %1 (%2)")
-        .arg(earlier)
-        .arg(earlierWho);
-}
 
 // What an address needs besides the name: a street line and a city line.
 QString missingAddressLines(const GuestRecord& g) {
@@ -166,6 +188,25 @@ QString missingAddressLines(const GuestRecord& g) {
     return {};
 }
 
+// A name and a complete address, as an envelope or a label needs them.
+void checkAddressFields(PieceReport& report, const GuestRecord& g) {
+    if (g.full_name.trimmed().isEmpty())
+        report.add(RunProblemKind::EmptyName, QStringLiteral("no name to print"));
+    const QString missing = missingAddressLines(g);
+    if (!missing.isEmpty())
+        report.add(RunProblemKind::IncompleteAddress, missing);
+}
+
+// Every character of text drawable in font (measured on canvas).
+void checkGlyphs(PieceReport& report, Canvas& canvas, const FontSpec& font, const QString& text) {
+    const QString lacking = lackingCharacters(text, [&](const QString& t) {
+        canvas.setFont(font);
+        return canvas.hasGlyphs(t);
+    });
+    if (!lacking.isEmpty())
+        report.add(RunProblemKind::MissingGlyph, glyphDetail(text, lacking, font.name));
+}
+
 bool usesTag(const PersonalWording& wording, const QString& tag) {
     for (const WordingLine& line : wording.lines)
         if (line.text.contains(tag))
@@ -175,6 +216,149 @@ bool usesTag(const PersonalWording& wording, const QString& tag) {
             if (line.contains(tag))
                 return true;
     return false;
+}
+
+// Which guest fields a personalised wording prints.
+struct CardTags {
+    bool byName = false;       // the guest's name
+    bool byIndividual = false; // the individual name of the print list
+    bool byTable = false;      // the table number
+};
+
+CardTags cardTags(const PersonalWording& wording) {
+    return {usesTag(wording, QStringLiteral("[GRN]")), usesTag(wording, QStringLiteral("[GIN]")),
+            usesTag(wording, QStringLiteral("[GTN]"))};
+}
+
+RunCheck cardFontFailure(RunCheck check, const FontSpec& face) {
+    check.failure = QStringLiteral("The font %1 cannot be measured; the cards cannot be printed.")
+                        .arg(quoted(face.name));
+    check.problems.clear();
+    return check;
+}
+
+// The fields a card needs filled.
+void checkCardFields(PieceReport& report, const GuestRecord& g, const CardTags& tags,
+                     const QString& individual) {
+    if ((tags.byName && g.full_name.trimmed().isEmpty()) ||
+        (tags.byIndividual && individual.isEmpty()))
+        report.add(RunProblemKind::EmptyName, QStringLiteral("no name to print"));
+    if (tags.byTable && g.table_nr.trimmed().isEmpty())
+        report.add(RunProblemKind::NoTable, QStringLiteral("no table number"));
+}
+
+// Why a typeset card does not fit, in words.
+QString cardMisfit(const TypesetLayout& card, const QString& name) {
+    QStringList why;
+    for (const TypesetDiagnostic& d : card.diagnostics) {
+        switch (d.kind) {
+        case TypesetDiagnostic::Kind::TooManyLines:
+            why << QStringLiteral("too many lines for the card");
+            break;
+        case TypesetDiagnostic::Kind::WordingLineTooWide:
+        case TypesetDiagnostic::Kind::LeftFootnoteTooWide:
+        case TypesetDiagnostic::Kind::RightFootnoteTooWide:
+            why << (d.line.simplified() == name
+                        ? QStringLiteral("the name is too wide for the card")
+                        : quoted(d.line) + QStringLiteral(" is too wide for the card"));
+            break;
+        default:
+            break;
+        }
+    }
+    return why.isEmpty() ? QStringLiteral("the wording does not fit")
+                         : why.join(QStringLiteral("; "));
+}
+
+// A card that does not fit, or fits only in lettering too small to read.
+void checkCardFit(PieceReport& report, const TypesetLayout& card, const QString& name) {
+    if (!card.fits()) {
+        report.add(RunProblemKind::DoesNotFit, cardMisfit(card, name));
+        return;
+    }
+    double smallest = 0;
+    for (const TypesetLine& line : card.lines)
+        if (smallest == 0 || line.font.points < smallest)
+            smallest = line.font.points;
+    if (smallest > 0 && smallest < kLegiblePoints)
+        report.add(RunProblemKind::TooSmall,
+                   QStringLiteral("the wording fits only at %1 points").arg(pointsText(smallest)));
+}
+
+// The guest's own values on a card, each drawable in the card's face.
+void checkCardGlyphs(PieceReport& report, const GuestRecord& g, const CardTags& tags,
+                     const QString& individual, TextMeasure& measure, const FontSpec& face) {
+    QStringList values;
+    if (tags.byName)
+        values << g.full_name.simplified();
+    if (tags.byIndividual)
+        values << individual;
+    if (tags.byTable)
+        values << g.table_nr.trimmed();
+    for (const QString& value : values) {
+        const QString lacking =
+            lackingCharacters(value, [&](const QString& t) { return measure.hasGlyphs(face, t); });
+        if (!lacking.isEmpty())
+            report.add(RunProblemKind::MissingGlyph, glyphDetail(value, lacking, face.name));
+    }
+}
+
+// The blocks of an envelope layout that carry a guest's lines.
+struct EnvelopeGuestBlocks {
+    bool address = false; // the guest's address
+    bool inner = false;   // the inner envelope's name
+};
+
+EnvelopeGuestBlocks envelopeGuestBlocks(const EnvelopeSpec& envelope) {
+    EnvelopeGuestBlocks used;
+    for (const EnvelopeBlock& b : envelopeBlocks(envelope)) {
+        used.address = used.address || b.content == EnvelopeBlock::GuestAddress;
+        used.inner = used.inner || b.content == EnvelopeBlock::InnerName;
+    }
+    return used;
+}
+
+QString firstError(const Diagnostics& diagnostics) {
+    for (const Diagnostic& d : diagnostics.items())
+        if (d.level == DiagnosticLevel::Error)
+            return d.what;
+    return {};
+}
+
+// The guest's lines as laid out on one envelope: too wide, off the envelope, too small, or
+// with characters the font lacks. Returns the smallest size a line is set at (0 for none).
+double checkEnvelopeLines(PieceReport& report, const std::vector<PlacedLine>& placed,
+                          const GuestRecord& g, const EnvelopeSpec& envelope, Canvas& measure) {
+    const FontSpec font = envelopeFont(envelope);
+    const QSize size = envelope.sizeTwips();
+    QString tooWide;
+    bool offEnvelope = false;
+    double smallest = 0;
+    for (const PlacedLine& line : placed) {
+        if (line.block == EnvelopeBlock::ReturnAddress)
+            continue;
+        if (line.width >= line.limitTwips && tooWide.isEmpty())
+            tooWide = line.text;
+        if (line.at.x() < 0 || line.at.x() + line.width > size.width() || line.at.y() < 0 ||
+            line.at.y() + line.height > size.height())
+            offEnvelope = true;
+        if (smallest == 0 || line.points < smallest)
+            smallest = line.points;
+        FontSpec set = font;
+        set.points = line.points;
+        checkGlyphs(report, measure, set, line.text);
+    }
+    if (!tooWide.isEmpty())
+        report.add(RunProblemKind::DoesNotFit,
+                   tooWide == g.full_name.trimmed()
+                       ? QStringLiteral("the name is too wide for the envelope")
+                       : quoted(tooWide) + QStringLiteral(" is too wide for the envelope"));
+    else if (offEnvelope)
+        report.add(RunProblemKind::DoesNotFit, QStringLiteral("the address runs off the envelope"));
+    else if (smallest > 0 && smallest < kLegiblePoints)
+        report.add(RunProblemKind::TooSmall,
+                   QStringLiteral("the address fits only at %1 points").arg(pointsText(smallest)));
+    return smallest;
 }
 } // namespace
 
@@ -267,20 +451,13 @@ RunCheck checkPersonalisedCards(const PersonalWording& wording, const PrintList&
     CachedTextMeasure measure(device);
     const FontSpec face = typesetFace(wording.input);
     const auto calibrated = calibrateBaseSize(measure, face);
-    if (!calibrated) {
-        check.failure = QStringLiteral("The font %1 cannot be measured; the cards cannot be "
-                                       "printed.")
-                            .arg(quoted(face.name));
-        return check;
-    }
+    if (!calibrated)
+        return cardFontFailure(check, face);
     const GuestList* guests = wording.sources.guests;
-    const bool byName = usesTag(wording, QStringLiteral("[GRN]"));
-    const bool byIndividual = usesTag(wording, QStringLiteral("[GIN]"));
-    const bool byTable = usesTag(wording, QStringLiteral("[GTN]"));
+    const CardTags tags = cardTags(wording);
     FontSpec nameFont = face;
     nameFont.points = *calibrated;
     DuplicateFinder duplicates;
-    QHash<int, QString> whoByGuest;
     int widestName = -1;
     for (int e : entries) {
         if (e < 1 || e > list.count())
@@ -290,79 +467,23 @@ RunCheck checkPersonalisedCards(const PersonalWording& wording, const PrintList&
             continue;
         const int index = check.checked++;
         const GuestRecord& g = guests->guest(n);
-        const QString individual = byIndividual ? list.names.value(e - 1).trimmed() : QString();
-        const QString who =
-            byIndividual && !individual.isEmpty()
-                ? individual + QStringLiteral(" (") + whoOf(g, n) + QStringLiteral(")")
-                : whoOf(g, n);
-        auto add = [&](RunProblemKind kind, const QString& detail) {
-            check.problems.push_back(RunProblem{kind, n, who, detail});
-        };
-
-        const QString name = byIndividual ? individual : g.full_name.simplified();
-        if ((byName && g.full_name.trimmed().isEmpty()) || (byIndividual && individual.isEmpty()))
-            add(RunProblemKind::EmptyName, QStringLiteral("no name to print"));
-        if (byTable && g.table_nr.trimmed().isEmpty())
-            add(RunProblemKind::NoTable, QStringLiteral("no table number"));
-
+        const QString individual =
+            tags.byIndividual ? list.names.value(e - 1).trimmed() : QString();
+        PieceReport report(check, n,
+                           tags.byIndividual && !individual.isEmpty()
+                               ? individual + QStringLiteral(" (") + whoOf(g, n) +
+                                     QStringLiteral(")")
+                               : whoOf(g, n));
+        checkCardFields(report, g, tags, individual);
         Diagnostics ignored; // tag faults are the wording's, told by the print itself
         const TypesetLayout card = personaliseCard(wording, list, e, *calibrated, measure, ignored);
-        if (card.failed()) {
-            check.failure = QStringLiteral("The font %1 cannot be measured; the cards cannot be "
-                                           "printed.")
-                                .arg(quoted(face.name));
-            check.problems.clear();
-            return check;
-        }
-        if (!card.fits()) {
-            QStringList why;
-            for (const TypesetDiagnostic& d : card.diagnostics) {
-                switch (d.kind) {
-                case TypesetDiagnostic::Kind::TooManyLines:
-                    why << QStringLiteral("too many lines for the card");
-                    break;
-                case TypesetDiagnostic::Kind::WordingLineTooWide:
-                case TypesetDiagnostic::Kind::LeftFootnoteTooWide:
-                case TypesetDiagnostic::Kind::RightFootnoteTooWide:
-                    why << (d.line.simplified() == name
-                                ? QStringLiteral("the name is too wide for the card")
-                                : quoted(d.line) + QStringLiteral(" is too wide for the card"));
-                    break;
-                default:
-                    break;
-                }
-            }
-            add(RunProblemKind::DoesNotFit, why.isEmpty()
-                                                ? QStringLiteral("the wording does not fit")
-                                                : why.join(QStringLiteral("; ")));
-        } else {
-            double smallest = 0;
-            for (const TypesetLine& line : card.lines)
-                if (smallest == 0 || line.font.points < smallest)
-                    smallest = line.font.points;
-            if (smallest > 0 && smallest < kLegiblePoints)
-                add(RunProblemKind::TooSmall,
-                    QStringLiteral("the wording fits only at %1 points").arg(pointsText(smallest)));
-        }
-
-        QStringList values;
-        if (byName)
-            values << g.full_name.simplified();
-        if (byIndividual)
-            values << individual;
-        if (byTable)
-            values << g.table_nr.trimmed();
-        for (const QString& value : values) {
-            const QString lacking = lackingCharacters(
-                value, [&](const QString& t) { return measure.hasGlyphs(face, t); });
-            if (!lacking.isEmpty())
-                add(RunProblemKind::MissingGlyph, glyphDetail(value, lacking, face.name));
-        }
-
-        if (byName || byIndividual) {
-            if (const int earlier = duplicates.seen(name, addressKey(g), n))
-                add(RunProblemKind::Duplicate, duplicateDetail(earlier, whoByGuest.value(earlier)));
-            whoByGuest.insert(n, whoOf(g, n));
+        if (card.failed())
+            return cardFontFailure(check, face);
+        const QString name = tags.byIndividual ? individual : g.full_name.simplified();
+        checkCardFit(report, card, name);
+        checkCardGlyphs(report, g, tags, individual, measure, face);
+        if (tags.byName || tags.byIndividual) {
+            duplicates.check(report, name, addressKey(g), whoOf(g, n));
             const int width = measure.width(nameFont, name).count();
             if (width > widestName) {
                 widestName = width;
@@ -380,18 +501,10 @@ RunCheck checkEnvelopes(const EnvelopeSpec& envelope, const QStringList& returnA
     check.runName = runName;
     check.itemNoun = QStringLiteral("envelope");
     MeasuringCanvas measure(device);
-    bool address = false, inner = false;
-    for (const EnvelopeBlock& b : envelopeBlocks(envelope)) {
-        address = address || b.content == EnvelopeBlock::GuestAddress;
-        inner = inner || b.content == EnvelopeBlock::InnerName;
-    }
-    const bool perGuest = envelopeNeedsGuests(envelope.item) && (address || inner);
-    const FontSpec font = envelopeFont(envelope);
-    const QSize size = envelope.sizeTwips();
+    const EnvelopeGuestBlocks used = envelopeGuestBlocks(envelope);
+    const bool perGuest = envelopeNeedsGuests(envelope.item) && (used.address || used.inner);
     DuplicateFinder duplicates;
-    QHash<int, QString> whoByGuest;
     double tightestPoints = 0;
-    bool first = true;
     for (int n : numbers) {
         if (n < 1 || n > guests.guest_count())
             continue;
@@ -400,73 +513,25 @@ RunCheck checkEnvelopes(const EnvelopeSpec& envelope, const QStringList& returnA
         Diagnostics diagnostics;
         const std::vector<PlacedLine> placed =
             layoutEnvelope(measure, envelope, content, diagnostics);
-        for (const Diagnostic& d : diagnostics.items())
-            if (d.level == DiagnosticLevel::Error) {
-                check.failure = d.what;
-                check.problems.clear();
-                check.checked = 0;
-                return check;
-            }
+        if (const QString error = firstError(diagnostics); !error.isEmpty()) {
+            check.failure = error;
+            check.problems.clear();
+            check.checked = 0;
+            return check;
+        }
         if (!perGuest) {
-            // Every envelope alike: the layout above is the whole check.
-            if (first)
-                check.checked = 1;
-            first = false;
+            check.checked = 1; // every envelope alike: the layout above is the whole check
             break;
         }
         const int index = check.checked++;
-        const QString who = whoOf(g, n);
-        auto add = [&](RunProblemKind kind, const QString& detail) {
-            check.problems.push_back(RunProblem{kind, n, who, detail});
-        };
-        if (address) {
-            if (g.full_name.trimmed().isEmpty())
-                add(RunProblemKind::EmptyName, QStringLiteral("no name to print"));
-            const QString missing = missingAddressLines(g);
-            if (!missing.isEmpty())
-                add(RunProblemKind::IncompleteAddress, missing);
-        }
-        if (inner && content.innerName.isEmpty())
-            add(RunProblemKind::EmptyName, QStringLiteral("no inner envelope name"));
-
-        QString tooWide;
-        bool offEnvelope = false;
-        double smallest = 0;
-        QStringList lacking;
-        for (const PlacedLine& line : placed) {
-            if (line.block == EnvelopeBlock::ReturnAddress)
-                continue;
-            if (line.width >= line.limitTwips && tooWide.isEmpty())
-                tooWide = line.text;
-            if (line.at.x() < 0 || line.at.x() + line.width > size.width() || line.at.y() < 0 ||
-                line.at.y() + line.height > size.height())
-                offEnvelope = true;
-            if (smallest == 0 || line.points < smallest)
-                smallest = line.points;
-            FontSpec set = font;
-            set.points = line.points;
-            const QString missing = lackingCharacters(line.text, [&](const QString& t) {
-                measure.setFont(set);
-                return measure.hasGlyphs(t);
-            });
-            if (!missing.isEmpty())
-                add(RunProblemKind::MissingGlyph, glyphDetail(line.text, missing, font.name));
-        }
-        if (!tooWide.isEmpty())
-            add(RunProblemKind::DoesNotFit,
-                tooWide == g.full_name.trimmed()
-                    ? QStringLiteral("the name is too wide for the envelope")
-                    : quoted(tooWide) + QStringLiteral(" is too wide for the envelope"));
-        else if (offEnvelope)
-            add(RunProblemKind::DoesNotFit, QStringLiteral("the address runs off the envelope"));
-        else if (smallest > 0 && smallest < kLegiblePoints)
-            add(RunProblemKind::TooSmall,
-                QStringLiteral("the address fits only at %1 points").arg(pointsText(smallest)));
-
-        const QString name = address ? g.full_name : content.innerName.join(QLatin1Char(' '));
-        if (const int earlier = duplicates.seen(name, addressKey(g), n))
-            add(RunProblemKind::Duplicate, duplicateDetail(earlier, whoByGuest.value(earlier)));
-        whoByGuest.insert(n, who);
+        PieceReport report(check, n, whoOf(g, n));
+        if (used.address)
+            checkAddressFields(report, g);
+        if (used.inner && content.innerName.isEmpty())
+            report.add(RunProblemKind::EmptyName, QStringLiteral("no inner envelope name"));
+        const double smallest = checkEnvelopeLines(report, placed, g, envelope, measure);
+        const QString name = used.address ? g.full_name : content.innerName.join(QLatin1Char(' '));
+        duplicates.check(report, name, addressKey(g), report.who());
         if (smallest > 0 && (tightestPoints == 0 || smallest < tightestPoints)) {
             tightestPoints = smallest;
             check.tightest = index;
@@ -498,54 +563,38 @@ RunCheck checkLabels(const LabelRun& run, const GuestList& guests, const std::ve
     const double legible = std::max(kLegiblePoints, kReadableLabelPoints);
     const int labelWidth = labelRect(run.sheet, 0, 0).width();
     DuplicateFinder duplicates;
-    QHash<int, QString> whoByGuest;
     double tightestPoints = 0;
     for (int n : numbers) {
         if (n < 1 || n > guests.guest_count())
             continue;
         const GuestRecord& g = guests.guest(n);
         const int index = check.checked++;
-        const QString who = whoOf(g, n);
-        auto add = [&](RunProblemKind kind, const QString& detail) {
-            check.problems.push_back(RunProblem{kind, n, who, detail});
-        };
-        if (g.full_name.trimmed().isEmpty())
-            add(RunProblemKind::EmptyName, QStringLiteral("no name to print"));
-        const QString missing = missingAddressLines(g);
-        if (!missing.isEmpty())
-            add(RunProblemKind::IncompleteAddress, missing);
+        PieceReport report(check, n, whoOf(g, n));
+        checkAddressFields(report, g);
         const QStringList lines = guestAddressLines(g);
         if (!lines.isEmpty()) {
             const LabelTextFit fit = fitLabelText(measure, run.font, *base, lines, labelWidth);
             if (!fit.fits())
-                add(RunProblemKind::DoesNotFit,
-                    lines.value(fit.widestLine) == g.full_name.trimmed()
-                        ? QStringLiteral("the name is too wide for the label")
-                        : quoted(lines.value(fit.widestLine)) +
-                              QStringLiteral(" is too wide for the label"));
+                report.add(RunProblemKind::DoesNotFit,
+                           lines.value(fit.widestLine) == g.full_name.trimmed()
+                               ? QStringLiteral("the name is too wide for the label")
+                               : quoted(lines.value(fit.widestLine)) +
+                                     QStringLiteral(" is too wide for the label"));
             else if (fit.points < legible)
-                add(RunProblemKind::TooSmall,
-                    QStringLiteral("the address fits only at %1 points; labels read well from "
-                                   "%2 points")
-                        .arg(pointsText(fit.points), pointsText(legible)));
+                report.add(RunProblemKind::TooSmall,
+                           QStringLiteral("the address fits only at %1 points; labels read well "
+                                          "from %2 points")
+                               .arg(pointsText(fit.points), pointsText(legible)));
             FontSpec set = run.font;
             set.points = fit.points;
-            for (const QString& line : lines) {
-                const QString lacking = lackingCharacters(line, [&](const QString& t) {
-                    measure.setFont(set);
-                    return measure.hasGlyphs(t);
-                });
-                if (!lacking.isEmpty())
-                    add(RunProblemKind::MissingGlyph, glyphDetail(line, lacking, run.font.name));
-            }
+            for (const QString& line : lines)
+                checkGlyphs(report, measure, set, line);
             if (tightestPoints == 0 || fit.points < tightestPoints) {
                 tightestPoints = fit.points;
                 check.tightest = index;
             }
         }
-        if (const int earlier = duplicates.seen(g.full_name, addressKey(g), n))
-            add(RunProblemKind::Duplicate, duplicateDetail(earlier, whoByGuest.value(earlier)));
-        whoByGuest.insert(n, who);
+        duplicates.check(report, g.full_name, addressKey(g), report.who());
     }
     return check;
 }

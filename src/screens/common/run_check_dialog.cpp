@@ -96,6 +96,18 @@ RunCheckDialog::RunCheckDialog(const RunCheckView& view, Mode mode, QWidget* par
     root->addWidget(summary);
 
     auto* middle = new QHBoxLayout;
+    middle->addLayout(buildProblemColumn(view.check), 3);
+    middle->addLayout(buildPreviewColumn(view.preview), 2);
+    root->addLayout(middle, 1);
+    root->addLayout(buildButtons(mode));
+    connectProblemList();
+    if (QTreeWidgetItem* first = list_->topLevelItem(0); first && first->childCount() > 0)
+        list_->setCurrentItem(first->child(0));
+    list_->setFocus();
+    resize(860, 460);
+}
+
+QVBoxLayout* RunCheckDialog::buildProblemColumn(const RunCheck& check) {
     list_ = new QTreeWidget(this);
     list_->setObjectName(QStringLiteral("lst_runproblems"));
     list_->setAccessibleName(QStringLiteral("Problems"));
@@ -103,7 +115,30 @@ RunCheckDialog::RunCheckDialog(const RunCheckView& view, Mode mode, QWidget* par
     list_->setHeaderLabels({QStringLiteral("Guest"), QStringLiteral("Problem")});
     list_->setRootIsDecorated(true);
     list_->setAlternatingRowColors(true);
-    for (const RunProblemGroup& group : view.check.groups()) {
+    fillProblemList(check);
+    list_->expandAll();
+    // A long name is cut short in its column (its whole text is the tooltip), so that
+    // what is wrong stays in view.
+    list_->setTextElideMode(Qt::ElideRight);
+    list_->header()->setSectionResizeMode(0, QHeaderView::Interactive);
+    list_->header()->setStretchLastSection(true);
+    list_->setColumnWidth(0, 230);
+    auto* listColumn = new QVBoxLayout;
+    listColumn->addWidget(list_, 1);
+    // The chosen problem in full: a long name or line is cut short in the list.
+    detail_ = new QLabel(this);
+    detail_->setObjectName(QStringLiteral("lbl_problemdetail"));
+    detail_->setWordWrap(true);
+    detail_->setTextFormat(Qt::PlainText);
+    detail_->setMinimumHeight(detail_->fontMetrics().lineSpacing() * 3);
+    detail_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    listColumn->addWidget(detail_);
+    return listColumn;
+}
+
+// One heading per kind of problem with its count, a row per problem under it.
+void RunCheckDialog::fillProblemList(const RunCheck& check) {
+    for (const RunProblemGroup& group : check.groups()) {
         auto* heading = new QTreeWidgetItem(list_);
         heading->setText(0, QStringLiteral("%1 (%2)")
                                 .arg(runProblemHeading(group.kind))
@@ -121,37 +156,22 @@ RunCheckDialog::RunCheckDialog(const RunCheckView& view, Mode mode, QWidget* par
             item->setData(0, kGuestRole, p.guest);
         }
     }
-    list_->expandAll();
-    // A long name is cut short in its column (its whole text is the tooltip), so that
-    // what is wrong stays in view.
-    list_->setTextElideMode(Qt::ElideRight);
-    list_->header()->setSectionResizeMode(0, QHeaderView::Interactive);
-    list_->header()->setStretchLastSection(true);
-    list_->setColumnWidth(0, 230);
-    auto* listColumn = new QVBoxLayout;
-    listColumn->addWidget(list_, 1);
-    // The chosen problem in full: a long name or line is cut short in the list.
-    auto* detail = new QLabel(this);
-    detail->setObjectName(QStringLiteral("lbl_problemdetail"));
-    detail->setWordWrap(true);
-    detail->setTextFormat(Qt::PlainText);
-    detail->setMinimumHeight(detail->fontMetrics().lineSpacing() * 3);
-    detail->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    listColumn->addWidget(detail);
-    middle->addLayout(listColumn, 3);
+}
 
+QVBoxLayout* RunCheckDialog::buildPreviewColumn(const RunPreview& shown) {
     auto* side = new QVBoxLayout;
     auto* preview = new RunPreviewWidget(this);
-    preview->setPreview(view.preview);
+    preview->setPreview(shown);
     side->addWidget(preview, 1);
-    auto* caption = new QLabel(view.preview.caption, this);
+    auto* caption = new QLabel(shown.caption, this);
     caption->setObjectName(QStringLiteral("lbl_runpreview"));
     caption->setWordWrap(true);
     caption->setTextFormat(Qt::PlainText);
     side->addWidget(caption);
-    middle->addLayout(side, 2);
-    root->addLayout(middle, 1);
+    return side;
+}
 
+QHBoxLayout* RunCheckDialog::buildButtons(Mode mode) {
     auto* buttons = new QHBoxLayout;
     goTo_ = makeButton(QStringLiteral("btn_gotoguest"), QStringLiteral("&Go to Guest"), this);
     goTo_->setAccessibleName(QStringLiteral("Go to guest"));
@@ -178,23 +198,21 @@ RunCheckDialog::RunCheckDialog(const RunCheckView& view, Mode mode, QWidget* par
         buttons->addWidget(close);
         connect(close, &QPushButton::clicked, this, &QDialog::reject);
     }
-    root->addLayout(buttons);
+    return buttons;
+}
 
-    connect(list_, &QTreeWidget::currentItemChanged, this, [this, detail] {
+void RunCheckDialog::connectProblemList() {
+    connect(list_, &QTreeWidget::currentItemChanged, this, [this] {
         goTo_->setEnabled(selectedGuest() > 0);
         const QTreeWidgetItem* item = list_->currentItem();
-        detail->setText(item && selectedGuest() > 0 ? QStringLiteral("Guest ") + item->text(0) +
-                                                          QStringLiteral(": ") + item->text(1)
-                                                    : QString());
+        detail_->setText(item && selectedGuest() > 0 ? QStringLiteral("Guest ") + item->text(0) +
+                                                           QStringLiteral(": ") + item->text(1)
+                                                     : QString());
     });
     connect(list_, &QTreeWidget::itemActivated, this, [this] {
         if (selectedGuest() > 0)
             goToGuest();
     });
-    if (QTreeWidgetItem* first = list_->topLevelItem(0); first && first->childCount() > 0)
-        list_->setCurrentItem(first->child(0));
-    list_->setFocus();
-    resize(860, 460);
 }
 
 int RunCheckDialog::selectedGuest() const {

@@ -9,9 +9,11 @@
 #include <QWidget>
 
 class DataModule;
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
 class QTreeWidget;
+class QVBoxLayout;
 class Ui;
 
 // Opens the guest list manager on a guest (number from 1); the screen that knows the
@@ -49,10 +51,16 @@ public:
     QTreeWidget* problemList() const { return list_; }
 
 private:
+    QVBoxLayout* buildProblemColumn(const RunCheck& check);
+    void fillProblemList(const RunCheck& check);
+    QVBoxLayout* buildPreviewColumn(const RunPreview& shown);
+    QHBoxLayout* buildButtons(Mode mode);
+    void connectProblemList();
     int selectedGuest() const;
     void goToGuest();
 
     QTreeWidget* list_ = nullptr;
+    QLabel* detail_ = nullptr;
     QPushButton* goTo_ = nullptr;
     Outcome outcome_ = Outcome::Cancel;
     int chosenGuest_ = 0;

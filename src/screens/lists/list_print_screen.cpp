@@ -50,7 +50,21 @@ void ListPrintScreen::buildControls() {
     auto* root = new QHBoxLayout(this);
     auto* side = new QVBoxLayout;
     root->addLayout(side, 0);
+    buildPrintItemCombo(side);
+    buildGuestFilterPanel(side);
+    buildPrintOptionsPanel(side);
+    buildEnvelopeLayoutPanel(side);
+    buildStyleAndPageRows(side);
+    side->addStretch(1);
+    buildActionButtons(side);
+    buildStylePanel(side);
+    buildFeedPanel(side);
+    buildPreview(root);
+    showControlsForKind();
+    resize(sizeHint().expandedTo(QSize(760, 560)));
+}
 
+void ListPrintScreen::buildPrintItemCombo(QVBoxLayout* side) {
     cboPrint_ = new QComboBox(this);
     cboPrint_->setObjectName(QStringLiteral("cbo_print"));
     cboPrint_->setAccessibleName(QStringLiteral("What to print"));
@@ -60,7 +74,9 @@ void ListPrintScreen::buildControls() {
         cboPrint_->setToolTip(QStringLiteral("Names/Addresses only OR with all Guest List data"));
     side->addWidget(cboPrint_);
     connect(cboPrint_, &QComboBox::currentIndexChanged, this, &ListPrintScreen::printItemChosen);
+}
 
+void ListPrintScreen::buildGuestFilterPanel(QVBoxLayout* side) {
     frmGuestList_ = new QGroupBox(QStringLiteral("Guests to List"), this);
     frmGuestList_->setObjectName(QStringLiteral("frm_guestlist"));
     auto* gl = new QGridLayout(frmGuestList_);
@@ -85,7 +101,9 @@ void ListPrintScreen::buildControls() {
     }
     optGuestList_[0]->setChecked(true);
     side->addWidget(frmGuestList_);
+}
 
+void ListPrintScreen::buildPrintOptionsPanel(QVBoxLayout* side) {
     frmPrintWhat_ = new QGroupBox(QStringLiteral("Print Options"), this);
     frmPrintWhat_->setObjectName(QStringLiteral("frm_printwhat"));
     auto* pw = new QVBoxLayout(frmPrintWhat_);
@@ -111,7 +129,9 @@ void ListPrintScreen::buildControls() {
         lblPrintCount_->setText(session_.countText());
     });
     side->addWidget(frmPrintWhat_);
+}
 
+void ListPrintScreen::buildEnvelopeLayoutPanel(QVBoxLayout* side) {
     frmEnvLayout_ = new QGroupBox(QStringLiteral("Envelope Layout"), this);
     frmEnvLayout_->setObjectName(QStringLiteral("frm_envllayout"));
     auto* el = new QVBoxLayout(frmEnvLayout_);
@@ -133,7 +153,9 @@ void ListPrintScreen::buildControls() {
     }
     optFrontFlap_[0]->setChecked(true);
     side->addWidget(frmEnvLayout_);
+}
 
+void ListPrintScreen::buildStyleAndPageRows(QVBoxLayout* side) {
     auto* styleRow = new QHBoxLayout;
     btnStyle_ = makeButton(QStringLiteral("btn_style"), QStringLiteral("Address Style"), this);
     lblStyle_ = namedLabel(QStringLiteral("lbl_style"), this);
@@ -161,8 +183,9 @@ void ListPrintScreen::buildControls() {
         session_.nextPage();
         showPage();
     });
+}
 
-    side->addStretch(1);
+void ListPrintScreen::buildActionButtons(QVBoxLayout* side) {
     btnPrint_ = makeButton(QStringLiteral("cmd_print"), QStringLiteral("PRINT"), this);
     btnPrint_->setToolTip(QStringLiteral("Print all pages, a range of pages, or the page shown"));
     btnTestPrint_ =
@@ -189,10 +212,26 @@ void ListPrintScreen::buildControls() {
     connect(btnPrint_, &QPushButton::clicked, this, &ListPrintScreen::printPressed);
     connect(btnSetup_, &QPushButton::clicked, this, &ListPrintScreen::setupPressed);
     connect(btnReturn_, &QPushButton::clicked, this, &ListPrintScreen::close);
+}
 
+void ListPrintScreen::buildStylePanel(QVBoxLayout* side) {
     stylePanel_ = new QGroupBox(QStringLiteral("Address Style"), this);
     stylePanel_->setObjectName(QStringLiteral("p3d_item"));
     auto* sp = new QGridLayout(stylePanel_);
+    addStyleChoices(sp);
+    addLabelSheetChoice(sp);
+    auto* styleOk = makeButton(QStringLiteral("cmd_preview"), QStringLiteral("OK"), stylePanel_);
+    sp->addWidget(styleOk, 5, 1);
+    connect(styleOk, &QPushButton::clicked, this, [this] {
+        stylePanel_->hide();
+        btnStyle_->setFocus();
+        refresh();
+    });
+    stylePanel_->hide();
+    side->addWidget(stylePanel_);
+}
+
+void ListPrintScreen::addStyleChoices(QGridLayout* sp) {
     auto* styleGroup = new QButtonGroup(this);
     const QStringList samples = {
         QStringLiteral("Mr. and Mrs. John Guest\n12 Elm Street\nSpringfield, ST 02134"),
@@ -216,6 +255,9 @@ void ListPrintScreen::buildControls() {
             refresh();
         });
     }
+}
+
+void ListPrintScreen::addLabelSheetChoice(QGridLayout* sp) {
     lblTemplate_ = new QLabel(QStringLiteral("Template"), stylePanel_);
     cboLabel_ = new QComboBox(stylePanel_);
     cboLabel_->setObjectName(QStringLiteral("cbo_label"));
@@ -233,16 +275,9 @@ void ListPrintScreen::buildControls() {
         session_.chooseLabelTemplate(index);
         refresh();
     });
-    auto* styleOk = makeButton(QStringLiteral("cmd_preview"), QStringLiteral("OK"), stylePanel_);
-    sp->addWidget(styleOk, 5, 1);
-    connect(styleOk, &QPushButton::clicked, this, [this] {
-        stylePanel_->hide();
-        btnStyle_->setFocus();
-        refresh();
-    });
-    stylePanel_->hide();
-    side->addWidget(stylePanel_);
+}
 
+void ListPrintScreen::buildFeedPanel(QVBoxLayout* side) {
     feedPanel_ = new EnvelopeFeedPanel(
         dm_.config,
         [this] {
@@ -259,7 +294,9 @@ void ListPrintScreen::buildControls() {
         HelpWindow::setHelpContext(this, HelpContext::EnvelopesLabels);
         btnSetup_->setFocus();
     });
+}
 
+void ListPrintScreen::buildPreview(QHBoxLayout* root) {
     previewBox_ = new QStackedWidget(this);
     previewBox_->setObjectName(QStringLiteral("pic_box"));
     preview_ = new PagePreviewWidget(previewBox_);
@@ -272,7 +309,10 @@ void ListPrintScreen::buildControls() {
     root->addWidget(previewBox_, 1);
     connect(preview_, &PagePreviewWidget::zoomRequested, this, &ListPrintScreen::openZoom);
     connect(zoom_, &PageZoomView::backRequested, this, &ListPrintScreen::closeZoom);
+}
 
+// Envelope and label controls show only on the envelopes and labels screen.
+void ListPrintScreen::showControlsForKind() {
     const bool envelopes = session_.kind() == ReportKind::EnvelopesLabels;
     frmPrintWhat_->setVisible(envelopes);
     frmEnvLayout_->setVisible(false);
@@ -281,7 +321,6 @@ void ListPrintScreen::buildControls() {
     btnTestPrint_->setVisible(envelopes);
     btnCheck_->setVisible(envelopes);
     lblPrintCount_->setVisible(true);
-    resize(sizeHint().expandedTo(QSize(760, 560)));
 }
 
 void ListPrintScreen::printItemChosen(int index) {
@@ -367,28 +406,15 @@ void ListPrintScreen::refresh() {
 void ListPrintScreen::showPage() {
     if (session_.kind() == ReportKind::EnvelopesLabels)
         setWindowTitle(session_.caption()); // envelopes and label sheets name their page
-    const bool drawn = session_.drawingAvailable();
     const int pages = session_.pageCount();
     lblPage_->setText(session_.pageText());
-    lblPage_->setVisible(drawn && pages > 0);
-    btnPrev_->setVisible(drawn && pages > 1);
-    btnNext_->setVisible(drawn && pages > 1);
+    lblPage_->setVisible(pages > 0);
+    btnPrev_->setVisible(pages > 1);
+    btnNext_->setVisible(pages > 1);
     btnPrev_->setEnabled(session_.canGoBack());
     btnNext_->setEnabled(session_.canGoOn());
     btnPrint_->setEnabled(session_.canPrint());
     btnSetup_->setEnabled(dm_.printer != nullptr);
-    if (!drawn) {
-        lblNotice_->setText(
-            session_.itemWithoutLayout()
-                ? QStringLiteral("Your paper has no layout for this item, so there is nothing "
-                                 "to address for it.")
-                : QStringLiteral("Printing envelopes and address labels is not available in "
-                                 "this version of Orvella yet.\n\nThe guests this item would "
-                                 "address are counted on the left; the guest list, the place "
-                                 "card names list and the reports print from here today."));
-        previewBox_->setCurrentWidget(lblNotice_);
-        return;
-    }
     if (pages == 0) {
         lblNotice_->setText(session_.pageText());
         previewBox_->setCurrentWidget(lblNotice_);

@@ -14,11 +14,14 @@ class PageZoomView;
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
 class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
 class QRadioButton;
 class QStackedWidget;
+class QVBoxLayout;
 
 // The list print screen "frm_printlist": the guest or mailing list, the place-card names
 // list, envelopes and labels, and the three summary reports, with a page preview, a zoom
@@ -41,6 +44,18 @@ protected:
 
 private:
     void buildControls();
+    void buildPrintItemCombo(QVBoxLayout* side);
+    void buildGuestFilterPanel(QVBoxLayout* side);
+    void buildPrintOptionsPanel(QVBoxLayout* side);
+    void buildEnvelopeLayoutPanel(QVBoxLayout* side);
+    void buildStyleAndPageRows(QVBoxLayout* side);
+    void buildActionButtons(QVBoxLayout* side);
+    void buildStylePanel(QVBoxLayout* side);
+    void addStyleChoices(QGridLayout* panel);
+    void addLabelSheetChoice(QGridLayout* panel);
+    void buildFeedPanel(QVBoxLayout* side);
+    void buildPreview(QHBoxLayout* root);
+    void showControlsForKind();
     void refresh();
     void showPage();
     void openZoom(QPointF at);

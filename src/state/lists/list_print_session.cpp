@@ -559,14 +559,56 @@ bool ListPrintSession::print() {
     const bool envelopes = isEnvelopeItem();
     if (!envelopes && !PrinterPaperSize(dm_))
         return false;
-    Printer& printer = *dm_.printer;
-    if (envelopes && printer.available() && printer.paperSize() != PaperCode::Letter)
+    if (envelopes)
+        envelopePaperAdvisory();
+    PrintDialogResult choice;
+    if (!askPrintDialog(choice))
+        return false; // Cancel prints nothing and says nothing
+    if (envelopes) {
+        if (!prepareEnvelopePrinter())
+            return false;
+    } else {
+        dm_.print.OrientationMode = source_->orientation() == PageOrientation::Landscape ? 0 : 1;
+        GetPrinterShiftAndOrientation(dm_, 1);
+    }
+    Diagnostics runDiagnostics;
+    std::unique_ptr<PageSource> printSource;
+    if (kind_ == ReportKind::EnvelopesLabels) {
+        labelFontAdvisory();
+        printSource = envelopeLabelSource(Output::Printer, &runDiagnostics);
+        if (!printSource)
+            return false;
+    }
+    ListPrintRequest request;
+    request.documentTitle = caption();
+    request.pages = pagesToPrint(choice, pageCount(), currentPage_);
+    request.copies = choice.copies;
+    request.printerShift = printerShift();
+    if (request.pages.empty()) {
+        dm_.ui.message(QStringLiteral("The pages you chose are not part of this printout: it "
+                                      "has pages 1 to %1.")
+                           .arg(pageCount()),
+                       QStringLiteral("PRINTING"), MsgIcon::Information);
+        return false;
+    }
+    const bool printed = printWithRetry(printSource ? *printSource : *source_, request);
+    tellRunDiagnostics(runDiagnostics);
+    return printed;
+}
+
+void ListPrintSession::envelopePaperAdvisory() {
+    const Printer& printer = *dm_.printer;
+    if (printer.available() && printer.paperSize() != PaperCode::Letter)
         dm_.ui.message(QStringLiteral("If the envelope size you are going to print") + kCr +
                            QStringLiteral("is not listed in your printer's list of paper sizes,") +
                            kCr +
                            QStringLiteral("then select standard LETTER size (8.5 by 11 inch) "
                                           "paper!"),
                        QStringLiteral("PRINTER PAPER SIZE ERROR"), MsgIcon::Information);
+}
+
+bool ListPrintSession::askPrintDialog(PrintDialogResult& choice) {
+    Printer& printer = *dm_.printer;
     const int pages = pageCount();
     const bool returnLabels =
         kind_ == ReportKind::EnvelopesLabels && printItem_ == kReturnAddressLabels;
@@ -583,45 +625,24 @@ bool ListPrintSession::print() {
         printer.setCopies(1);
     }
     if (!printer.offerPrintDialog(offer))
-        return false; // Cancel prints nothing and says nothing
-    PrintDialogResult choice = printer.dialogResult();
+        return false;
+    choice = printer.dialogResult();
     printer.setCopies(1);
     if (displayedOnly_ && kind_ == ReportKind::EnvelopesLabels)
         choice.range = PrintDialogResult::Range::Selection;
+    return true;
+}
 
-    if (envelopes) {
-        if (!prepareEnvelopePrinter())
-            return false;
-    } else {
-        dm_.print.OrientationMode = source_->orientation() == PageOrientation::Landscape ? 0 : 1;
-        GetPrinterShiftAndOrientation(dm_, 1);
-    }
-    Diagnostics runDiagnostics;
-    std::unique_ptr<PageSource> printSource;
-    if (kind_ == ReportKind::EnvelopesLabels) {
-        labelFontAdvisory();
-        printSource = envelopeLabelSource(Output::Printer, &runDiagnostics);
-        if (!printSource)
-            return false;
-    }
-    const PageSource& source = printSource ? *printSource : *source_;
-    ListPrintRequest request;
-    request.documentTitle = caption();
-    request.pages = pagesToPrint(choice, pages, currentPage_);
-    request.copies = choice.copies;
-    request.printerShift = QPoint(int(std::lround(dm_.print.PrinterShiftX)),
-                                  int(std::lround(dm_.print.PrinterShiftY)));
-    if (request.pages.empty()) {
-        dm_.ui.message(QStringLiteral("The pages you chose are not part of this printout: it "
-                                      "has pages 1 to %1.")
-                           .arg(pages),
-                       QStringLiteral("PRINTING"), MsgIcon::Information);
-        return false;
-    }
+QPoint ListPrintSession::printerShift() const {
+    return QPoint(int(std::lround(dm_.print.PrinterShiftX)),
+                  int(std::lround(dm_.print.PrinterShiftY)));
+}
+
+bool ListPrintSession::printWithRetry(const PageSource& source, const ListPrintRequest& request) {
     ListPrintResult result;
     for (;;) {
         dm_.ui.busy(true);
-        result = printPages(printer, source, request);
+        result = printPages(*dm_.printer, source, request);
         dm_.ui.busy(false);
         // A printer that would not start the job may be busy or switched off: the user
         // decides whether to try again; nothing has printed yet.
@@ -641,7 +662,6 @@ bool ListPrintSession::print() {
                            QStringLiteral("\r\n") + printed,
                        QStringLiteral("PRINTING"), MsgIcon::Critical);
     }
-    tellRunDiagnostics(runDiagnostics);
     return result.printed;
 }
 
@@ -665,8 +685,7 @@ bool ListPrintSession::testPrint() {
     ListPrintRequest request;
     request.documentTitle = QStringLiteral("Printing Testprint . . .");
     request.pages = {currentPage_};
-    request.printerShift = QPoint(int(std::lround(dm_.print.PrinterShiftX)),
-                                  int(std::lround(dm_.print.PrinterShiftY)));
+    request.printerShift = printerShift();
     BusyGuard busy(dm_.ui);
     const ListPrintResult result = printPages(*dm_.printer, *source, request);
     if (!result.error.isEmpty())

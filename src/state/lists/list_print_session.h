@@ -4,6 +4,7 @@
 #include "lists/guest_list_report.h"
 #include "lists/label_sheet.h"
 #include "lists/list_kinds.h"
+#include "lists/list_print_job.h"
 #include "lists/page_source.h"
 #include "lists/summary_reports.h"
 #include "state/usage_log.h"
@@ -46,8 +47,6 @@ public:
     void setDisplayedOnly(bool on) { displayedOnly_ = on; }
     // True for an envelope or label item whose paper has no layout.
     bool itemWithoutLayout() const;
-    // Every printout draws; kept for the screen's notice of an item without paper.
-    bool drawingAvailable() const { return true; }
 
     // Envelopes and labels: the item's kind, its envelope layout (invitations and
     // announcements), its address style (kept in the ensemble), the label sheet.
@@ -91,7 +90,7 @@ public:
     QString countText() const;
     // Where the preview stands: "Page 2 of 5", or that there is nothing to print.
     QString pageText() const;
-    bool canPrint() const { return drawingAvailable() && pageCount() > 0; }
+    bool canPrint() const { return pageCount() > 0; }
 
     // Print: the paper check, the print dialog (all pages, a range or the page shown,
     // copies), then one document. Cancel prints nothing and says nothing; a job that
@@ -111,6 +110,12 @@ private:
     enum class Output { Preview, Printer, TestPrint };
     std::unique_ptr<PageSource> envelopeLabelSource(Output output, Diagnostics* d) const;
     bool prepareEnvelopePrinter();
+    // Printing's steps: the paper advisory for envelopes, the print dialog (false on
+    // Cancel), the calibrated shift, and the job with a retry when it would not start.
+    void envelopePaperAdvisory();
+    bool askPrintDialog(PrintDialogResult& choice);
+    QPoint printerShift() const;
+    bool printWithRetry(const PageSource& source, const ListPrintRequest& request);
     void tellRunDiagnostics(const Diagnostics& d);
     void labelFontAdvisory();
 
