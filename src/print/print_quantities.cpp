@@ -118,103 +118,100 @@ PrintCounts countGuests(const GuestList& guests, const GuestTags& tags, bool has
     return n;
 }
 
-PrintQuantities checkGuestList(const QuantityContext& c, const PrintCounts& n,
-                               const GuestTags& tags) {
-    PrintQuantities q;
-    q.cardsPerSheet = c.rows * c.columns;
-    if (q.cardsPerSheet <= 0) {
-        q.error = QStringLiteral("Invalid Paper Stock");
-        return q;
-    }
-    const QString advisoryTitle = c.itemName + QStringLiteral(" PRINT ADVISORY");
-    bool sheetsFixed = false;
-    switch (c.item) {
-    case 1: // Announcements
-        inviteLabels(q, c, n);
-        q.toteShown[3] = q.toteShown[4] = q.toteShown[5] = false;
-        q.quantity = n.announcementOnly;
-        if (n.invited != n.total)
-            q.advisories.push_back(
-                {advisoryTitle,
-                 lines(
-                     {QStringLiteral("ANNOUNCEMENTS ONLY: ") + numText(qint64(n.announcementOnly)),
-                      QStringLiteral("TOTAL GUEST LIST: ") + numText(qint64(n.total)), QString(),
-                      kUpToDate,
-                      QStringLiteral("the print quantity will default to ANNOUNCEMENTS ONLY.")})});
-        break;
-    case 3: // Reception Cards
-        inviteLabels(q, c, n);
-        q.quantity = n.receptionOnly > 0 ? n.receptionOnly : n.invited;
-        if (n.receptionOnly != n.total) {
-            QString text;
-            if (n.receptionOnly > 0)
-                text = QStringLiteral("RECEPTION ONLY GUESTS: ") +
-                       numText(qint64(n.receptionOnly)) + QStringLiteral("\r\n");
-            text +=
-                invitedAdvisory(n, n.receptionOnly > 0 ? QStringLiteral("RECEPTION ONLY GUESTS.")
-                                                       : QStringLiteral("INVITED GUESTS."));
-            q.advisories.push_back({advisoryTitle, text});
-        }
-        break;
-    case 4: // Pew Cards
-        inviteLabels(q, c, n);
-        q.quantity = n.invited;
-        q.sheetsNeeded = 1;
-        sheetsFixed = true;
+namespace {
+// Each item's quantities below return whether they fixed the sheet count themselves.
+bool announcementQuantities(PrintQuantities& q, const QuantityContext& c, const PrintCounts& n) {
+    inviteLabels(q, c, n);
+    q.toteShown[3] = q.toteShown[4] = q.toteShown[5] = false;
+    q.quantity = n.announcementOnly;
+    if (n.invited != n.total)
         q.advisories.push_back(
-            {advisoryTitle,
-             q.cardsPerSheet > 1
-                 ? lines({QStringLiteral("You need to specify the number of Pew Cards you want "
-                                         "printed."),
-                          QStringLiteral("Remember that the sheet contains multiple cards.")})
-                 : QStringLiteral("You need to specify the number of Pew Cards you want "
-                                  "printed.")});
-        break;
-    case 6: // Place Cards
-        placeCardQuantities(q, c, n, tags);
-        break;
-    case 7: // Thank You Notes
-    case 8: // Informal Notes
-        q.tote[0] = QStringLiteral("Invited: ") + numText(qint64(n.invited));
-        q.tote[1] = QStringLiteral("Gifts Received: ") + numText(qint64(n.giftsReceived));
-        q.tote[2] = QStringLiteral("Thanks/Notes Sent: ") + numText(qint64(n.thankYousSent));
-        q.toteShown = {true, true, true, false, false, false, false};
-        // Thank-yous are counted over every guest; the difference never goes below 0.
-        q.quantity = std::max(0, n.invited - n.thankYousSent);
-        if (q.quantity < 1) {
-            q.sheetsNeeded = n.invited / q.cardsPerSheet;
-            sheetsFixed = true;
-        }
-        q.advisories.push_back(
-            {advisoryTitle,
-             lines({QStringLiteral("INVITED GUESTS: ") + numText(qint64(n.invited)),
-                    QStringLiteral("GIFTS RECEIVED: ") + numText(qint64(n.giftsReceived)),
-                    QStringLiteral("THANK YOUS or NOTES marked as SENT: ") +
-                        numText(qint64(n.thankYousSent)),
-                    QString(), kUpToDate,
-                    QStringLiteral("the print quantity will default to the DIFFERENCE."), QString(),
-                    QStringLiteral("You can override the print count when ready to print!")})});
-        break;
-    case 9: // At Home Cards
-        inviteLabels(q, c, n);
-        q.quantity = n.invited;
-        q.advisories.push_back(
-            {advisoryTitle,
-             lines({QStringLiteral("You need to check the number of At Home (New Address) Cards "
-                                   "you want printed."),
-                    QStringLiteral("Remember that the sheet contains multiple cards.")})});
-        break;
-    default: // 0 Invitations, 2 Respond Cards, 5 Direction Cards
-        inviteLabels(q, c, n);
-        q.quantity = n.invited;
-        if (n.invited != n.total)
-            q.advisories.push_back(
-                {advisoryTitle, invitedAdvisory(n, QStringLiteral("INVITED GUESTS."))});
-        break;
-    }
-    if (!sheetsFixed)
-        q.sheetsNeeded = sheetsFor(q.quantity, q.cardsPerSheet);
+            {c.itemName + QStringLiteral(" PRINT ADVISORY"),
+             lines({QStringLiteral("ANNOUNCEMENTS ONLY: ") + numText(qint64(n.announcementOnly)),
+                    QStringLiteral("TOTAL GUEST LIST: ") + numText(qint64(n.total)), QString(),
+                    kUpToDate,
+                    QStringLiteral("the print quantity will default to ANNOUNCEMENTS ONLY.")})});
+    return false;
+}
 
+bool receptionCardQuantities(PrintQuantities& q, const QuantityContext& c, const PrintCounts& n) {
+    inviteLabels(q, c, n);
+    q.quantity = n.receptionOnly > 0 ? n.receptionOnly : n.invited;
+    if (n.receptionOnly != n.total) {
+        QString text;
+        if (n.receptionOnly > 0)
+            text = QStringLiteral("RECEPTION ONLY GUESTS: ") + numText(qint64(n.receptionOnly)) +
+                   QStringLiteral("\r\n");
+        text += invitedAdvisory(n, n.receptionOnly > 0 ? QStringLiteral("RECEPTION ONLY GUESTS.")
+                                                       : QStringLiteral("INVITED GUESTS."));
+        q.advisories.push_back({c.itemName + QStringLiteral(" PRINT ADVISORY"), text});
+    }
+    return false;
+}
+
+bool pewCardQuantities(PrintQuantities& q, const QuantityContext& c, const PrintCounts& n) {
+    inviteLabels(q, c, n);
+    q.quantity = n.invited;
+    q.sheetsNeeded = 1;
+    q.advisories.push_back(
+        {c.itemName + QStringLiteral(" PRINT ADVISORY"),
+         q.cardsPerSheet > 1
+             ? lines({QStringLiteral("You need to specify the number of Pew Cards you want "
+                                     "printed."),
+                      QStringLiteral("Remember that the sheet contains multiple cards.")})
+             : QStringLiteral("You need to specify the number of Pew Cards you want "
+                              "printed.")});
+    return true;
+}
+
+// Thank You Notes and Informal Notes.
+bool noteQuantities(PrintQuantities& q, const QuantityContext& c, const PrintCounts& n) {
+    q.tote[0] = QStringLiteral("Invited: ") + numText(qint64(n.invited));
+    q.tote[1] = QStringLiteral("Gifts Received: ") + numText(qint64(n.giftsReceived));
+    q.tote[2] = QStringLiteral("Thanks/Notes Sent: ") + numText(qint64(n.thankYousSent));
+    q.toteShown = {true, true, true, false, false, false, false};
+    // Thank-yous are counted over every guest; the difference never goes below 0.
+    q.quantity = std::max(0, n.invited - n.thankYousSent);
+    bool sheetsFixed = false;
+    if (q.quantity < 1) {
+        q.sheetsNeeded = n.invited / q.cardsPerSheet;
+        sheetsFixed = true;
+    }
+    q.advisories.push_back(
+        {c.itemName + QStringLiteral(" PRINT ADVISORY"),
+         lines({QStringLiteral("INVITED GUESTS: ") + numText(qint64(n.invited)),
+                QStringLiteral("GIFTS RECEIVED: ") + numText(qint64(n.giftsReceived)),
+                QStringLiteral("THANK YOUS or NOTES marked as SENT: ") +
+                    numText(qint64(n.thankYousSent)),
+                QString(), kUpToDate,
+                QStringLiteral("the print quantity will default to the DIFFERENCE."), QString(),
+                QStringLiteral("You can override the print count when ready to print!")})});
+    return sheetsFixed;
+}
+
+bool atHomeCardQuantities(PrintQuantities& q, const QuantityContext& c, const PrintCounts& n) {
+    inviteLabels(q, c, n);
+    q.quantity = n.invited;
+    q.advisories.push_back(
+        {c.itemName + QStringLiteral(" PRINT ADVISORY"),
+         lines({QStringLiteral("You need to check the number of At Home (New Address) Cards "
+                               "you want printed."),
+                QStringLiteral("Remember that the sheet contains multiple cards.")})});
+    return false;
+}
+
+// Invitations, Respond Cards and Direction Cards.
+bool invitedQuantities(PrintQuantities& q, const QuantityContext& c, const PrintCounts& n) {
+    inviteLabels(q, c, n);
+    q.quantity = n.invited;
+    if (n.invited != n.total)
+        q.advisories.push_back({c.itemName + QStringLiteral(" PRINT ADVISORY"),
+                                invitedAdvisory(n, QStringLiteral("INVITED GUESTS."))});
+    return false;
+}
+
+// The per-sheet and sheets-needed lines under the counts.
+void sheetInfo(PrintQuantities& q, const QuantityContext& c, const GuestTags& tags) {
     const QString paper =
         c.item == 6 && tags.individualName ? QStringLiteral("Name Card") : c.itemName;
     q.info[0] =
@@ -226,6 +223,45 @@ PrintQuantities checkGuestList(const QuantityContext& c, const PrintCounts& n,
     q.info[5] = numText(qint64(q.quantity)) + QLatin1Char(' ') + plural(paper, q.quantity);
     const bool direction = c.item == 5;
     q.infoShown = {true, true, false, !direction, !direction, !direction};
+}
+} // namespace
+
+PrintQuantities checkGuestList(const QuantityContext& c, const PrintCounts& n,
+                               const GuestTags& tags) {
+    PrintQuantities q;
+    q.cardsPerSheet = c.rows * c.columns;
+    if (q.cardsPerSheet <= 0) {
+        q.error = QStringLiteral("Invalid Paper Stock");
+        return q;
+    }
+    bool sheetsFixed = false;
+    switch (c.item) {
+    case 1: // Announcements
+        sheetsFixed = announcementQuantities(q, c, n);
+        break;
+    case 3: // Reception Cards
+        sheetsFixed = receptionCardQuantities(q, c, n);
+        break;
+    case 4: // Pew Cards
+        sheetsFixed = pewCardQuantities(q, c, n);
+        break;
+    case 6: // Place Cards
+        placeCardQuantities(q, c, n, tags);
+        break;
+    case 7: // Thank You Notes
+    case 8: // Informal Notes
+        sheetsFixed = noteQuantities(q, c, n);
+        break;
+    case 9: // At Home Cards
+        sheetsFixed = atHomeCardQuantities(q, c, n);
+        break;
+    default: // 0 Invitations, 2 Respond Cards, 5 Direction Cards
+        sheetsFixed = invitedQuantities(q, c, n);
+        break;
+    }
+    if (!sheetsFixed)
+        q.sheetsNeeded = sheetsFor(q.quantity, q.cardsPerSheet);
+    sheetInfo(q, c, tags);
     return q;
 }
 

@@ -100,13 +100,33 @@ CalibrationDialog::CalibrationDialog(DataModule& dm, QWidget* parent,
                        "read it, and save. Every printout on that printer and feed is then "
                        "moved so that it lands where the preview shows it."),
         this));
+    auto* columns = new QHBoxLayout;
+    columns->addWidget(buildPrinterPanel(printers ? *printers : offeredPrinters(dm_)), 1);
+    columns->addWidget(buildMeasurePanel(), 1);
+    root->addLayout(columns);
+    root->addLayout(buildButtonRow());
 
+    // The printer's own name and feed first, when it is a printer.
+    if (dm_.printer && dm_.printer->available() && dm_.printer->takesCalibration())
+        choosePrinter(dm_.printer->name(), dm_.printer->feed());
+
+    connect(printer_, &QComboBox::currentTextChanged, this, [this] { showSaved(); });
+    connect(feed_, &QComboBox::currentTextChanged, this, [this] { showSaved(); });
+    for (QLineEdit* e : readings_)
+        connect(e, &QLineEdit::textChanged, this, &CalibrationDialog::recompute);
+    for (QLineEdit* e : ruler_)
+        connect(e, &QLineEdit::textChanged, this, &CalibrationDialog::recompute);
+    recompute();
+    showSaved();
+}
+
+QGroupBox* CalibrationDialog::buildPrinterPanel(const QStringList& printers) {
     auto* which = new QGroupBox(QStringLiteral("Printer"), this);
     auto* form = new QFormLayout(which);
     printer_ = new QComboBox(which);
     printer_->setObjectName(QStringLiteral("cbo_printer"));
     printer_->setAccessibleName(QStringLiteral("Printer"));
-    printer_->addItems(printers ? *printers : offeredPrinters(dm_));
+    printer_->addItems(printers);
     feed_ = new QComboBox(which);
     feed_->setObjectName(QStringLiteral("cbo_feed"));
     feed_->setAccessibleName(QStringLiteral("Feed"));
@@ -138,10 +158,12 @@ CalibrationDialog::CalibrationDialog(DataModule& dm, QWidget* parent,
     saved_->setTextFormat(Qt::PlainText);
     saved_->setMinimumHeight(saved_->fontMetrics().lineSpacing() * 5);
     form->addRow(QString(), saved_);
-    auto* columns = new QHBoxLayout;
-    columns->addWidget(which, 1);
-    root->addLayout(columns);
+    connect(btnPrint_, &QPushButton::clicked, this, &CalibrationDialog::printSheet);
+    connect(btnShow, &QPushButton::clicked, this, &CalibrationDialog::showSheet);
+    return which;
+}
 
+QGroupBox* CalibrationDialog::buildMeasurePanel() {
     auto* measure = new QGroupBox(QStringLiteral("What the sheet shows"), this);
     auto* mv = new QVBoxLayout(measure);
     auto* ways = new QHBoxLayout;
@@ -160,6 +182,25 @@ CalibrationDialog::CalibrationDialog(DataModule& dm, QWidget* parent,
     mv->addLayout(ways);
 
     entries_ = new QStackedWidget(measure);
+    entries_->addWidget(buildScalesPage());
+    entries_->addWidget(buildRulerPage());
+    mv->addWidget(entries_);
+    result_ = new QLabel(measure);
+    result_->setObjectName(QStringLiteral("lbl_result"));
+    result_->setWordWrap(true);
+    result_->setTextFormat(Qt::PlainText);
+    result_->setMinimumHeight(result_->fontMetrics().lineSpacing() * 5);
+    result_->setMinimumWidth(result_->fontMetrics().averageCharWidth() * 48);
+    mv->addWidget(result_);
+    mv->addStretch(1);
+    connect(group, &QButtonGroup::idClicked, this, [this](int id) {
+        entries_->setCurrentIndex(id);
+        recompute();
+    });
+    return measure;
+}
+
+QWidget* CalibrationDialog::buildScalesPage() {
     auto* scalesPage = new QWidget(entries_);
     auto* scalesForm = new QFormLayout(scalesPage);
     // One line each: a stacked page does not grow for wrapped text.
@@ -178,6 +219,10 @@ CalibrationDialog::CalibrationDialog(DataModule& dm, QWidget* parent,
         l->setBuddy(readings_[std::size_t(i)]);
         scalesForm->addRow(l, readings_[std::size_t(i)]);
     }
+    return scalesPage;
+}
+
+QWidget* CalibrationDialog::buildRulerPage() {
     auto* rulerPage = new QWidget(entries_);
     auto* rulerForm = new QFormLayout(rulerPage);
     rulerForm->addRow(new QLabel(QStringLiteral("Inches from the paper's edge to the centre "
@@ -197,19 +242,10 @@ CalibrationDialog::CalibrationDialog(DataModule& dm, QWidget* parent,
         l->setBuddy(ruler_[std::size_t(i)]);
         rulerForm->addRow(l, ruler_[std::size_t(i)]);
     }
-    entries_->addWidget(scalesPage);
-    entries_->addWidget(rulerPage);
-    mv->addWidget(entries_);
-    result_ = new QLabel(measure);
-    result_->setObjectName(QStringLiteral("lbl_result"));
-    result_->setWordWrap(true);
-    result_->setTextFormat(Qt::PlainText);
-    result_->setMinimumHeight(result_->fontMetrics().lineSpacing() * 5);
-    result_->setMinimumWidth(result_->fontMetrics().averageCharWidth() * 48);
-    mv->addWidget(result_);
-    mv->addStretch(1);
-    columns->addWidget(measure, 1);
+    return rulerPage;
+}
 
+QHBoxLayout* CalibrationDialog::buildButtonRow() {
     auto* buttons = new QHBoxLayout;
     btnSave_ = makeButton(QStringLiteral("btn_save"), QStringLiteral("&Save"), this);
     btnRemove_ = makeButton(QStringLiteral("btn_remove"), QStringLiteral("&Remove Profile"), this);
@@ -221,29 +257,10 @@ CalibrationDialog::CalibrationDialog(DataModule& dm, QWidget* parent,
     buttons->addWidget(btnRemove_);
     buttons->addStretch(1);
     buttons->addWidget(close);
-    root->addLayout(buttons);
-
-    // The printer's own name and feed first, when it is a printer.
-    if (dm_.printer && dm_.printer->available() && dm_.printer->takesCalibration())
-        choosePrinter(dm_.printer->name(), dm_.printer->feed());
-
-    connect(printer_, &QComboBox::currentTextChanged, this, [this] { showSaved(); });
-    connect(feed_, &QComboBox::currentTextChanged, this, [this] { showSaved(); });
-    connect(group, &QButtonGroup::idClicked, this, [this](int id) {
-        entries_->setCurrentIndex(id);
-        recompute();
-    });
-    for (QLineEdit* e : readings_)
-        connect(e, &QLineEdit::textChanged, this, &CalibrationDialog::recompute);
-    for (QLineEdit* e : ruler_)
-        connect(e, &QLineEdit::textChanged, this, &CalibrationDialog::recompute);
-    connect(btnPrint_, &QPushButton::clicked, this, &CalibrationDialog::printSheet);
-    connect(btnShow, &QPushButton::clicked, this, &CalibrationDialog::showSheet);
     connect(btnSave_, &QPushButton::clicked, this, &CalibrationDialog::save);
     connect(btnRemove_, &QPushButton::clicked, this, &CalibrationDialog::remove);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
-    recompute();
-    showSaved();
+    return buttons;
 }
 
 QString CalibrationDialog::printerName() const {

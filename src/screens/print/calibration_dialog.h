@@ -9,6 +9,8 @@
 
 class DataModule;
 class QComboBox;
+class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -32,6 +34,11 @@ public:
     QString feed() const;
 
 private:
+    QGroupBox* buildPrinterPanel(const QStringList& printers);
+    QGroupBox* buildMeasurePanel();
+    QWidget* buildScalesPage();
+    QWidget* buildRulerPage();
+    QHBoxLayout* buildButtonRow();
     void recompute();
     void showSaved();
     void printSheet();

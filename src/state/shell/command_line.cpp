@@ -226,17 +226,9 @@ public:
     }
 
     int run(const CommandLineFolders& folders) {
-        if (!o_.exportKind.isEmpty())
-            if (auto f = checkExportKind(o_.exportKind))
-                return fail(*f);
         AppFolder folder;
-        if (auto f = chooseFolder(o_, folders, folder))
+        if (auto f = checkTargets(folders, folder))
             return fail(*f);
-        if (!o_.output.isEmpty() && !QFileInfo(QFileInfo(o_.output).absolutePath()).isDir())
-            return fail(
-                {kFailed,
-                 QStringLiteral("there is no folder for the output file %1").arg(o_.output)});
-
         ScriptedUi ui; // every question answered as Enter would
         SystemClock clock;
         PdfPrinter printer(QString{});
@@ -256,47 +248,12 @@ public:
         if (!o_.check.isEmpty())
             return check(dm);
         QStringList summary;
-        if (!o_.importGuests.isEmpty()) {
-            GuestList_Read(dm);
-            const GuestImportMode mode = o_.importMode.value_or(GuestImportMode::Add);
-            GuestImportPlan plan;
-            if (auto f = planFromFile(o_.importGuests, GuestImport_Room(dm, mode), plan))
+        if (!o_.importGuests.isEmpty())
+            if (auto f = importGuests(dm, ui, summary))
                 return fail(*f);
-            ui.clear();
-            QString why;
-            if (!GuestImport_Apply(dm, plan, mode, &why)) {
-                told_ = toldMessages(ui);
-                return fail({kFailed, why});
-            }
-            summary.push_back(
-                QStringLiteral("%1 %2 from %3; the list now holds %4")
-                    .arg(mode == GuestImportMode::Add ? QStringLiteral("added")
-                                                      : QStringLiteral("replaced the list with"),
-                         plural(int(plan.rows.size()), QStringLiteral("guest")), o_.importGuests,
-                         plural(dm.guests.guest_count(), QStringLiteral("guest"))));
-        }
         if (!o_.exportKind.isEmpty()) {
-            if (!o_.guests.isEmpty()) {
-                GuestImportPlan plan;
-                std::vector<GuestColumn> mapping;
-                if (auto f = planFromFile(o_.guests, -1, plan, &mapping))
-                    return fail(*f);
-                dm.guests = GuestList{};
-                dm.guests.records = plan.guests();
-                // Everyone in the file is an addressee of this run: without counts of their
-                // own, each guest attends, so that place cards are made for all of them.
-                if (!attendanceGiven(mapping))
-                    for (GuestRecord& g : dm.guests.records)
-                        g.attending_event = g.attending_reception = 1;
-            } else if (o_.importGuests.isEmpty()) {
-                if (GuestList_Read(dm) == GuestReadOutcome::Rebuilt) {
-                    told_ = toldMessages(ui);
-                    return fail({kFailed, QStringLiteral("the event's guest list could not be "
-                                                         "read and was started afresh; look at "
-                                                         "it in the guest list manager before "
-                                                         "printing from it")});
-                }
-            }
+            if (auto f = takeAddressees(dm, ui))
+                return fail(*f);
             ui.clear();
             const std::optional<QString> printed = exportTo(dm, printer);
             if (!printed)
@@ -314,6 +271,68 @@ public:
     }
 
 private:
+    // The printout's name, the folder to work on and the output's folder, before starting.
+    std::optional<Failure> checkTargets(const CommandLineFolders& folders, AppFolder& folder) {
+        if (!o_.exportKind.isEmpty())
+            if (auto f = checkExportKind(o_.exportKind))
+                return f;
+        if (auto f = chooseFolder(o_, folders, folder))
+            return f;
+        if (!o_.output.isEmpty() && !QFileInfo(QFileInfo(o_.output).absolutePath()).isDir())
+            return Failure{
+                kFailed,
+                QStringLiteral("there is no folder for the output file %1").arg(o_.output)};
+        return std::nullopt;
+    }
+
+    // Puts the file's guests into the event's list; what was done goes to summary.
+    std::optional<Failure> importGuests(DataModule& dm, ScriptedUi& ui, QStringList& summary) {
+        GuestList_Read(dm);
+        const GuestImportMode mode = o_.importMode.value_or(GuestImportMode::Add);
+        GuestImportPlan plan;
+        if (auto f = planFromFile(o_.importGuests, GuestImport_Room(dm, mode), plan))
+            return f;
+        ui.clear();
+        QString why;
+        if (!GuestImport_Apply(dm, plan, mode, &why)) {
+            told_ = toldMessages(ui);
+            return Failure{kFailed, why};
+        }
+        summary.push_back(
+            QStringLiteral("%1 %2 from %3; the list now holds %4")
+                .arg(mode == GuestImportMode::Add ? QStringLiteral("added")
+                                                  : QStringLiteral("replaced the list with"),
+                     plural(int(plan.rows.size()), QStringLiteral("guest")), o_.importGuests,
+                     plural(dm.guests.guest_count(), QStringLiteral("guest"))));
+        return std::nullopt;
+    }
+
+    // The guests an export prints for: those of --guests, or the event's own list.
+    std::optional<Failure> takeAddressees(DataModule& dm, ScriptedUi& ui) {
+        if (!o_.guests.isEmpty()) {
+            GuestImportPlan plan;
+            std::vector<GuestColumn> mapping;
+            if (auto f = planFromFile(o_.guests, -1, plan, &mapping))
+                return f;
+            dm.guests = GuestList{};
+            dm.guests.records = plan.guests();
+            // Everyone in the file is an addressee of this run: without counts of their
+            // own, each guest attends, so that place cards are made for all of them.
+            if (!attendanceGiven(mapping))
+                for (GuestRecord& g : dm.guests.records)
+                    g.attending_event = g.attending_reception = 1;
+        } else if (o_.importGuests.isEmpty()) {
+            if (GuestList_Read(dm) == GuestReadOutcome::Rebuilt) {
+                told_ = toldMessages(ui);
+                return Failure{kFailed, QStringLiteral("the event's guest list could not be "
+                                                       "read and was started afresh; look at "
+                                                       "it in the guest list manager before "
+                                                       "printing from it")};
+            }
+        }
+        return std::nullopt;
+    }
+
     // Checks a personalised run; the list of problems on out, status 1 when there are any.
     int check(DataModule& dm) {
         std::optional<std::vector<GuestRecord>> guests;

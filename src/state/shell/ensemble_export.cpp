@@ -23,20 +23,15 @@ QString plural(const QString& name, int n) {
 
 } // namespace
 
-ExportResult ExportEnsembleItem(DataModule& dm, int item) {
-    ExportResult r;
-    const QString name = itemSingularName(item, dm.eventType.hasWeddingPapers());
-    auto fail = [&](const QString& why) {
-        r.error = why;
-        return r;
-    };
-    if (!dm.eventType.hasItem(item))
-        return fail(QStringLiteral("The event type %1 has no %2s.").arg(dm.eventType.name, name));
+namespace {
 
+// Opens the item's saved wording, paper and artwork as the wording screen does. Returns
+// what stops the printout, or nothing; a wording that does not fit is only warned of.
+QString openItemWording(DataModule& dm, int item, const QString& name, ExportResult& r) {
     // As the main screen's button and the wording screen's opening do it.
     EnsembleButton_Press(dm, item);
     if (!WordingSession_Open(dm, item) || dm.ui.terminated())
-        return fail(QStringLiteral("The wordings of the %1s could not be read.").arg(name));
+        return QStringLiteral("The wordings of the %1s could not be read.").arg(name);
     dm.shell.ItemName = itemName(item);
     WordingBrowser browser(dm);
     browser.setUpItem();
@@ -47,55 +42,59 @@ ExportResult ExportEnsembleItem(DataModule& dm, int item) {
                                     QRectF(layout.artwork_left, layout.artwork_top,
                                            layout.artwork_width, layout.artwork_height)});
     if (dm.ui.terminated())
-        return fail(QStringLiteral("The artwork of the %1 paper could not be read.").arg(name));
+        return QStringLiteral("The artwork of the %1 paper could not be read.").arg(name);
     dm.wording.ready = true;
     browser.show();
     if (!browser.view().printEnabled)
-        return fail(QStringLiteral("The %1 wording mixes the guest name and individual name "
-                                   "tags; correct it on the wording screen.")
-                        .arg(name));
+        return QStringLiteral("The %1 wording mixes the guest name and individual name "
+                              "tags; correct it on the wording screen.")
+            .arg(name);
     if (!currentWordingArea(dm) || !PaperLayout_Assigned(dm))
-        return fail(QStringLiteral("No paper stock is chosen for the %1s.").arg(name));
-    {
-        QtTextMeasure measure;
-        const TypesetLayout fitted = fitTypeset(wordingTypesetInput(dm), measure);
-        if (!fitted.fits())
-            r.warnings.push_back(QStringLiteral("The %1 wording does not fit its paper (%2); it "
-                                                "was printed as it stands.")
-                                     .arg(name, fitted.tooManyLines
-                                                    ? QStringLiteral("too many lines")
-                                                    : QStringLiteral("a line is "
-                                                                     "too wide")));
-    }
+        return QStringLiteral("No paper stock is chosen for the %1s.").arg(name);
+    QtTextMeasure measure;
+    const TypesetLayout fitted = fitTypeset(wordingTypesetInput(dm), measure);
+    if (!fitted.fits())
+        r.warnings.push_back(QStringLiteral("The %1 wording does not fit its paper (%2); it "
+                                            "was printed as it stands.")
+                                 .arg(name, fitted.tooManyLines ? QStringLiteral("too many lines")
+                                                                : QStringLiteral("a line is "
+                                                                                 "too wide")));
     if (!PlaceCard_GuestCheck(dm))
-        return fail(QStringLiteral("Not every guest can have a place card."));
+        return QStringLiteral("Not every guest can have a place card.");
+    return {};
+}
 
-    // As the print paper screen's opening and its Print button do it.
+QString nobodyToPrintFor(int item, const GuestTags& tags) {
+    if (item != kPlaceCardsItem)
+        return QStringLiteral("No guest is marked Invited: there is nothing to print.");
+    if (tags.individualName)
+        return QStringLiteral("No attending guest has individual names: there is nothing to "
+                              "print.");
+    return QStringLiteral("No guest is attending: place cards are printed for the guests "
+                          "who attend.");
+}
+
+// Counts and prints the sheets as the print paper screen's opening and its Print button
+// do. Returns what stopped the printout, or nothing.
+QString printItemSheets(DataModule& dm, int item, const QString& name, ExportResult& r) {
     PrintPaperSession session = PrintPaper_Load(dm);
     PrintPaper_FirstActivation(dm, session);
     if (!session.quantities.error.isEmpty())
-        return fail(session.quantities.error);
+        return session.quantities.error;
     if (!dm.print.PrinterOK || !PrinterPaperSize(dm))
-        return fail(QStringLiteral("The printer does not take the paper of the %1s.").arg(name));
+        return QStringLiteral("The printer does not take the paper of the %1s.").arg(name);
     dm.print.list.position = 1;
     int copies = 1;
     int cards = 0;
     if (session.tags.personalised()) {
         if (session.entries.entries.isEmpty())
-            return fail(item != kPlaceCardsItem
-                            ? QStringLiteral("No guest is marked Invited: there is nothing "
-                                             "to print.")
-                        : session.tags.individualName
-                            ? QStringLiteral("No attending guest has individual names: there "
-                                             "is nothing to print.")
-                            : QStringLiteral("No guest is attending: place cards are printed "
-                                             "for the guests who attend."));
+            return nobodyToPrintFor(item, session.tags);
         dm.print.list.mode = SmartPrintMode::AllNames;
         SmartPrint_Start(dm, session, 0);
         cards = int(session.entries.entries.size());
     } else {
         if (session.sheetsNeeded <= 0)
-            return fail(QStringLiteral("The guest list counts no %1s to print.").arg(name));
+            return QStringLiteral("The guest list counts no %1s to print.").arg(name);
         copies = session.sheetsNeeded;
         cards = session.quantities.quantity;
     }
@@ -105,11 +104,24 @@ ExportResult ExportEnsembleItem(DataModule& dm, int item) {
             c.count > 1 ? QStringLiteral("%1 (%2 times)").arg(c.diagnostic.what).arg(c.count)
                         : c.diagnostic.what);
     if (!printed.error.isEmpty() || !printed.printed)
-        return fail(printed.error.isEmpty() ? QStringLiteral("Nothing was printed.")
-                                            : printed.error);
-    r.ok = true;
+        return printed.error.isEmpty() ? QStringLiteral("Nothing was printed.") : printed.error;
     r.sheets = printed.sheetsPrinted;
     r.summary = QStringLiteral("%1 on %2")
                     .arg(plural(name, cards), plural(QStringLiteral("sheet"), r.sheets));
+    return {};
+}
+
+} // namespace
+
+ExportResult ExportEnsembleItem(DataModule& dm, int item) {
+    ExportResult r;
+    const QString name = itemSingularName(item, dm.eventType.hasWeddingPapers());
+    if (!dm.eventType.hasItem(item))
+        r.error = QStringLiteral("The event type %1 has no %2s.").arg(dm.eventType.name, name);
+    if (r.error.isEmpty())
+        r.error = openItemWording(dm, item, name, r);
+    if (r.error.isEmpty())
+        r.error = printItemSheets(dm, item, name, r);
+    r.ok = r.error.isEmpty();
     return r;
 }
