@@ -1,8 +1,14 @@
 // The program without a window: printouts to PDF, guest lists from CSV files, and a clear
 // message with a non-zero status for everything that cannot be done.
+#include "event/event_data.h"
 #include "guests/guest_file.h"
+#include "paper/ensemble_config.h"
 #include "pdf_text.h"
+#include "platform/diagnostics.h"
 #include "platform/single_instance.h"
+#include "program/program_examples.h"
+#include "program/program_file.h"
+#include "program/program_sheet.h"
 #include "qstring_print.h"
 #include "state/shell/command_line.h"
 #include "state/shell/export_kinds.h"
@@ -48,6 +54,23 @@ struct CommandLine : ::testing::Test {
         return o;
     }
     QString pdf(const char* name) const { return app.path(QString::fromLatin1(name)); }
+
+    // The event's saved program: the first shipped wedding example, on a program paper.
+    void program(int paperOption) {
+        app.installBuilt(QStringLiteral("581204.epx"));
+        Diagnostics notes;
+        const auto examples = examplesFor(
+            parseExamples(QString::fromUtf8(app.read(QStringLiteral("581204.epx"))), notes),
+            QStringLiteral("01"));
+        ASSERT_FALSE(examples.empty());
+        app.write(QStringLiteral("data/R01.000"),
+                  serializeProgram(examples.front().program).toUtf8());
+        auto config =
+            parseEnsembleConfig(QString::fromLatin1(app.read(QStringLiteral("581204.C01"))));
+        ASSERT_TRUE(config);
+        config->item_layout[10] = paperOption;
+        app.write(QStringLiteral("data/C01.000"), serializeEnsembleConfig(*config).toLatin1());
+    }
 };
 
 GuestRecord guest(const char* nameLine, const char* last, int status = GuestStatus::Invited) {
@@ -336,4 +359,109 @@ TEST_F(CommandLine, TheProgramRunsWithoutADisplay) {
     ASSERT_TRUE(p.waitForFinished(60000));
     EXPECT_EQ(p.exitCode(), 2);
     EXPECT_TRUE(p.readAllStandardError().contains("no printout called \"labels\""));
+}
+
+// Every printout lands on a Letter page, upright or across, with all its text on the page;
+// the program's sheets lie across it as the program printing screen prints them.
+TEST_F(CommandLine, EveryPrintoutLiesWhollyOnItsPage) {
+    // Someone for every printout: seated guests with an individual name, an announcement
+    // and a reception-only guest, and the hosts' return address.
+    std::vector<GuestRecord> list{guest("Anna", "Berg"), guest("Carl", "Dahl"),
+                                  guest("Eva", "Eng", GuestStatus::AnnouncementOnly),
+                                  guest("Finn", "Ford", GuestStatus::ReceptionOnly)};
+    for (GuestRecord& g : list) {
+        g.address1 = QStringLiteral("1 Elm Street");
+        g.city_state_zip = QStringLiteral("Lund, ST 02134");
+        g.table_nr = QStringLiteral("4");
+    }
+    list[0].indv_count = 1;
+    list[0].indv_names[0] = QStringLiteral("Anna");
+    list[2].attending_event = list[2].attending_reception = 0;
+    list[3].attending_event = 0;
+    guests(list);
+    EventRecord event;
+    event[EventField::BGN] = QStringLiteral("Eleanor");
+    event[EventField::GGN] = QStringLiteral("Samuel");
+    event[EventField::IR0] = QStringLiteral("Eleanor Whitfield");
+    event[EventField::IR1] = QStringLiteral("12 Harbour Road");
+    event[EventField::IR2] = QStringLiteral("Port Amberley, ST 02135");
+    app.write(QStringLiteral("data/E01.000"),
+              serializeEventData(event, QStringLiteral("Our Wedding")).toLatin1());
+    for (int paper :
+         {ProgramPaper::Letter, ProgramPaper::CutLetter, ProgramPaper::InvitationStock}) {
+        program(paper);
+        for (const ExportKind& k : exportKinds()) {
+            const bool isProgram = k.name.startsWith(QStringLiteral("program"));
+            if (paper != ProgramPaper::Letter && !isProgram)
+                continue;
+            const QString file = app.path(k.name + QStringLiteral(".pdf"));
+            const Outcome r =
+                run({QStringLiteral("--export"), k.name, QStringLiteral("--output"), file});
+            ASSERT_EQ(r.status, 0) << qPrintable(k.name + QStringLiteral(": ") + r.err);
+            const PdfText text = readPdfText(file);
+            ASSERT_TRUE(text.error.isEmpty()) << qPrintable(k.name + text.error);
+            ASSERT_GE(text.pageCount(), 1) << qPrintable(k.name);
+            for (const QSizeF& page : text.pageSizes) {
+                const QSizeF upright(std::min(page.width(), page.height()),
+                                     std::max(page.width(), page.height()));
+                EXPECT_NEAR(upright.width(), 612, 1) << qPrintable(k.name);
+                EXPECT_NEAR(upright.height(), 792, 1) << qPrintable(k.name);
+                if (isProgram)
+                    EXPECT_GT(page.width(), page.height()) << qPrintable(k.name);
+            }
+            EXPECT_FALSE(text.words.isEmpty()) << qPrintable(k.name);
+            for (const PdfWord& w : text.words) {
+                const QRectF page(QPointF(0, 0), text.pageSizes[w.page - 1]);
+                EXPECT_TRUE(page.contains(w.box))
+                    << qPrintable(k.name + QStringLiteral(": ") + w.text);
+            }
+        }
+    }
+}
+
+// A program that would not print as composed is refused, and nothing is written.
+TEST_F(CommandLine, AProgramThatCannotPrintIsRefusedWithoutWritingAnything) {
+    guests({guest("Anna", "Berg")});
+    program(ProgramPaper::Letter);
+    QByteArray full = app.read(QStringLiteral("data/R01.000"));
+    struct Case {
+        const char* what;
+        QByteArray file; // the program file; empty for none
+        const char* says;
+    };
+    std::vector<Case> cases;
+    {
+        // Far more headings than a page holds: the page cannot be fitted.
+        Program p;
+        for (int i = 0; i < 90; ++i)
+            p.page(1).headings.push_back(ProgramHeading{
+                QStringLiteral("Heading %1").arg(i), false, {QStringLiteral("Item")}});
+        cases.push_back(
+            {"program-inside", serializeProgram(p).toUtf8(), "Left Service Page does not fit"});
+        Program wide;
+        wide.page(2).headings.push_back(ProgramHeading{
+            QStringLiteral("A heading far too long for any program page to carry on one line, "
+                           "however small it is set"),
+            false,
+            {}});
+        cases.push_back({"program-inside", serializeProgram(wide).toUtf8(), "too wide"});
+    }
+    cases.push_back({"program", full.left(full.size() / 3) + "\nnot a number\n", "is damaged"});
+    cases.push_back({"program", QByteArray(), "has no program yet"});
+    for (const Case& c : cases) {
+        if (c.file.isEmpty())
+            QFile::remove(app.path(QStringLiteral("data/R01.000")));
+        else
+            app.write(QStringLiteral("data/R01.000"), c.file);
+        const auto before = filesOf(app.path(QStringLiteral("data")));
+        const QByteArray handover = app.read(QStringLiteral("~tmp.pgm"));
+        const Outcome r = run({QStringLiteral("--export"), QString::fromLatin1(c.what),
+                               QStringLiteral("--output"), pdf("program.pdf")});
+        EXPECT_EQ(r.status, 1) << c.says;
+        EXPECT_TRUE(r.err.contains(QString::fromLatin1(c.says))) << qPrintable(r.err);
+        EXPECT_TRUE(r.out.isEmpty());
+        EXPECT_FALSE(QFile::exists(pdf("program.pdf"))) << c.says;
+        EXPECT_EQ(filesOf(app.path(QStringLiteral("data"))), before) << c.says;
+        EXPECT_EQ(app.read(QStringLiteral("~tmp.pgm")), handover) << c.says;
+    }
 }

@@ -5,6 +5,7 @@
 #include "state/event/event_types_get.h"
 #include "state/paper/paper_startup.h"
 #include "state/program/program_editor.h"
+#include "state/program/program_export.h"
 #include "state/program/program_print.h"
 #include "test_support.h"
 
@@ -299,4 +300,49 @@ TEST(ProgramPrinting, OnInvitationStockTheCoverFollowsTheInvitationLayout) {
                 1.5);
     for (const PdfWord& w : back.words)
         EXPECT_LT(w.box.bottom(), (0.75 + 7 - 0.5) * 72) << w.text.toStdString();
+}
+
+// The command line prints each side exactly where the printing screen's Print puts it:
+// the same page, turned the same way, every word at the same place.
+TEST(ProgramPrinting, TheCommandLinePrintsWhatThePrintButtonPrints) {
+    for (int option : {ProgramPaper::Letter, ProgramPaper::CutLetter}) {
+        ProgramApp app;
+        app.dm->eventType.ItemSwitches[10] = 1;
+        app.dm->ensemble.item_layout[10] = option;
+        app.dm->event[EventField::BGN] = QStringLiteral("Eleanor");
+        app.dm->event[EventField::GGN] = QStringLiteral("Samuel");
+        app.attending({1});
+        ProgramSession s = Program_Load(*app.dm);
+        s.program = weddingExample(*app.dm).program;
+        Program_LayoutAll(*app.dm, s);
+        ASSERT_TRUE(DataFile_Write(*app.dm, s));
+        QTemporaryDir out;
+        for (int side : {kProgramFront, kProgramBack}) {
+            const QString screen = out.filePath(QStringLiteral("screen.pdf"));
+            const QString exported = out.filePath(QStringLiteral("exported.pdf"));
+            PdfPrinter pdf(screen);
+            app.dm->printer = &pdf;
+            ProgramPrintSession p = ProgramPrint_Load(*app.dm, kProgramCoverPage);
+            ProgramPrint_Counts(*app.dm, p);
+            ProgramSheetSetup(*app.dm, p, side);
+            ASSERT_TRUE(ProgramPrint_Print(*app.dm, p));
+            // A fresh printer, as the command line has, still upright.
+            PdfPrinter fresh(exported);
+            app.dm->printer = &fresh;
+            const ExportResult r = ExportProgramSide(*app.dm, side == kProgramBack);
+            ASSERT_TRUE(r.ok) << r.error.toStdString();
+
+            const PdfText a = readPdfText(screen);
+            const PdfText b = readPdfText(exported);
+            ASSERT_TRUE(a.error.isEmpty() && b.error.isEmpty());
+            ASSERT_EQ(a.pageSizes, b.pageSizes) << option << " side " << side;
+            EXPECT_GT(b.pageSizes[0].width(), b.pageSizes[0].height());
+            ASSERT_EQ(a.words.size(), b.words.size()) << option << " side " << side;
+            for (qsizetype i = 0; i < a.words.size(); ++i) {
+                EXPECT_EQ(a.words[i].text, b.words[i].text);
+                EXPECT_NEAR(a.words[i].box.left(), b.words[i].box.left(), 0.5);
+                EXPECT_NEAR(a.words[i].box.top(), b.words[i].box.top(), 0.5);
+            }
+        }
+    }
 }

@@ -3,11 +3,8 @@
 #include "platform/printer.h"
 #include "platform/ui.h"
 #include "print/calibration_sheet.h"
-#include "program/program_sheet.h"
 #include "state/data_module.h"
 #include "state/lists/list_print_session.h"
-#include "state/program/program_editor.h"
-#include "state/program/program_print.h"
 
 namespace {
 QString plural(int n, const QString& word) {
@@ -48,40 +45,6 @@ ExportResult ExportListPrintout(DataModule& dm, ReportKind kind, int printItem) 
     r.summary = kind == ReportKind::EnvelopesLabels && session.isEnvelopeItem()
                     ? plural(int(session.selectedGuests().size()), QStringLiteral("envelope"))
                     : plural(pages, QStringLiteral("page"));
-    return r;
-}
-
-ExportResult ExportProgramSide(DataModule& dm, bool inside) {
-    ExportResult r;
-    if (!dm.eventType.hasItem(10)) {
-        r.error = QStringLiteral("the event type %1 has no program").arg(dm.eventType.name);
-        return r;
-    }
-    // The editor hands its pages over as it does before printing.
-    ProgramSession editor = Program_Load(dm);
-    Program_LayoutAll(dm, editor);
-    if (!DataFile_Write(dm, editor)) {
-        r.error = QStringLiteral("the program could not be saved for printing");
-        return r;
-    }
-    ProgramPrintSession s = ProgramPrint_Load(dm, 0);
-    if (!s.pagesRead) {
-        r.error = QStringLiteral("the program's pages could not be read");
-        return r;
-    }
-    ProgramSheetSetup(dm, s, inside ? kProgramBack : kProgramFront);
-    if (!s.sheet) {
-        r.error = QStringLiteral("the program's paper cannot carry this side");
-        return r;
-    }
-    if (!Print_ProgramSheet(dm, s, 1, false)) {
-        r.error = QStringLiteral("the program sheet could not be printed");
-        return r;
-    }
-    r.ok = true;
-    r.sheets = 1;
-    r.summary = inside ? QStringLiteral("the program's inside pages on 1 sheet")
-                       : QStringLiteral("the program's cover on 1 sheet");
     return r;
 }
 

@@ -10,9 +10,5 @@ class DataModule;
 // labels (their first selection option); the other printouts have none.
 ExportResult ExportListPrintout(DataModule& dm, ReportKind kind, int printItem = 0);
 
-// The event program's cover side (front) or inside side (back), one sheet, as the
-// program printing screen prints it.
-ExportResult ExportProgramSide(DataModule& dm, bool inside);
-
 // The printer calibration sheet.
 ExportResult ExportCalibrationSheet(DataModule& dm);

@@ -94,14 +94,13 @@ bool Print_ProgramSheet(DataModule& dm, const ProgramPrintSession& s, int copies
     return true;
 }
 
-namespace {
-// Program sheets lie across the page when they are wider than tall.
-void setProgramOrientation(DataModule& dm, const ProgramPrintSession& s) {
+void ProgramPrint_SetOrientation(DataModule& dm, const ProgramPrintSession& s) {
+    if (!s.sheet)
+        return;
     const Layout& l = s.sheet->layout;
     dm.print.OrientationMode = l.sheet_width > l.sheet_height ? 0 : 1;
     GetPrinterShiftAndOrientation(dm, 1);
 }
-} // namespace
 
 bool ProgramPrint_Print(DataModule& dm, ProgramPrintSession& s) {
     if (!s.sheet || !s.pagesRead)
@@ -141,7 +140,7 @@ bool ProgramPrint_Print(DataModule& dm, ProgramPrintSession& s) {
                       MsgButtons::YesNo) != MsgAnswer::Yes)
         return false;
     dm.print.PrinterOK = true;
-    setProgramOrientation(dm, s);
+    ProgramPrint_SetOrientation(dm, s);
     const bool printed = Print_ProgramSheet(dm, s, copies, false);
     dm.print.TestPrintMode = false;
     return printed;
@@ -158,7 +157,7 @@ bool ProgramPrint_TestPrint(DataModule& dm, ProgramPrintSession& s) {
         return false;
     dm.print.TestPrintMode = true;
     dm.print.PrinterOK = true;
-    setProgramOrientation(dm, s);
+    ProgramPrint_SetOrientation(dm, s);
     const bool printed = Print_ProgramSheet(dm, s, 1, true);
     dm.print.TestPrintMode = false;
     return printed;

@@ -43,5 +43,9 @@ bool ProgramPrint_Print(DataModule& dm, ProgramPrintSession& s);
 // One sheet of the current side with the test marks, without a dialog.
 bool ProgramPrint_TestPrint(DataModule& dm, ProgramPrintSession& s);
 
+// The printer's paper turned as the sheet lies (across the page when it is wider than
+// tall), with the printer's shift measured for it.
+void ProgramPrint_SetOrientation(DataModule& dm, const ProgramPrintSession& s);
+
 // Prints the current side: copies sheets, on the printer as set up.
 bool Print_ProgramSheet(DataModule& dm, const ProgramPrintSession& s, int copies, bool testPrint);

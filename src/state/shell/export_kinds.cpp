@@ -1,6 +1,7 @@
 #include "state/shell/export_kinds.h"
 
 #include "state/lists/list_export.h"
+#include "state/program/program_export.h"
 #include "state/shell/ensemble_export.h"
 
 namespace {
