@@ -113,6 +113,12 @@ TEST(DataBuilder, HelpDocumentNeedsEveryTopicTheProgramOpensAndLinksThatLead) {
         {"the last topic missing", helpDocument(HelpContext::Tour), "no anchor ctx180"},
         {"a link to nowhere", helpDocument(-1, "<p><a href=\"#ctx999\">lost</a></p>"),
          "the link to \"#ctx999\" leads nowhere"},
+        {"a date on its weekday",
+         helpDocument(-1, "<p>(\"Saturday, the sixth of June, two thousand twenty-six\")</p>"), ""},
+        {"a date on another weekday",
+         helpDocument(-1,
+                      "<p>(\"Saturday, the fourth of June,\ntwo thousand and twenty-six\")</p>"),
+         "\"Saturday, the fourth of June, two thousand and twenty-six\" is a Thursday"},
     };
     for (const auto& c : cases) {
         QTemporaryDir src, out;

@@ -317,7 +317,7 @@ void ProgramEditorScreen::showEvent(QShowEvent* event) {
     showPage(kProgramCoverPage);
 }
 
-void ProgramEditorScreen::showPage(int number) {
+void ProgramEditorScreen::showPage(int number, bool tellIfFull) {
     page_ = std::clamp(number, 0, 2);
     filling_ = true;
     optPage_[std::size_t(page_)]->setChecked(true);
@@ -338,6 +338,10 @@ void ProgramEditorScreen::showPage(int number) {
         return;
     }
     session_.lastPage = page_;
+    // A page found full on opening (a smaller paper chosen since) is told at once, not
+    // only on leaving; the refit below tells when the page was not known to be full.
+    if (tellIfFull)
+        session_.full[std::size_t(page_)] = false;
     frEdit_->setVisible(btnEdit_->text() == QStringLiteral("Layout"));
     frLayout_->setVisible(!frEdit_->isVisible());
     filling_ = true;
@@ -589,7 +593,7 @@ void ProgramEditorScreen::printPressed() {
     connect(printing, &ProgramPrintScreen::fullPreviewRequested, this,
             &ProgramEditorScreen::fullPreviewRequested);
     connect(printing, &ChildWindow::closed, this, [this, printing] {
-        showPage(printing->side() == kProgramFront ? kProgramCoverPage : session_.lastPage);
+        showPage(printing->side() == kProgramFront ? kProgramCoverPage : session_.lastPage, false);
     });
     printing->open();
 }

@@ -29,7 +29,8 @@ public:
     const ProgramSession& session() const { return session_; }
     int currentPage() const { return page_; }
     int selectedEntry() const;
-    void showPage(int page);
+    // Shows a page; an inside page that is already full says so unless told otherwise.
+    void showPage(int page, bool tellIfFull = true);
 
 signals:
     // The program printing screen asks for the full-screen preview of its sheet.

@@ -2,6 +2,7 @@
 // ORVELLA_SCREENSHOT_DIR names a folder for pictures of them.
 #include "platform/fake_printer.h"
 #include "platform/recording_canvas.h"
+#include "program/program_file.h"
 #include "qstring_print.h"
 #include "screens/common/help_window.h"
 #include "screens/print/full_preview_dialog.h"
@@ -188,6 +189,27 @@ TEST(ProgramScreens, TheLimitsAreToldAndNothingIsTruncatedSilently) {
     EXPECT_EQ(app.ui.last()->title, QStringLiteral("WORDING ERROR"));
     app.ui.answerNext(MsgAnswer::No);
     EXPECT_TRUE(editor.close());
+}
+
+// A page saved full (its paper chosen smaller since) says so as soon as it is opened,
+// once, not only on leaving.
+TEST(ProgramScreens, OpeningAFullPageTellsAtOnce) {
+    EditorApp app;
+    Program saved;
+    for (int i = 0; i < 90; ++i)
+        saved.page(1).headings.push_back(
+            ProgramHeading{QStringLiteral("Heading %1").arg(i), false, {}});
+    app.write(QStringLiteral("data/R01.000"), serializeProgram(saved).toUtf8());
+    ProgramEditorScreen editor(*app.dm, nullptr);
+    editor.show();
+    EXPECT_TRUE(editor.session().full[1]);
+    EXPECT_EQ(app.ui.countContaining(QStringLiteral("You must remove a line!")), 0);
+    child<QRadioButton>(editor, "opt_page_1")->click();
+    EXPECT_EQ(app.ui.countContaining(QStringLiteral("You must remove a line!")), 1);
+    EXPECT_FALSE(child<QPushButton>(editor, "btn_insert_below")->isEnabled());
+    // Choosing headings on the full page does not say it again.
+    child<QComboBox>(editor, "cbo_headings")->setCurrentIndex(3);
+    EXPECT_EQ(app.ui.countContaining(QStringLiteral("You must remove a line!")), 1);
 }
 
 TEST(ProgramScreens, PrintOpensThePrintingScreenOnlyAfterASuccessfulSave) {
