@@ -4,6 +4,7 @@
 #include "guests/guest_file.h"
 #include "paper/catalogue.h"
 #include "paper/ensemble_config.h"
+#include "program/program_file.h"
 #include "wording/wording_file.h"
 
 #include "test_support.h"
@@ -19,8 +20,8 @@ QByteArray crlf(const QStringList& lines) {
     return (lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8();
 }
 
-// A wedding's data folder: the event, 300 guests, custom wordings, the ensemble and a
-// custom paper; a second event's guest list beside it.
+// A wedding's data folder: the event, 300 guests, custom wordings, the ensemble, a
+// custom paper and the program; a second event's guest list beside it.
 struct Store {
     Store() {
         QDir().mkpath(data());
@@ -47,6 +48,11 @@ struct Store {
         custom.source_code = QStringLiteral("CUS");
         custom.design_name = QStringLiteral("My cards");
         write(QStringLiteral("U01.000"), serializeCustomPaper(custom));
+        Program program;
+        program.withNames = true;
+        program.page(1).title = QStringLiteral("Order of Service");
+        program.page(1).headings = {{QStringLiteral("Prelude"), false, {QStringLiteral("Organ")}}};
+        write(QStringLiteral("R01.000"), serializeProgram(program).toUtf8());
         // The saved custom paper stocks with their own backup, and the database folder.
         QDir().mkpath(app(QStringLiteral("custom/backup")));
         QDir().mkpath(app(QStringLiteral("database")));
@@ -128,8 +134,9 @@ TEST(Backup, ARoundTripThroughEitherFormIsByteForByte) {
         QDir().mkpath(target);
         const BackupOutcome b = writeBackup(s.data(), target, form, -1);
         ASSERT_TRUE(b.ok) << b.error.toStdString();
-        EXPECT_EQ(b.files, 6);
+        EXPECT_EQ(b.files, 7);
         const QMap<QString, QByteArray> before = s.files(s.data());
+        ASSERT_TRUE(before.contains(QStringLiteral("R01.000")));
         const QMap<QString, QByteArray> custom = Store::tree(s.app(QStringLiteral("custom")));
         const QMap<QString, QByteArray> database = Store::tree(s.app(QStringLiteral("database")));
         ASSERT_EQ(custom.size(), 2);
@@ -209,7 +216,7 @@ TEST(Backup, ARestoreSaysWhatItReplacesAndKeepsTheCurrentDataAside) {
     const BackupContents in = readBackup(stick);
     ASSERT_TRUE(in.ok);
     const QVector<Replacement> replaced = restoreReplaces(s.data(), in.files);
-    ASSERT_EQ(replaced.size(), 6);
+    ASSERT_EQ(replaced.size(), 7);
     EXPECT_TRUE(std::all_of(replaced.begin(), replaced.end(),
                             [](const Replacement& r) { return r.current.isValid(); }));
     Store::writeAt(s.app(QStringLiteral("custom/New since.cus")), "newer paper");

@@ -87,6 +87,7 @@ TEST(GuestCsv, EncodingsAndDelimitersAreFoundFromTheBytes) {
         QByteArray bytes;
         const char* encoding;
         QChar delimiter;
+        QString last = QStringLiteral("M\u00fcller");
     };
     const QByteArray utf16 =
         QByteArray("\xFF\xFE") +
@@ -100,6 +101,10 @@ TEST(GuestCsv, EncodingsAndDelimitersAreFoundFromTheBytes) {
         {"Last|City\nM\xC3\xBCller|K\xC3\xB6ln", "UTF-8", u'|'},
         {utf16, "UTF-16", u'\t'},
         {utf16.mid(2), "UTF-16", u'\t'}, // without its mark
+        // Windows-1252 is not Latin-1: the euro, curly quotes, the bullet and the dashes.
+        {QByteArray("Last;City\r\nO\x92") + "Brien \x80\x91\x93\x94\x95\x96\x97;K\xF6ln\r\n",
+         "Windows-1252", u';',
+         QStringLiteral("O\u2019Brien \u20ac\u2018\u201c\u201d\u2022\u2013\u2014")},
     };
     for (const Case& c : cases) {
         const CsvTable t = readCsvTable(c.bytes);
@@ -108,9 +113,7 @@ TEST(GuestCsv, EncodingsAndDelimitersAreFoundFromTheBytes) {
         EXPECT_EQ(t.delimiter, c.delimiter) << c.encoding;
         EXPECT_EQ(t.header, (QStringList{QStringLiteral("Last"), QStringLiteral("City")}));
         ASSERT_EQ(t.rows.size(), 1u);
-        EXPECT_EQ(t.rows[0],
-                  (QStringList{QStringLiteral("M\u00fcller"), QStringLiteral("K\u00f6ln")}))
-            << c.encoding;
+        EXPECT_EQ(t.rows[0], (QStringList{c.last, QStringLiteral("K\u00f6ln")})) << c.encoding;
     }
 }
 
@@ -127,6 +130,26 @@ TEST(GuestCsv, ZipCodesAndOtherNumbersStayText) {
     EXPECT_EQ(plan.rows[0].guest.full_name, QStringLiteral("Anna Berg"));
     // A spreadsheet's list is of people to invite.
     EXPECT_EQ(plan.rows[0].guest.status, GuestStatus::Invited);
+}
+
+TEST(GuestCsv, AWholeNameIsSplitAtItsLastBlankOrAtItsComma) {
+    struct Case {
+        const char* name;
+        const char* nameLine;
+        const char* last;
+    };
+    const Case cases[] = {
+        {"Mr. and Mrs. John R. Smith", "Mr. and Mrs. John R.", "Smith"},
+        {"Smith, Mr. and Mrs. John R.", "Mr. and Mrs. John R.", "Smith"},
+        {"Anna Berg", "Anna", "Berg"},
+        {"Cher", "", "Cher"},
+    };
+    for (const Case& c : cases) {
+        const GuestImportPlan plan = planOf((QByteArray("Name\n\"") + c.name + "\"\n").constData());
+        ASSERT_EQ(plan.rows.size(), 1u) << c.name;
+        EXPECT_EQ(plan.rows[0].guest.name_line, QString::fromLatin1(c.nameLine)) << c.name;
+        EXPECT_EQ(plan.rows[0].guest.last_name, QString::fromLatin1(c.last)) << c.name;
+    }
 }
 
 TEST(GuestCsv, QuotesAndLineBreaksInsideFields) {

@@ -1,5 +1,6 @@
 #include "platform/fake_printer.h"
 #include "platform/pdf_printer.h"
+#include "state/lists/envelope_label_runs.h"
 #include "state/lists/list_print_session.h"
 #include "wording/wording_file.h"
 
@@ -294,6 +295,39 @@ TEST(ListPrintSession, EnvelopeItemsWithoutPaperSayWhichAndLabelsStillPrint) {
     EXPECT_TRUE(s.canPrint());
     // Invited and announcements on the first sheet of thirty.
     EXPECT_EQ(s.countText(), QStringLiteral("1 Sheet for 15 Labels"));
+}
+
+TEST(ListPrintSession, EnvelopesAndLabelsCarryBothStreetLines) {
+    struct Case {
+        const char* address1;
+        const char* address2;
+        QStringList lines; // after the name
+    };
+    const QString city = QStringLiteral("Harbourton, ST 01234");
+    const Case cases[] = {
+        {"12 Linden Row", "Apartment 4", {"12 Linden Row", "Apartment 4", city}},
+        {"", "PO Box 77", {"PO Box 77", city}},
+        {"12 Linden Row", "", {"12 Linden Row", city}},
+    };
+    GuestList list;
+    for (const Case& c : cases) {
+        GuestRecord g = listGuest(QStringLiteral("Street Guest"));
+        g.address1 = QString::fromLatin1(c.address1);
+        g.address2 = QString::fromLatin1(c.address2);
+        list.records.push_back(g);
+    }
+    ListWedding w(list);
+    const std::vector<int> all{1, 2, 3};
+    const std::vector<EnvelopeContent> envelopes = envelopeContentsFor(w.dm(), all);
+    const LabelRun labels = labelRunFor(w.dm(), LabelTemplate{}, false, all, false);
+    ASSERT_EQ(envelopes.size(), std::size(cases));
+    ASSERT_EQ(labels.addressees.size(), std::size(cases));
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const QStringList expected =
+            QStringList{w.dm().guests.guest(int(i) + 1).full_name} + cases[i].lines;
+        EXPECT_EQ(envelopes[i].guestAddress, expected) << "envelope of guest " << i + 1;
+        EXPECT_EQ(labels.addressees[i], expected) << "label of guest " << i + 1;
+    }
 }
 
 TEST(ListPrintSession, TheEventSummaryLeavesOutWhatTheEventTypeHasNot) {

@@ -222,6 +222,7 @@ TEST(SheetDrawing, ATestPrintHasOneFooterPerSheetAndCardsWithoutWordingKeepTheir
     EXPECT_EQ(texts.count(QStringLiteral("Hello")), 2);
     EXPECT_EQ(texts.filter(QStringLiteral("PAPER STOCK: ")),
               QStringList{"PAPER STOCK: Test layout Invitation > Ivory with a gold rule"});
+    ASSERT_FALSE(texts.isEmpty());
     EXPECT_EQ(texts.last(),
               QStringLiteral("you press the regular Print button. A TestPrint is a guide!)"));
 }
@@ -242,6 +243,26 @@ TEST(SheetDrawing, TurnedPicturesTurnWithTheCard) {
     }
     EXPECT_EQ(page.pixelColor(10, 35), QColor(Qt::red));
     EXPECT_EQ(page.pixelColor(10, 5), QColor(Qt::white));
+}
+
+TEST(SheetDrawing, TurnedPathsLandWhereTheSameBoxAsARectangleLands) {
+    // Vector artwork reaches the page as paths; its frames must turn and move with the card.
+    const QRect box(300, 500, 2000, 900);
+    const QRect target(1440, 2880, 4000, 6000);
+    for (int degrees : {0, 90, 180, 270}) {
+        SCOPED_TRACE(degrees);
+        RecordingCanvas device;
+        TransformCanvas turned = TransformCanvas::turnedInto(device, degrees, target);
+        turned.drawRect(box, PenSpec{});
+        QPainterPath path;
+        path.addRect(QRectF(box));
+        turned.drawPath(path, PenSpec{}, std::nullopt);
+        const std::vector<RecordingCanvas::Op> rects = device.ofKind(Kind::Rect);
+        ASSERT_EQ(rects.size(), 1u);
+        ASSERT_EQ(device.paths.size(), 1u);
+        EXPECT_EQ(device.paths[0].boundingRect().toRect(), rects[0].rect);
+        EXPECT_TRUE(target.contains(rects[0].rect));
+    }
 }
 
 TEST(SheetDrawing, ASheetThatWouldNotFitThePrintersPageIsCaughtBeforePrinting) {

@@ -82,7 +82,7 @@ TEST(ProgramPageLayout, SpacingsAndCentring) {
     const int sub = first + 4 * h + 345 + 2 * h;
     const std::vector<int> expected{first, first + 4 * h, first + 4 * h, first + 4 * h + 345,
                                     sub,   sub + 3 * h};
-    EXPECT_EQ(tops, expected);
+    ASSERT_EQ(tops, expected);
     EXPECT_EQ(l.lines[3].code, ProgramAlign::Right);
     EXPECT_EQ(l.lines[5].code, ProgramAlign::Indent);
     EXPECT_EQ(l.lines[5].x, 72 + kSubHeadIndent);

@@ -253,6 +253,8 @@ TEST(Typeset, TheRespondHintKeepsRoomOnlyOnRespondCards) {
     in.respondFootnote = 2;
     const auto with = Show_WordingPRO_Pic(c, ui, in);
     EXPECT_LT(with.linePitch, without.linePitch);
+    ASSERT_FALSE(with.outY.empty());
+    ASSERT_FALSE(without.outY.empty());
     EXPECT_LT(with.outY.back(), without.outY.back());
 }
 

@@ -110,6 +110,7 @@ TEST(WordingBuilder, GoodSourcesBecomeTheThreeLibraries) {
     const LibraryRead thanks =
         parseLibrary(LibraryKind::Wordings, readOut(r, kWordingLibraryFile), "04", 7);
     ASSERT_EQ(thanks.entries.size(), 1);
+    ASSERT_GE(thanks.entries[0].lines.size(), 2);
     EXPECT_EQ(thanks.entries[0].lines[1], QStringLiteral("thanks you \u2013 gratefully"));
     EXPECT_EQ(parseLibrary(LibraryKind::AddIns, readOut(r, kAddInLibraryFile), "01").count, 1);
     EXPECT_EQ(parseLibrary(LibraryKind::AddIns, readOut(r, kAddInLibraryFile), "04").count, -1);

@@ -85,6 +85,7 @@ TEST(SetWording, LeavingWithALibraryWordingKeepsItsNumberAndItsText) {
     const WordingFileParse back = parseWordingFile(*text);
     ASSERT_TRUE(back.ok);
     EXPECT_EQ(wordingTexts(back.data.items[0].lines), (QStringList{"Invitation three", "[WL0]"}));
+    ASSERT_FALSE(back.data.items[7].lines.empty());
     EXPECT_EQ(back.data.items[7].lines[0].size, QStringLiteral("2.5")) << "other items untouched";
 
     // An edited wording is saved as the custom wording, number 0, with its settings.
@@ -274,7 +275,7 @@ TEST(SetWording, LeavingEditModeTakesChangedTextsOnly) {
     EXPECT_EQ(s.dm->wording.leftFootnote, 0);
     EXPECT_EQ(s.dm->wording.customLeft, QStringList{"Dress: garden party"});
     const ShownWording& after = Set_Wording(*s.dm);
-    EXPECT_EQ(wordingTexts(after.lines).size(), 5) << "a line after the final line end counts";
+    ASSERT_EQ(wordingTexts(after.lines).size(), 5) << "a line after the final line end counts";
     EXPECT_EQ(after.lines[3].text, QStringLiteral("Reception to follow!"));
     EXPECT_EQ(after.lines[4].text, QString());
     ASSERT_TRUE(WordingFile_Write(*s.dm));

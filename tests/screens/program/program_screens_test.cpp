@@ -171,6 +171,7 @@ TEST(ProgramScreens, TheLimitsAreToldAndNothingIsTruncatedSilently) {
     child<QLineEdit>(editor, "tb_heading")->setFocus();
     QApplication::processEvents();
     EXPECT_EQ(app.ui.countTitled(QStringLiteral("TOO MANY ITEMS")), 1);
+    ASSERT_FALSE(editor.session().program.page(1).headings.empty());
     EXPECT_EQ(editor.session().program.page(1).headings[0].items, many.mid(0, kProgramMaxItems));
     EXPECT_EQ(items->toPlainText().split(QLatin1Char('\n')).size(), kProgramMaxItems);
 
