@@ -35,7 +35,7 @@ STATE = {
     "state/print": {"state/paper", "state/wording"},
     "state/event": {"state/guests", "state/paper"},
     "state/program": {"state/paper", "state/print", "state/wording"},
-    "state/lists": {"state/print", "state/program", "state/wording"},
+    "state/lists": {"state/paper", "state/print", "state/program", "state/wording"},
     "state/backup": {"state/event", "state/guests", "state/paper"},
     "state/shell": {"state/event", "state/guests", "state/paper", "state/wording",
                     "state/print", "state/program", "state/lists", "state/backup"},

@@ -10,8 +10,10 @@
 #include "program/program_file.h"
 #include "program/program_sheet.h"
 #include "qstring_print.h"
+#include "state/lists/list_print_session.h"
 #include "state/shell/command_line.h"
 #include "state/shell/export_kinds.h"
+#include "state/shell/startup.h"
 #include "test_support.h"
 
 #include <gtest/gtest.h>
@@ -80,6 +82,13 @@ GuestRecord guest(const char* nameLine, const char* last, int status = GuestStat
     g.status = status;
     g.attending_event = g.attending_reception = 1;
     g.rebuildFullName();
+    return g;
+}
+
+GuestRecord addressed(const char* nameLine, const char* last) {
+    GuestRecord g = guest(nameLine, last);
+    g.address1 = QStringLiteral("12 Linden Row");
+    g.city_state_zip = QStringLiteral("Harbourton, ST 01234");
     return g;
 }
 
@@ -464,4 +473,42 @@ TEST_F(CommandLine, AProgramThatCannotPrintIsRefusedWithoutWritingAnything) {
         EXPECT_EQ(filesOf(app.path(QStringLiteral("data"))), before) << c.says;
         EXPECT_EQ(app.read(QStringLiteral("~tmp.pgm")), handover) << c.says;
     }
+}
+
+TEST_F(CommandLine, TheAddressStyleAndLabelSheetChosenOnScreenOutliveARestartAndReachTheExport) {
+    guests({addressed("Anna", "Berg"), addressed("Carl", "Dahl")});
+    int tenUp = -1;
+    {
+        // The screen's session on the started program: Indented labels on the 10-up sheet.
+        Startup_Load(*app.dm, QString());
+        ListPrintSession session(*app.dm, ReportKind::EnvelopesLabels);
+        for (int i = 0; i < int(session.labelTemplates().size()); ++i)
+            if (session.labelTemplates()[std::size_t(i)].perSheet() == 10)
+                tenUp = i;
+        ASSERT_GT(tenUp, 0);
+        session.choosePrintItem(kAddresseeLabels);
+        session.chooseAddressStyle(AddressStyle::Indented);
+        session.chooseLabelTemplate(tenUp);
+        // No Return to Ensemble, no exit: the choice is on disk at once.
+    }
+    {
+        ScriptedUi ui;
+        DataModule restarted(ui, app.clock, app.dm->folder, nullptr);
+        Startup_Load(restarted, QString());
+        EXPECT_EQ(restarted.ensemble.address_style[kAddresseeLabels], int(AddressStyle::Indented));
+        EXPECT_EQ(restarted.ensemble.label_stock, tenUp);
+    }
+    const Outcome r = run({QStringLiteral("--export"), QStringLiteral("address-labels"),
+                           QStringLiteral("--output"), pdf("labels.pdf")});
+    ASSERT_EQ(r.status, 0) << qPrintable(r.err);
+    const PdfText text = readPdfText(pdf("labels.pdf"));
+    ASSERT_TRUE(text.error.isEmpty()) << qPrintable(text.error);
+    const auto name = text.word(QStringLiteral("Berg"));
+    const auto street = text.find(QStringLiteral("Linden")).value(0);
+    ASSERT_TRUE(name);
+    // The 10-up sheet's first label is two inches tall from half an inch down: its text
+    // lies well below where the 30-up sheet's one-inch label would put it.
+    EXPECT_GT(name->box.center().y(), 90.0);
+    // Indented: the street starts right of the name.
+    EXPECT_GT(street.box.left(), text.word(QStringLiteral("Anna"))->box.left() + 2);
 }

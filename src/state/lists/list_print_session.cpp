@@ -15,6 +15,7 @@
 #include "state/data_module.h"
 #include "state/diagnostics_tell.h"
 #include "state/lists/envelope_label_runs.h"
+#include "state/paper/paper_store.h"
 #include "state/printer_checks.h"
 #include "state/wording/wording_session.h"
 #include "wording/tags.h"
@@ -182,7 +183,10 @@ AddressStyle ListPrintSession::addressStyle() const {
 void ListPrintSession::chooseAddressStyle(AddressStyle style) {
     // Return address labels share the addressee labels' style.
     const std::size_t slot = std::size_t(std::clamp(printItem_, 0, kAddresseeLabels));
+    if (dm_.ensemble.address_style[slot] == int(style))
+        return;
     dm_.ensemble.address_style[slot] = int(style);
+    WriteEnsembleConfig(dm_); // kept at once: a crash or the command line must not lose it
 }
 
 int ListPrintSession::labelTemplate() const {
@@ -192,8 +196,10 @@ int ListPrintSession::labelTemplate() const {
 }
 
 void ListPrintSession::chooseLabelTemplate(int index) {
-    if (index >= 0 && index < int(templates_.size()))
-        dm_.ensemble.label_stock = index;
+    if (index < 0 || index >= int(templates_.size()) || index == dm_.ensemble.label_stock)
+        return;
+    dm_.ensemble.label_stock = index;
+    WriteEnsembleConfig(dm_);
 }
 
 EnvelopeSpec ListPrintSession::envelope() const {
