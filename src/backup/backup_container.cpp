@@ -7,6 +7,7 @@
 #include "paper/ensemble_config.h"
 #include "paper/paper_design.h"
 #include "platform/encoding.h"
+#include "program/program_file.h"
 #include "wording/wording_file.h"
 
 #include <QList>
@@ -31,7 +32,9 @@ QString containerFileName(char kind) {
 }
 
 bool isDataFileName(const QString& name, char kind) {
-    static const QRegularExpression pattern(QStringLiteral("^[A-Za-z][0-9]{2}\\.[0-9]{3}$"));
+    // Upper case only, as the store names its files: on a case-sensitive disk "e01.000"
+    // is another file than "E01.000", never the event's.
+    static const QRegularExpression pattern(QStringLiteral("^[A-Z][0-9]{2}\\.[0-9]{3}$"));
     return pattern.match(name).hasMatch() && name.at(0).toLower() == QLatin1Char(kind);
 }
 
@@ -97,8 +100,33 @@ ContainerRead readContainer(const QByteArray& bytes, char kind) {
     return read;
 }
 
+qint64 dataFileMaxBytes(char kind) {
+    switch (kind) {
+    case 'e':
+        return kMaxEventFileBytes;
+    case 'c':
+        return 1024 * 1024;
+    case 'w':
+        return 4 * 1024 * 1024;
+    case 'g':
+    case 'r':
+        return 16 * 1024 * 1024;
+    case 'u':
+        return kMaxPaperFileSize;
+    default:
+        return 0;
+    }
+}
+
 bool dataFileReads(const DataFile& file, QString* why) {
     const char kind = dataFileKind(file.name);
+    if (kind != 0 && file.bytes.size() > dataFileMaxBytes(kind)) {
+        if (why)
+            *why = QStringLiteral("%1: it is larger than such a file can be (%2 Kb at most)")
+                       .arg(file.name)
+                       .arg(dataFileMaxBytes(kind) / 1000);
+        return false;
+    }
     const QString text = decodeTextFile(file.bytes);
     QString error;
     bool ok = true;
@@ -129,8 +157,12 @@ bool dataFileReads(const DataFile& file, QString* why) {
         ok = parseDesignAt(file.bytes, 1, ArtworkBlocks::Always, design, &error);
         break;
     }
-    case 'r': // the event program's file is read by the program editor
+    case 'r': {
+        const ProgramReadResult read = parseProgram(text);
+        ok = !read.damaged;
+        error = QStringLiteral("line %1: %2").arg(read.line).arg(read.problem);
         break;
+    }
     default:
         ok = false;
         error = QStringLiteral("it is not a data file");

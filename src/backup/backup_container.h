@@ -45,6 +45,13 @@ struct ContainerRead {
 };
 ContainerRead readContainer(const QByteArray& bytes, char kind);
 
-// Whether a data file's contents read as their kind: an event file has its 60 lines, a
-// guest list, ensemble, wording or custom paper file parses. The reason when not.
+// The largest file of a kind that the program reads when it starts (a restore takes
+// nothing larger).
+qint64 dataFileMaxBytes(char kind);
+// The largest container a backup holds.
+inline constexpr qint64 kMaxContainerBytes = 64 * 1024 * 1024;
+
+// Whether a data file's contents read as their kind, within the size start-up reads: an
+// event file has its 60 lines, a guest list, ensemble, wording, program or custom paper
+// file parses. The reason when not.
 bool dataFileReads(const DataFile& file, QString* why);

@@ -1,6 +1,8 @@
 #include "platform/atomic_file.h"
 
+#include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSaveFile>
 
 #include <cerrno>
@@ -64,4 +66,15 @@ QString keepFileBeside(const QString& path, const QString& mark) {
 
 QString keepDamagedFile(const QString& path) {
     return keepFileBeside(path, QStringLiteral("damaged"));
+}
+
+int removeStaleTemporaryFiles(const QString& folder) {
+    static const QRegularExpression own(QStringLiteral(
+        "^(?:[A-Z][0-9]{2}\\.[0-9]{3}|qdx\\.cfg)\\.(?:[A-Za-z0-9]{6}|orvella-part)$"));
+    int removed = 0;
+    const QDir dir(folder);
+    for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System))
+        if (own.match(name).hasMatch() && QFile::remove(dir.filePath(name)))
+            ++removed;
+    return removed;
 }

@@ -17,3 +17,8 @@ QString keepDamagedFile(const QString& path);
 QString keepFileBeside(const QString& path, const QString& mark);
 // The name keepFileBeside would take now; empty when every number is taken.
 QString keptFileName(const QString& path, const QString& mark);
+
+// Removes the temporary files a crash can leave in a folder while a file is replaced
+// (a data file's or the settings' name followed by a dot and six letters or digits, or
+// by ".orvella-part"); nothing else. Returns how many were removed.
+int removeStaleTemporaryFiles(const QString& folder);

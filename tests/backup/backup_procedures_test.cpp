@@ -1,3 +1,4 @@
+#include "backup/backup_files.h"
 #include "state/backup/backup_procedures.h"
 #include "state/config_store.h"
 #include "state/event/event_store.h"
@@ -236,4 +237,62 @@ TEST(BackupReminder, TheBoxTurnsTheExitQuestionOffAndOn) {
     f.app.ui.answerNext(MsgAnswer::Yes);
     EXPECT_EQ(Shutdown_Ask(f.dm(), {}), ShutdownChoice::OpenBackup);
     EXPECT_EQ(f.app.ui.countTitled(QStringLiteral("LAST BACKUP WAS ON 05/20/2026")), 1);
+}
+
+TEST(Restore, AStartAfterACrashMidRestoreFinishesItAndSaysSo) {
+    BackupFixture f;
+    ASSERT_TRUE(Backup_Run(f.dm(), f.folderPlace()));
+    const auto backedUp = filesOf(f.dm().folder.data());
+    f.setData(QStringLiteral("Renamed"), 1);
+    const BackupContents in = readBackup(f.target.path());
+    ASSERT_TRUE(in.ok);
+    // Killed between moving the data aside and putting the restored data in place.
+    struct Crash {};
+    setBackupStepHook([](const QString& step) {
+        if (step.startsWith(QStringLiteral("rename data.restoring")))
+            throw Crash{};
+        return true;
+    });
+    EXPECT_THROW(applyRestore(f.dm().folder.data(), in.files, f.dm().clock.now(), &in), Crash);
+    setBackupStepHook({});
+    ASSERT_FALSE(QFileInfo::exists(f.dm().folder.data()));
+
+    f.app.ui.clear();
+    Startup_Load(f.dm(), QString());
+    EXPECT_EQ(f.app.ui.countTitled(QStringLiteral("RESTORE FINISHED")), 1);
+    EXPECT_EQ(f.app.ui.countTitled(QStringLiteral("RESTORE UNDONE")), 0);
+    EXPECT_EQ(f.dm().config.EventName, QStringLiteral("Our wedding"));
+    EXPECT_EQ(filesOf(f.dm().folder.data()), backedUp);
+}
+
+TEST(Restore, UndoTheLastRestoreBringsBackTheDataBeforeIt) {
+    BackupFixture f;
+    EXPECT_TRUE(Restore_LastUndoable(f.dm()).isEmpty());
+    ASSERT_TRUE(Backup_Run(f.dm(), f.folderPlace()));
+    f.setData(QStringLiteral("Renamed"), 1);
+    const auto renamed = filesOf(f.dm().folder.data());
+    f.app.ui.answerNext(MsgAnswer::Yes);
+    ASSERT_TRUE(Restore_Run(f.dm(), f.folderPlace()));
+    EXPECT_TRUE(f.app.ui.last()->text.contains(QStringLiteral("Undo the last restore")));
+    EXPECT_TRUE(f.app.ui.last()->text.contains(QStringLiteral("last 3 restores")));
+    EXPECT_EQ(Restore_LastUndoable(f.dm()), QStringLiteral("06/04/2026 19:30"));
+    f.app.ui.clear();
+    f.app.ui.answerNext(MsgAnswer::Yes);
+    ASSERT_TRUE(Restore_Undo(f.dm()));
+    EXPECT_EQ(filesOf(f.dm().folder.data()), renamed);
+    EXPECT_EQ(f.dm().config.EventName, QStringLiteral("Renamed"));
+    EXPECT_EQ(f.dm().guests.records.size(), 1u);
+}
+
+TEST(Backup, AFullDiskIsReportedAsNoRoomNotAsAnUnknownError) {
+    BackupFixture f;
+    f.setData(QStringLiteral("Our wedding"), 300);
+    {
+        FileSizeLimit limit(4096);
+        EXPECT_FALSE(Backup_Run(f.dm(), f.folderPlace()));
+    }
+    ASSERT_NE(f.app.ui.last(), nullptr);
+    EXPECT_TRUE(f.app.ui.last()->text.contains(QStringLiteral("There is no room on ")))
+        << f.app.ui.last()->text.toStdString();
+    EXPECT_FALSE(f.app.ui.last()->text.contains(QStringLiteral("Unknown error")));
 }

@@ -47,6 +47,12 @@ void BackupScreen::buildControls() {
     top->addWidget(buildFunctionPanel(QStringLiteral("RESTORE"), QStringLiteral("frame_restore"), 2,
                                       lblInfoRestore_, cmdRestore_));
     lblInfoRestore_->setObjectName(QStringLiteral("lbl_info_restore"));
+    cmdUndo_ = new QPushButton(QStringLiteral("Undo the last restore"));
+    cmdUndo_->setObjectName(QStringLiteral("cmd_undo_restore"));
+    auto* undoRow = new QHBoxLayout;
+    undoRow->addStretch(1);
+    undoRow->addWidget(cmdUndo_);
+    top->addLayout(undoRow);
     buildStatusRows(top);
     setMinimumWidth(520);
     connectControls();
@@ -129,6 +135,7 @@ void BackupScreen::buildStatusRows(QVBoxLayout* top) {
 void BackupScreen::connectControls() {
     connect(cmdBackup_, &QPushButton::clicked, this, [this] { backup(); });
     connect(cmdRestore_, &QPushButton::clicked, this, [this] { restore(); });
+    connect(cmdUndo_, &QPushButton::clicked, this, [this] { undoRestore(); });
     connect(cmdOk_, &QPushButton::clicked, this, [this] {
         if (!working_)
             accept();
@@ -200,6 +207,13 @@ void BackupScreen::updateLabels() {
                                                         "files"));
     cmdBackup_->setEnabled(exists && !working_);
     cmdRestore_->setEnabled(exists && !working_);
+    const QString lastRestore = Restore_LastUndoable(dm_);
+    cmdUndo_->setEnabled(!lastRestore.isEmpty() && !working_);
+    cmdUndo_->setToolTip(lastRestore.isEmpty()
+                             ? QStringLiteral("There is no restore to undo.")
+                             : QStringLiteral("Puts your data files back as they were before "
+                                              "the restore of ") +
+                                   lastRestore);
 }
 
 void BackupScreen::setWorking(bool working) {
@@ -236,6 +250,17 @@ void BackupScreen::restore() {
     const bool done =
         Restore_Run(dm_, backupPlaceOf(folder()),
                     [this](const QString& text, int n, int total) { showStatus(text, n, total); });
+    lblFiles_->setText(dataFilesLabel(dm_));
+    setWorking(false);
+    if (done)
+        emit restored();
+}
+
+void BackupScreen::undoRestore() {
+    if (working_)
+        return;
+    setWorking(true);
+    const bool done = Restore_Undo(dm_);
     lblFiles_->setText(dataFilesLabel(dm_));
     setWorking(false);
     if (done)

@@ -40,6 +40,7 @@ private:
                                   QLabel*& info, QPushButton*& button);
     void buildStatusRows(QVBoxLayout* top);
     void connectControls();
+    void undoRestore();
     void fillVolumes();
     void updateLabels();
     void setWorking(bool working);
@@ -53,6 +54,7 @@ private:
     QPushButton* cmdBackup_ = nullptr;
     QPushButton* cmdRestore_ = nullptr;
     QPushButton* cmdOk_ = nullptr;
+    QPushButton* cmdUndo_ = nullptr;
     QLabel* lblInfoBackup_ = nullptr;
     QLabel* lblInfoRestore_ = nullptr;
     QCheckBox* reminder_ = nullptr;

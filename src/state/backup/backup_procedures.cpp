@@ -1,5 +1,7 @@
 #include "state/backup/backup_procedures.h"
 
+#include "backup/restore_swap.h"
+#include "platform/atomic_file.h"
 #include "platform/clock.h"
 #include "platform/date_text.h"
 #include "platform/num_text.h"
@@ -159,9 +161,16 @@ bool Backup_Run(DataModule& dm, const BackupPlace& place, const BackupStatus& st
     }
     if (!outcome.ok) {
         show(QStringLiteral("INCOMPLETE BACKUP"), 0);
-        dm.ui.message(outcome.error + kCr + kCr +
-                          QStringLiteral("Your previous backup, if any, has not been changed."),
-                      QStringLiteral("INCOMPLETE BACKUP"), MsgIcon::Exclamation, MsgButtons::Ok);
+        dm.ui.message(
+            outcome.error + kCr + kCr +
+                (outcome.previousKept
+                     ? QStringLiteral("Your previous backup, if any, has not been "
+                                      "changed.")
+                     : QStringLiteral("The new backup is complete in the folder ") +
+                           native(
+                               QDir(place.folder).filePath(QString::fromLatin1(kBackupStaging))) +
+                           QStringLiteral("; a restore from this folder takes it.")),
+            QStringLiteral("INCOMPLETE BACKUP"), MsgIcon::Exclamation, MsgButtons::Ok);
         return false;
     }
     dm.config.LastBackupDate = dateSlashed(dm.clock.today());
@@ -170,6 +179,52 @@ bool Backup_Run(DataModule& dm, const BackupPlace& place, const BackupStatus& st
     show(QStringLiteral("Backup is Complete"), total);
     return true;
 }
+
+namespace {
+QString keptAsideNote(const DataModule& dm) {
+    return QStringLiteral("Orvella keeps the data of the last %1 restores, each in a folder "
+                          "named \"data.before-restore-\" and its date, in ")
+               .arg(kKeptSetAsides) +
+           native(dm.folder.root()) + QLatin1Char('.');
+}
+
+// Asks before a restore, listing what it replaces; true on Yes.
+bool confirmRestore(DataModule& dm, const BackupPlace& place, const BackupContents& contents) {
+    const QString from = contents.form == BackupForm::Folder
+                             ? QDir(place.folder).filePath(QStringLiteral("data"))
+                             : place.folder;
+    const QString unfinished =
+        contents.unfinished
+            ? QStringLiteral("This is the newer backup that was being put in place when a "
+                             "backup was cut short; it is complete.") +
+                  kCr + kCr
+            : QString();
+    return dm.ui.message(
+               QStringLiteral("RESTORE ") + numText(qint64(contents.files.size())) +
+                   QStringLiteral(" FILES from ") + native(from) + kCr + kCr + unfinished +
+                   QStringLiteral("These data files will be replaced:") + kCr +
+                   replacementList(restoreReplaces(dm.folder.data(), contents.files)) + kCr +
+                   QStringLiteral("Your current data files are kept aside, so the restore "
+                                  "can be undone.") +
+                   kCr + kCr + QStringLiteral("Do you want to RESTORE these files now?"),
+               QStringLiteral("RESTORE DATA FILES"), MsgIcon::Question,
+               MsgButtons::YesNo) == MsgAnswer::Yes;
+}
+
+// A restore that failed after it began to put folders in place and could not put them
+// back: the program reads what is on the disk now, so that nothing older in memory is
+// written over it.
+void restoreLeftChanged(DataModule& dm, const QString& error) {
+    reloadData(dm);
+    dm.ui.message(error + kCr + kCr +
+                      QStringLiteral("The restore stopped part-way and your data files could "
+                                     "not all be put back as they were. Orvella has read them "
+                                     "again from the disk; it finishes the restore when it "
+                                     "next starts.") +
+                      kCr + kCr + keptAsideNote(dm),
+                  QStringLiteral("INCOMPLETE RESTORE"), MsgIcon::Critical, MsgButtons::Ok);
+}
+} // namespace
 
 bool Restore_Run(DataModule& dm, const BackupPlace& place, const BackupStatus& status) {
     int total = 0;
@@ -202,19 +257,7 @@ bool Restore_Run(DataModule& dm, const BackupPlace& place, const BackupStatus& s
                           QStringLiteral("These will now be converted to the new format") + kCr +
                           QStringLiteral("which adds Font Size and Bold features."),
                       QStringLiteral("BACKUP/RESTORE DISK"), MsgIcon::Information, MsgButtons::Ok);
-
-    const QString from = contents.form == BackupForm::Folder
-                             ? QDir(place.folder).filePath(QStringLiteral("data"))
-                             : place.folder;
-    const MsgAnswer answer = dm.ui.message(
-        QStringLiteral("RESTORE ") + numText(qint64(total)) + QStringLiteral(" FILES from ") +
-            native(from) + kCr + kCr + QStringLiteral("These data files will be replaced:") + kCr +
-            replacementList(restoreReplaces(dm.folder.data(), contents.files)) + kCr +
-            QStringLiteral("Your current data files are kept aside, so the restore can be "
-                           "undone.") +
-            kCr + kCr + QStringLiteral("Do you want to RESTORE these files now?"),
-        QStringLiteral("RESTORE DATA FILES"), MsgIcon::Question, MsgButtons::YesNo);
-    if (answer != MsgAnswer::Yes) {
+    if (!confirmRestore(dm, place, contents)) {
         show(QStringLiteral("INCOMPLETE RESTORE"), 0);
         return false;
     }
@@ -225,6 +268,11 @@ bool Restore_Run(DataModule& dm, const BackupPlace& place, const BackupStatus& s
         BusyGuard busy(dm.ui);
         outcome = applyRestore(dm.folder.data(), contents.files, dm.clock.now(), &contents);
     }
+    if (!outcome.ok && outcome.changed) {
+        show(QStringLiteral("INCOMPLETE RESTORE"), 0);
+        restoreLeftChanged(dm, outcome.error);
+        return false;
+    }
     if (!outcome.ok)
         return incomplete(outcome.error);
     show(QStringLiteral("Restoring > ") + QString::number(total) + QStringLiteral(" files"), total);
@@ -234,11 +282,95 @@ bool Restore_Run(DataModule& dm, const BackupPlace& place, const BackupStatus& s
                       QStringLiteral("Your data files as they were before the restore are kept "
                                      "in the folder") +
                       kCr + native(outcome.setAside) + kCr + kCr +
-                      QStringLiteral("To undo the restore, close Orvella and put that folder in "
-                                     "place of the folder") +
-                      kCr + native(dm.folder.data()),
+                      QStringLiteral("To undo the restore, press \"Undo the last restore\" on "
+                                     "this screen.") +
+                      kCr + kCr + keptAsideNote(dm),
                   QStringLiteral("Restore is Complete"), MsgIcon::Information, MsgButtons::Ok);
     return true;
+}
+
+QString Restore_LastUndoable(const DataModule& dm) {
+    const QStringList stamps = setAsideStamps(dm.folder.root());
+    if (stamps.isEmpty())
+        return {};
+    const QDateTime when = QDateTime::fromString(stamps.front(), QStringLiteral("yyyyMMdd-hhmmss"));
+    return dateSlashed(when.date()) + QLatin1Char(' ') + timeHourMinute(when.time());
+}
+
+bool Restore_Undo(DataModule& dm) {
+    const QString when = Restore_LastUndoable(dm);
+    if (when.isEmpty())
+        return false;
+    if (dm.ui.message(QStringLiteral("Your data files will be put back as they were before the "
+                                     "restore of ") +
+                          when + QStringLiteral(".") + kCr + kCr +
+                          QStringLiteral("The data files you have now are kept aside in their "
+                                         "turn, so this can be undone the same way.") +
+                          kCr + kCr + QStringLiteral("Do you want to UNDO the last restore now?"),
+                      QStringLiteral("UNDO THE LAST RESTORE"), MsgIcon::Question,
+                      MsgButtons::YesNo) != MsgAnswer::Yes)
+        return false;
+    RestoreOutcome outcome;
+    {
+        BusyGuard busy(dm.ui);
+        outcome = undoLastRestore(dm.folder.data(), dm.clock.now());
+    }
+    if (!outcome.ok && outcome.changed) {
+        restoreLeftChanged(dm, outcome.error);
+        return false;
+    }
+    if (!outcome.ok) {
+        dm.ui.message(
+            outcome.error + kCr + kCr + QStringLiteral("Your data files have not been changed."),
+            QStringLiteral("UNDO THE LAST RESTORE"), MsgIcon::Exclamation, MsgButtons::Ok);
+        return false;
+    }
+    reloadData(dm);
+    dm.ui.message(QStringLiteral("Your data files are back as they were before the restore "
+                                 "of ") +
+                      when + QStringLiteral(".") + kCr + kCr +
+                      QStringLiteral("The data files you had until now are kept in the folder") +
+                      kCr + native(outcome.setAside) + kCr + kCr + keptAsideNote(dm),
+                  QStringLiteral("UNDO THE LAST RESTORE"), MsgIcon::Information, MsgButtons::Ok);
+    return true;
+}
+
+void Restore_RecoverAtStart(DataModule& dm) {
+    const SwapRecovery r = recoverInterruptedSwap(dm.folder.root());
+    const QString aside = native(dm.folder.data() + QStringLiteral(".before-restore-") + r.stamp);
+    switch (r.kind) {
+    case SwapRecovery::Kind::None:
+        break;
+    case SwapRecovery::Kind::Finished:
+        dm.ui.message(QStringLiteral("A restore was cut short when Orvella last ran. It has now "
+                                     "been finished: your data files are those of the backup.") +
+                          kCr + kCr +
+                          QStringLiteral("Your data files as they were before the restore are "
+                                         "kept in the folder") +
+                          kCr + aside,
+                      QStringLiteral("RESTORE FINISHED"), MsgIcon::Information, MsgButtons::Ok);
+        break;
+    case SwapRecovery::Kind::Undone:
+        dm.ui.message(QStringLiteral("A restore was cut short when Orvella last ran, before it "
+                                     "changed anything. Your data files are as they were "
+                                     "before it; restore again if you still want the "
+                                     "backup's."),
+                      QStringLiteral("RESTORE UNDONE"), MsgIcon::Information, MsgButtons::Ok);
+        break;
+    case SwapRecovery::Kind::Failed:
+        dm.ui.message(QStringLiteral("A restore was cut short when Orvella last ran, and it "
+                                     "cannot be finished: ") +
+                          r.error + QStringLiteral(".") + kCr + kCr +
+                          QStringLiteral("Your data files as they were before the restore are "
+                                         "kept in the folder") +
+                          kCr + aside + kCr +
+                          QStringLiteral("Check that the disk is not full or write-protected, "
+                                         "then start Orvella again."),
+                      QStringLiteral("RESTORE NOT FINISHED"), MsgIcon::Critical, MsgButtons::Ok);
+        break;
+    }
+    removeStaleTemporaryFiles(dm.folder.data());
+    removeStaleTemporaryFiles(dm.folder.root());
 }
 
 void BackupReminder_Set(DataModule& dm, bool on) {

@@ -38,5 +38,16 @@ bool Backup_Run(DataModule& dm, const BackupPlace& place, const BackupStatus& st
 // when nothing was restored (refused, damaged, or the user said No).
 bool Restore_Run(DataModule& dm, const BackupPlace& place, const BackupStatus& status = {});
 
+// When the newest copy kept aside by a restore was made ("mm/dd/yyyy hh:mm"), or empty
+// when there is none to go back to.
+QString Restore_LastUndoable(const DataModule& dm);
+// Puts the data as it was before the last restore back in place, after asking; the data
+// replaced is kept aside in its turn. False when nothing changed.
+bool Restore_Undo(DataModule& dm);
+
+// At start: finishes or undoes a restore that a crash cut short (and tells the user which),
+// and removes temporary files a crash left in the data folder.
+void Restore_RecoverAtStart(DataModule& dm);
+
 // The reminder box: 1 ticked, 0 not.
 void BackupReminder_Set(DataModule& dm, bool on);

@@ -9,6 +9,7 @@
 #include "platform/num_text.h"
 #include "platform/ui.h"
 #include "shell/config.h"
+#include "state/backup/backup_procedures.h"
 #include "state/config_store.h"
 #include "state/data_module.h"
 #include "state/event/event_store.h"
@@ -90,6 +91,8 @@ bool checkEventType(DataModule& dm) {
 
 StartupResult Startup_Load(DataModule& dm, const QString& pathVariable) {
     StartupResult result;
+    // Before anything reads the data: a restore a crash cut short is finished or undone.
+    Restore_RecoverAtStart(dm);
     const ConfigReadResult read = Config_Get(dm.config, dm.folder, dm.ui);
     if (dm.config.BackupPath.isEmpty())
         dm.config.BackupPath = dm.folder.backup();

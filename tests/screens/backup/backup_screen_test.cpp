@@ -92,6 +92,7 @@ TEST(BackupScreen, BackupAndRestoreRoundTripThroughTheButtons) {
     auto* backup = child<QPushButton>(&screen, "cmd_function_1");
     auto* restore = child<QPushButton>(&screen, "cmd_function_2");
     auto* ok = child<QPushButton>(&screen, "cmd_function_0");
+    EXPECT_FALSE(child<QPushButton>(&screen, "cmd_undo_restore")->isEnabled());
     auto* progress = child<QProgressBar>(&screen, "pic_progress");
     // While files are copied nothing else can be pressed.
     int steps = 0;
@@ -123,6 +124,16 @@ TEST(BackupScreen, BackupAndRestoreRoundTripThroughTheButtons) {
     EXPECT_EQ(w.dm().config.EventName, QStringLiteral("Our wedding"));
     EXPECT_EQ(w.dm().guests.records.size(), 3u);
     EXPECT_EQ(w.app.ui.countTitled(QStringLiteral("RESTORE DATA FILES")), 1);
+
+    // The restore can be undone from here.
+    auto* undo = child<QPushButton>(&screen, "cmd_undo_restore");
+    ASSERT_TRUE(undo->isEnabled());
+    restored = false;
+    w.app.ui.answerNext(MsgAnswer::Yes);
+    undo->click();
+    EXPECT_TRUE(restored);
+    EXPECT_EQ(w.dm().config.EventName, QStringLiteral("Renamed"));
+    EXPECT_EQ(w.dm().guests.records.size(), 1u);
 
     ok->click();
     EXPECT_FALSE(screen.isVisible());
