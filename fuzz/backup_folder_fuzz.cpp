@@ -96,8 +96,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         case 0: { // a file: two bytes of length, then its bytes
             const int hi = std::max(0, in.byte()), lo = std::max(0, in.byte());
             const size_t length = std::min(in.left, size_t(hi * 256 + lo));
+            // Whatever was at the name goes first: a pipe there would block the write.
+            QFile::remove(path);
             QFile f(path);
-            if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            if (!QFileInfo(path).isDir() && f.open(QIODevice::WriteOnly | QIODevice::Truncate))
                 f.write(reinterpret_cast<const char*>(in.at), qint64(length));
             in.at += length;
             in.left -= length;

@@ -104,8 +104,8 @@ QString linkOnPath(const QString& root, const QString& relative) {
 
 bool writeSyncedFile(const QString& path, const QByteArray& bytes, QString* why) {
     const QByteArray local = QFile::encodeName(path);
-    const int fd =
-        ::open(local.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
+    const int fd = ::open(local.constData(),
+                          O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
     if (fd < 0)
         return failWith(why, writeProblem(path, errno));
     const char* next = bytes.constData();
