@@ -146,7 +146,7 @@ void CustomPaperScreen::buildControls() {
                                         "QToolButton:checked { border: 3px solid red; }"));
         slots_[size_t(n - 1)] = b;
         slotRow->addWidget(b);
-        connect(b, &QToolButton::clicked, this, [this, n] { selectSlot(n); });
+        followCheck(b, [this, n] { selectSlot(n); });
     }
     slotRow->addStretch(1);
     top->addLayout(slotRow);
@@ -186,7 +186,7 @@ QGroupBox* CustomPaperScreen::buildShapePanel() {
         shapeSlots_[size_t(n - 1)] = r;
         l->addWidget(r, n - 1, 0);
         l->addWidget(shapeLabels_[size_t(n - 1)], n - 1, 1);
-        connect(r, &QRadioButton::clicked, this, [this, n] { shapeSlot_ = n; });
+        followCheck(r, [this, n] { shapeSlot_ = n; });
     }
     shapeSlots_[0]->setChecked(true);
     const char* const columns[3] = {"NON-FOLD", "BIFOLD", "TRIFOLD or ZFOLD"};
@@ -247,8 +247,7 @@ QHBoxLayout* CustomPaperScreen::buildItemButtons() {
                                        QString::fromLatin1(itemCaptions[i]), itemPanel_);
         items_[size_t(i)]->setCheckable(true);
         itemRow->addWidget(items_[size_t(i)]);
-        connect(items_[size_t(i)], &QPushButton::clicked, this,
-                [this, i] { chooseItem(EditItem(i)); });
+        followCheck(items_[size_t(i)], [this, i] { chooseItem(EditItem(i)); });
     }
     return itemRow;
 }
@@ -307,9 +306,8 @@ QGroupBox* CustomPaperScreen::buildUnitPanel() {
         stepGroup->addButton(steps_[size_t(i)]);
         ul->addWidget(units_[size_t(i)], 0, i);
         ul->addWidget(steps_[size_t(i)], 1, i);
-        connect(units_[size_t(i)], &QRadioButton::clicked, this,
-                [this, i] { chooseUnit(LengthUnit(i)); });
-        connect(steps_[size_t(i)], &QRadioButton::clicked, this, [this, i] { chooseStep(i); });
+        followCheck(units_[size_t(i)], [this, i] { chooseUnit(LengthUnit(i)); });
+        followCheck(steps_[size_t(i)], [this, i] { chooseStep(i); });
     }
     return unitBox;
 }
@@ -324,7 +322,7 @@ QGroupBox* CustomPaperScreen::buildStockPanel() {
         stock_[size_t(i)]->setObjectName(QStringLiteral("opt_stocktype_%1").arg(i));
         stockGroup->addButton(stock_[size_t(i)]);
         sl->addWidget(stock_[size_t(i)]);
-        connect(stock_[size_t(i)], &QRadioButton::clicked, this, [this, i] {
+        followCheck(stock_[size_t(i)], [this, i] {
             editor_.setStock(StockType(i));
             refreshDrawing();
         });
@@ -346,8 +344,7 @@ QGroupBox* CustomPaperScreen::buildArtworkPanel() {
             new QRadioButton(QString::fromLatin1(sources[i]), artworkPanel_);
         artworkSources_[size_t(i)]->setObjectName(QStringLiteral("opt_artsource_%1").arg(i));
         row->addWidget(artworkSources_[size_t(i)]);
-        connect(artworkSources_[size_t(i)], &QRadioButton::clicked, this,
-                [this, i] { chooseArtworkSource(i); });
+        followCheck(artworkSources_[size_t(i)], [this, i] { chooseArtworkSource(i); });
     }
     holdAspect_ = new QCheckBox(QStringLiteral("Hold Aspect"), artworkPanel_);
     holdAspect_->setObjectName(QStringLiteral("ck_aspect"));
@@ -363,6 +360,19 @@ QGroupBox* CustomPaperScreen::buildArtworkPanel() {
             [this](QListWidgetItem* item) { chooseArtworkRow(artworkList_->row(item)); });
     artworkPanel_->hide();
     return artworkPanel_;
+}
+
+void CustomPaperScreen::followCheck(QAbstractButton* button, std::function<void()> act) {
+    // Checked by a click, the keyboard or assistive technology alike. A chosen button the
+    // user unchecks is checked again by the refresh: one of them is always the choice.
+    connect(button, &QAbstractButton::toggled, this, [this, button, act = std::move(act)](bool on) {
+        if (refreshing_)
+            return;
+        if (on)
+            act();
+        else if (!button->group() && !button->autoExclusive())
+            refresh();
+    });
 }
 
 void CustomPaperScreen::showEvent(QShowEvent* event) {
@@ -468,7 +478,7 @@ void CustomPaperScreen::finishShapes() {
 
 void CustomPaperScreen::selectSlot(int slot) {
     if (editor_.paper().slot(slot).isEmpty()) {
-        refreshSlots();
+        refresh();
         return;
     }
     editor_.selectSlot(slot);

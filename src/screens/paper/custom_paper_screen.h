@@ -4,8 +4,10 @@
 #include "state/paper/custom_paper_editor.h"
 
 #include <array>
+#include <functional>
 
 class DataModule;
+class QAbstractButton;
 class QCheckBox;
 class QGroupBox;
 class QHBoxLayout;
@@ -54,6 +56,7 @@ protected:
 
 private:
     void buildControls();
+    void followCheck(QAbstractButton* button, std::function<void()> act);
     QGroupBox* buildShapePanel();
     QGroupBox* buildItemPanel();
     QHBoxLayout* buildItemButtons();

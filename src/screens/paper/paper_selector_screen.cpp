@@ -239,7 +239,8 @@ QGroupBox* PaperSelectorScreen::buildItemPanel() {
     none_->hide();
     pictureCaption_->hide();
     pictureRow_->hide();
-    connect(none_, &QCheckBox::clicked, this, [this](bool on) { setNone(on); });
+    // Toggled, not clicked: assistive technology checks a box without clicking it.
+    connect(none_, &QCheckBox::toggled, this, [this](bool on) { setNone(on); });
     return itemPanel_;
 }
 
@@ -252,7 +253,9 @@ QGroupBox* PaperSelectorScreen::buildProgramPanel() {
             new QRadioButton(QString::fromLatin1(kProgramOptions[i]), programPanel_);
         program_[size_t(i)]->setObjectName(QStringLiteral("opt_program_%1").arg(i));
         l->addWidget(program_[size_t(i)]);
-        connect(program_[size_t(i)], &QRadioButton::clicked, this, [this, i] {
+        connect(program_[size_t(i)], &QRadioButton::toggled, this, [this, i](bool on) {
+            if (!on)
+                return;
             selector_.setProgramOption(i);
             refreshProgram();
         });
@@ -467,8 +470,10 @@ void PaperSelectorScreen::refreshProgram() {
     const ProgramOptions o = selector_.programOptions();
     program_[1]->setEnabled(o.option1Enabled);
     const int option = selector_.programOption();
-    if (option >= 0 && option < 4)
+    if (option >= 0 && option < 4) {
+        const QSignalBlocker quiet(program_[size_t(option)]);
         program_[size_t(option)]->setChecked(true);
+    }
 }
 
 void PaperSelectorScreen::pressItem(int item) {
@@ -478,7 +483,10 @@ void PaperSelectorScreen::pressItem(int item) {
     const QString caption = itemCaption(dm_, item);
     none_->setText(QStringLiteral("I do not want any ") + caption +
                    QStringLiteral(" in my Ensemble"));
-    none_->setChecked(!selector_.itemHasLayout(item));
+    {
+        const QSignalBlocker quiet(none_);
+        none_->setChecked(!selector_.itemHasLayout(item));
+    }
     none_->show();
     pictureCaption_->setText(QStringLiteral("CLICK a picture to select your ") + caption);
     pictureCaption_->show();
@@ -514,7 +522,15 @@ void PaperSelectorScreen::refreshLayoutPictures() {
                                         "background: white; padding: 2px; }"
                                         "QPushButton:checked { border: 3px solid red; }"
                                         "QPushButton:focus { outline: 1px dotted black; }"));
-        connect(b, &QPushButton::clicked, this, [this, n] { chooseLayout(n); });
+        connect(b, &QPushButton::toggled, this, [this, n, b](bool on) {
+            if (on) {
+                chooseLayout(n);
+            } else if (item_ >= 0 && selector_.layoutOf(item_) == n) {
+                // The chosen picture stays chosen until another one (or none) is.
+                const QSignalBlocker quiet(b);
+                b->setChecked(true);
+            }
+        });
         layoutPictures_.append(b);
         row->addWidget(b);
         row->addStretch(1);

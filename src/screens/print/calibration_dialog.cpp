@@ -193,7 +193,10 @@ QGroupBox* CalibrationDialog::buildMeasurePanel() {
     result_->setMinimumWidth(result_->fontMetrics().averageCharWidth() * 48);
     mv->addWidget(result_);
     mv->addStretch(1);
-    connect(group, &QButtonGroup::idClicked, this, [this](int id) {
+    // Toggled, not clicked: assistive technology checks a way without clicking it.
+    connect(group, &QButtonGroup::idToggled, this, [this](int id, bool on) {
+        if (!on)
+            return;
         entries_->setCurrentIndex(id);
         recompute();
     });
