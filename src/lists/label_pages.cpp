@@ -21,9 +21,8 @@ TwipSize LabelPages::pageSize() const {
 bool LabelPages::drawPage(Canvas& canvas, int page, QPoint origin) const {
     if (page < 1 || page > pageCount())
         return false;
-    LabelRun run = run_;
-    run.deviceOffset = origin;
     Diagnostics scratch;
-    drawLabelSheet(canvas, run, page, diagnostics_ ? *diagnostics_ : scratch);
+    drawLabelSheet(canvas, run_, page, diagnostics_ ? *diagnostics_ : scratch,
+                   origin - run_.deviceOffset);
     return true;
 }

@@ -44,23 +44,18 @@ int labelGuestIndex(const LabelTemplate& t, int sheetNumber, int labelIndex) {
     return t.perSheet() * (sheetNumber - 1) + labelIndex;
 }
 
-double labelLineSpacing(int lineHeightTwips, int labelHeightTwips) {
-    const double start = lineHeightTwips - 0.05;
-    const double room = labelHeightTwips - 0.14 * kTwipsPerInch;
-    double spacing = start;
-    if (4 * start >= room) {
-        // The first 0.05 step below start at which four lines are lower than the room.
-        const double steps = std::floor((start - room / 4) / 0.05 + 1e-6) + 1;
-        spacing = start - steps * 0.05;
-    }
-    return std::max(1.0, spacing);
-}
-
 std::vector<int> labelLineStarts(AddressStyle style, const std::vector<int>& widths,
                                  int boxWidthTwips) {
     const int widest = widths.empty() ? 0 : *std::max_element(widths.begin(), widths.end());
     const int n = int(widths.size());
     const double indent = kIndentInches * kTwipsPerInch;
+    double indentedLeft = (boxWidthTwips - widest + indent * (n - 1)) / 6;
+    if (style == AddressStyle::Indented) {
+        double extent = 0;
+        for (int i = 0; i < n; ++i)
+            extent = std::max(extent, widths[std::size_t(i)] + indent * i);
+        indentedLeft = std::max(0.0, std::min(indentedLeft, boxWidthTwips - extent));
+    }
     std::vector<int> starts;
     for (int i = 0; i < n; ++i) {
         switch (style) {
@@ -68,11 +63,10 @@ std::vector<int> labelLineStarts(AddressStyle style, const std::vector<int>& wid
             starts.push_back((boxWidthTwips - widest) / 2);
             break;
         case AddressStyle::Indented:
-            starts.push_back(
-                int(std::lround((boxWidthTwips - widest + indent * (n - 1)) / 6 + indent * i)));
+            starts.push_back(int(std::lround(indentedLeft + indent * i)));
             break;
         case AddressStyle::Centered:
-            starts.push_back(boxWidthTwips / 2 - widths[i] / 2);
+            starts.push_back(boxWidthTwips / 2 - widths[std::size_t(i)] / 2);
             break;
         }
     }
@@ -83,51 +77,168 @@ std::optional<double> labelBaseSize(Canvas& canvas, const FontSpec& font) {
     return baseFontSize(canvas, font, kReferenceTwips);
 }
 
-LabelTextFit fitLabelText(Canvas& canvas, const FontSpec& font, double basePoints,
-                          const QStringList& lines, int labelWidthTwips) {
-    LabelTextFit fit;
-    fit.limitTwips = int(labelWidthTwips * 0.95);
-    fit.points = shrinkToWidth(canvas, font, basePoints, lines, fit.limitTwips);
-    FontSpec set = font;
-    set.points = fit.points;
-    canvas.setFont(set);
-    fit.widestTwips = widestLineWidth(canvas, lines, &fit.widestLine);
+LabelMeasure::LabelMeasure(Canvas& canvas, FontSpec font) : canvas_(canvas), font_(font) {}
+
+// Set before every measurement: others may set the canvas's font in between.
+void LabelMeasure::setSize(double points) {
+    FontSpec f = font_;
+    f.points = points;
+    canvas_.setFont(f);
+}
+
+namespace {
+int tenths(double points) {
+    return int(std::lround(points * 10));
+}
+} // namespace
+
+int LabelMeasure::width(const QString& text, double points) {
+    const QString key = QString::number(tenths(points)) + QChar(0x1f) + text;
+    auto it = widths_.constFind(key);
+    if (it != widths_.constEnd())
+        return *it;
+    setSize(points);
+    const int w = canvas_.textWidth(text);
+    widths_.insert(key, w);
+    return w;
+}
+
+int LabelMeasure::lineHeight(double points) {
+    auto it = heights_.constFind(tenths(points));
+    if (it != heights_.constEnd())
+        return *it;
+    setSize(points);
+    const int h = canvas_.textHeight();
+    heights_.insert(tenths(points), h);
+    return h;
+}
+
+int LabelMeasure::extent(const QStringList& lines, AddressStyle style, double points) {
+    const double indent = style == AddressStyle::Indented ? kIndentInches * kTwipsPerInch : 0;
+    int widest = 0;
+    for (int i = 0; i < lines.size(); ++i)
+        widest = std::max(widest, width(lines[i], points) + int(std::ceil(indent * i)));
+    return widest;
+}
+
+std::optional<LabelText> labelText(const LabelRun& run, int sheetNumber, int labelIndex) {
+    if (run.returnAddressOnly)
+        return LabelText{&run.returnAddress, false};
+    const int guest = labelGuestIndex(run.sheet, sheetNumber, labelIndex);
+    if (guest < int(run.addressees.size()))
+        return LabelText{&run.addressees[std::size_t(guest)], true};
+    if (!run.fillBlanks)
+        return std::nullopt;
+    return LabelText{&run.returnAddress, false};
+}
+
+double labelOwnSize(LabelMeasure& measure, const QStringList& lines, AddressStyle style, QSize box,
+                    double basePoints) {
+    if (lines.isEmpty())
+        return 0;
+    const int limit = int(box.width() * 0.95);
+    const double room = box.height() - 0.14 * kTwipsPerInch;
+    auto fits = [&](double points) {
+        return lines.size() * measure.lineHeight(points) <= room &&
+               measure.extent(lines, style, points) < limit;
+    };
+    const double base = std::max(basePoints, kSmallestLabelPoints);
+    if (fits(base))
+        return base;
+    const int last = int(std::floor((base - kSmallestLabelPoints) / kFitStepPoints + 1e-9));
+    auto sizeAt = [&](int step) { return std::round((base - step * kFitStepPoints) * 10) / 10; };
+    // Text scales with its size: a guess from the base measurement, then a short walk.
+    const double ratio =
+        std::min(double(limit) / std::max(1, measure.extent(lines, style, base)),
+                 room / std::max(1.0, double(lines.size() * measure.lineHeight(base))));
+    int step = std::clamp(int(std::ceil((base - base * ratio) / kFitStepPoints)), 1, last);
+    if (fits(sizeAt(step))) {
+        while (step > 1 && fits(sizeAt(step - 1)))
+            --step;
+        return sizeAt(step);
+    }
+    while (step < last) {
+        ++step;
+        if (fits(sizeAt(step)))
+            return sizeAt(step);
+    }
+    return 0;
+}
+
+LabelSheetFit fitLabelSheet(LabelMeasure& measure, const LabelRun& run, int sheetNumber,
+                            double basePoints) {
+    LabelSheetFit fit;
+    const QSize box = labelRect(run.sheet, 0, 0).size();
+    QHash<const QStringList*, double> known; // the return address is fitted once
+    for (int k = 0; k < run.sheet.perSheet(); ++k) {
+        const std::optional<LabelText> text = labelText(run, sheetNumber, k);
+        if (!text)
+            break;
+        const QStringList& lines = *text->lines;
+        fit.hasText.push_back(!lines.isEmpty());
+        double own = 0;
+        if (!text->addressee && known.contains(text->lines))
+            own = known.value(text->lines);
+        else
+            own = labelOwnSize(measure, lines, run.style, box, basePoints);
+        if (!text->addressee)
+            known.insert(text->lines, own);
+        fit.own.push_back(own);
+        if (own > 0 && (fit.points == 0 || own < fit.points))
+            fit.points = own;
+    }
+    if (fit.points > 0)
+        fit.lineHeight = measure.lineHeight(fit.points);
     return fit;
 }
 
 namespace {
-void drawLabel(Canvas& canvas, const LabelRun& run, const QRect& box, const QStringList& lines,
-               double basePoints, bool addressee, Diagnostics& diagnostics) {
-    if (lines.isEmpty())
-        return;
-    const LabelTextFit fit = fitLabelText(canvas, run.font, basePoints, lines, box.width());
-    const double points = fit.points;
+void drawLabel(LabelMeasure& measure, const LabelRun& run, const QRect& box,
+               const QStringList& lines, const LabelSheetFit& fit) {
     std::vector<int> widths;
-    int longest = 0;
-    for (int i = 0; i < lines.size(); ++i) {
-        widths.push_back(canvas.textWidth(lines[i]));
-        if (widths[i] > widths[longest])
-            longest = i;
-    }
-    if (addressee && points < kReadableLabelPoints)
-        diagnostics.add(Diagnostic{
-            QStringLiteral("The address for \"%1\" may not be readable!").arg(lines[longest]),
-            QStringLiteral("FONT SIZE WARNING > EDIT ADDRESSEE"),
-            {},
-            0,
-            lines.first(),
-            DiagnosticLevel::Warning});
-    const double spacing = labelLineSpacing(canvas.textHeight(), box.height());
+    for (const QString& line : lines)
+        widths.push_back(measure.width(line, fit.points));
+    FontSpec font = run.font;
+    font.points = fit.points;
+    Canvas& canvas = measure.canvas();
+    canvas.setFont(font);
+    const double spacing = fit.lineHeight;
     const double top = box.top() + (box.height() - spacing * lines.size()) / 2;
     const std::vector<int> starts = labelLineStarts(run.style, widths, box.width());
     for (int i = 0; i < lines.size(); ++i)
-        canvas.drawText(QPoint(box.left() + starts[i], int(std::lround(top + spacing * i))),
-                        lines[i]);
+        canvas.drawText(
+            QPoint(box.left() + starts[std::size_t(i)], int(std::lround(top + spacing * i))),
+            lines[i]);
+}
+
+void reportLabel(const QStringList& lines, double own, Diagnostics& diagnostics) {
+    if (own > 0 && own >= kReadableLabelPoints)
+        return;
+    const QString who = lines.first();
+    if (own <= 0)
+        diagnostics.add(Diagnostic{
+            QStringLiteral("The address for \"%1\" does not fit its label even at %2 points; "
+                           "its label is left blank.")
+                .arg(who)
+                .arg(kSmallestLabelPoints),
+            QString::fromLatin1(kLabelLeftBlankTitle),
+            {},
+            0,
+            who,
+            DiagnosticLevel::Warning});
+    else
+        diagnostics.add(
+            Diagnostic{QStringLiteral("The address for \"%1\" may not be readable!").arg(who),
+                       QString::fromLatin1(kLabelSizeWarningTitle),
+                       {},
+                       0,
+                       who,
+                       DiagnosticLevel::Warning});
 }
 } // namespace
 
-void drawLabelSheet(Canvas& canvas, const LabelRun& run, int sheetNumber,
-                    Diagnostics& diagnostics) {
+void drawLabelSheet(Canvas& canvas, const LabelRun& run, int sheetNumber, Diagnostics& diagnostics,
+                    QPoint origin) {
     const LabelTemplate& t = run.sheet;
     if (!labelTemplateProblem(t).isEmpty())
         return;
@@ -147,23 +258,24 @@ void drawLabelSheet(Canvas& canvas, const LabelRun& run, int sheetNumber,
             DiagnosticLevel::Error});
         return;
     }
-    const int count = int(run.addressees.size());
-    int k = 0;
-    for (int row = 0; row < t.rows; ++row) {
-        for (int column = 0; column < t.columns; ++column, ++k) {
-            const int guest = labelGuestIndex(t, sheetNumber, k);
-            const bool blank = !run.returnAddressOnly && guest >= count;
-            if (blank && !run.fillBlanks)
-                return;
-            const QRect box = labelRect(t, row, column).translated(run.deviceOffset);
-            if (run.testPrint)
-                canvas.drawRect(box, PenSpec{Qt::black});
-            else if (run.outlines)
-                canvas.drawRect(box, PenSpec{QColor(192, 192, 192)});
-            const bool addressee = !run.returnAddressOnly && !blank;
-            const QStringList& lines = addressee ? run.addressees[guest] : run.returnAddress;
-            drawLabel(canvas, run, box, lines, *base, addressee, diagnostics);
-        }
+    LabelMeasure measure(canvas, run.font);
+    const LabelSheetFit fit = fitLabelSheet(measure, run, sheetNumber, *base);
+    const int drawn = int(fit.own.size());
+    for (int k = 0; k < drawn; ++k) {
+        const int row = k / t.columns;
+        const int column = k % t.columns;
+        const QRect box = labelRect(t, row, column).translated(run.deviceOffset + origin);
+        if (run.testPrint)
+            canvas.drawRect(box, PenSpec{Qt::black});
+        else if (run.outlines)
+            canvas.drawRect(box, PenSpec{QColor(192, 192, 192)});
+        const std::optional<LabelText> text = labelText(run, sheetNumber, k);
+        if (!fit.hasText[std::size_t(k)])
+            continue;
+        if (text->addressee)
+            reportLabel(*text->lines, fit.own[std::size_t(k)], diagnostics);
+        if (fit.own[std::size_t(k)] > 0)
+            drawLabel(measure, run, box, *text->lines, fit);
     }
 }
 

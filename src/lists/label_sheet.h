@@ -7,6 +7,7 @@
 #include "platform/text_measure.h"
 
 #include <optional>
+#include <QHash>
 #include <QRect>
 #include <QStringList>
 #include <vector>
@@ -41,33 +42,73 @@ QRect labelRect(const LabelTemplate& sheet, int row, int column);
 // The guest (from 0) that label k (from 0) of sheet s (from 1) carries.
 int labelGuestIndex(const LabelTemplate& sheet, int sheetNumber, int labelIndex);
 
-// Line spacing of a label's text (twips): just under the line height, and at most a
-// quarter of the label less 0.14 inch, so four lines always fit. Never below one twip.
-double labelLineSpacing(int lineHeightTwips, int labelHeightTwips);
-
 // Where each line of an address block starts across a box (twips from the box's left),
-// for the style: widths are the lines' widths, widest the widest of them.
+// for the style: widths are the lines' widths. An indented block is moved left as far as
+// needed to keep its last line inside the box.
 std::vector<int> labelLineStarts(AddressStyle style, const std::vector<int>& widths,
                                  int boxWidthTwips);
 
 // The base size of a run's address text; nothing when the font cannot be measured.
 std::optional<double> labelBaseSize(Canvas& canvas, const FontSpec& font);
 
-// How one label's lines are set: lowered from the base size until the widest line is
-// narrower than the limit (95% of the label's width), never below the smallest size.
-struct LabelTextFit {
-    double points = 0;
-    int widestTwips = 0; // the widest line at that size
-    int widestLine = -1; // its index
-    int limitTwips = 0;
-    bool fits() const { return widestTwips < limitTwips; }
-};
-// Leaves the canvas's font at the size found.
-LabelTextFit fitLabelText(Canvas& canvas, const FontSpec& font, double basePoints,
-                          const QStringList& lines, int labelWidthTwips);
+// Below this no label is printed: an address that does not fit its label even at this
+// size is left off (its label stays blank) rather than printed cut or overlapping.
+inline constexpr double kSmallestLabelPoints = 6.0;
 
-// Draws one sheet (from 1). Addressees below a readable size are reported once each.
-void drawLabelSheet(Canvas& canvas, const LabelRun& run, int sheetNumber, Diagnostics& diagnostics);
+// How one sheet's lettering is set. Every label of a sheet takes one size: the largest
+// size (from the base size down, in steps of 0.2) at which the widest line of every label,
+// its indent included, is narrower than 95% of the label and all its lines, at their full
+// line height, fit the label less 0.14 inch.
+struct LabelSheetFit {
+    double points = 0;         // the sheet's size; 0 when no label on it has text that fits
+    int lineHeight = 0;        // the line pitch at that size (twips)
+    std::vector<double> own;   // per label of the sheet (row by row): the largest size at
+                               // which that label alone fits; 0 when it does not fit at the
+                               // smallest size, or has no text
+    std::vector<bool> hasText; // per label: it carries lines
+};
+
+// Measures each distinct text once per size: a sheet measures its lines a few times over.
+class LabelMeasure {
+public:
+    LabelMeasure(Canvas& canvas, FontSpec font);
+    int width(const QString& text, double points);
+    int lineHeight(double points);
+    // The widest line plus its indent for the style.
+    int extent(const QStringList& lines, AddressStyle style, double points);
+    Canvas& canvas() { return canvas_; }
+
+private:
+    void setSize(double points);
+    Canvas& canvas_;
+    FontSpec font_;
+    QHash<QString, int> widths_;
+    QHash<int, int> heights_;
+};
+
+// The lines of label k (from 0) of a sheet (from 1), and whether they are a guest's;
+// nothing for a label past the last guest that stays blank.
+struct LabelText {
+    const QStringList* lines = nullptr;
+    bool addressee = false;
+};
+std::optional<LabelText> labelText(const LabelRun& run, int sheetNumber, int labelIndex);
+
+// The largest size on the grid from basePoints down at which lines fit a label of box size
+// for the style; 0 when they do not fit even at the smallest size.
+double labelOwnSize(LabelMeasure& measure, const QStringList& lines, AddressStyle style, QSize box,
+                    double basePoints);
+LabelSheetFit fitLabelSheet(LabelMeasure& measure, const LabelRun& run, int sheetNumber,
+                            double basePoints);
+
+// Draws one sheet (from 1), moved by origin besides the run's device offset. Addressees
+// set below a readable size, and those left off, are reported once each.
+void drawLabelSheet(Canvas& canvas, const LabelRun& run, int sheetNumber, Diagnostics& diagnostics,
+                    QPoint origin = {});
+
+// The titles of the reports of a label run (the run groups them into one each).
+inline constexpr const char* kLabelSizeWarningTitle = "FONT SIZE WARNING > EDIT ADDRESSEE";
+inline constexpr const char* kLabelLeftBlankTitle = "ADDRESS LEFT OFF ITS LABEL";
 
 // The widest address line of all guests in the font at 10 points, and whose it is.
 struct WidestAddressLine {

@@ -540,6 +540,28 @@ RunCheck checkEnvelopes(const EnvelopeSpec& envelope, const QStringList& returnA
     return check;
 }
 
+namespace {
+// Why a label does not fit even at the smallest size: its height or its widest line.
+QString labelMisfit(LabelMeasure& measure, const LabelRun& run, const QStringList& lines,
+                    const GuestRecord& g) {
+    const QSize box = labelRect(run.sheet, 0, 0).size();
+    const QString tail = QStringLiteral(" even at %1 points: its label is left blank")
+                             .arg(pointsText(kSmallestLabelPoints));
+    if (lines.size() * measure.lineHeight(kSmallestLabelPoints) >
+        box.height() - 0.14 * kTwipsPerInch)
+        return QStringLiteral("%1 lines do not fit the label's height").arg(lines.size()) + tail;
+    int widest = 0;
+    for (int i = 1; i < lines.size(); ++i)
+        if (measure.width(lines[i], kSmallestLabelPoints) >
+            measure.width(lines[widest], kSmallestLabelPoints))
+            widest = i;
+    return (lines[widest] == g.full_name.trimmed()
+                ? QStringLiteral("the name is too wide for the label")
+                : quoted(lines[widest]) + QStringLiteral(" is too wide for the label")) +
+           tail;
+}
+} // namespace
+
 RunCheck checkLabels(const LabelRun& run, const GuestList& guests, const std::vector<int>& numbers,
                      Canvas& device) {
     RunCheck check;
@@ -559,43 +581,94 @@ RunCheck checkLabels(const LabelRun& run, const GuestList& guests, const std::ve
                             .arg(quoted(run.font.name));
         return check;
     }
+    // The run as it prints: these guests' labels on the run's sheet, style and font.
+    LabelRun printed = run;
+    printed.returnAddressOnly = false;
+    printed.fillBlanks = false;
+    printed.addressees.clear();
+    std::vector<int> shown;
+    for (int n : numbers)
+        if (n >= 1 && n <= guests.guest_count()) {
+            shown.push_back(n);
+            printed.addressees.push_back(guestAddressLines(guests.guest(n)));
+        }
     // Labels warn below their own readable size; the check says so before the run does.
     const double legible = std::max(kLegiblePoints, kReadableLabelPoints);
-    const int labelWidth = labelRect(run.sheet, 0, 0).width();
+    LabelMeasure sizes(measure, run.font);
+    const int perSheet = std::max(1, run.sheet.perSheet());
     DuplicateFinder duplicates;
     double tightestPoints = 0;
-    for (int n : numbers) {
-        if (n < 1 || n > guests.guest_count())
-            continue;
+    LabelSheetFit fit;
+    for (int index = 0; index < int(shown.size()); ++index) {
+        if (index % perSheet == 0)
+            fit = fitLabelSheet(sizes, printed, index / perSheet + 1, *base);
+        const int n = shown[std::size_t(index)];
         const GuestRecord& g = guests.guest(n);
-        const int index = check.checked++;
+        ++check.checked;
         PieceReport report(check, n, whoOf(g, n));
         checkAddressFields(report, g);
-        const QStringList lines = guestAddressLines(g);
+        const QStringList& lines = printed.addressees[std::size_t(index)];
         if (!lines.isEmpty()) {
-            const LabelTextFit fit = fitLabelText(measure, run.font, *base, lines, labelWidth);
-            if (!fit.fits())
-                report.add(RunProblemKind::DoesNotFit,
-                           lines.value(fit.widestLine) == g.full_name.trimmed()
-                               ? QStringLiteral("the name is too wide for the label")
-                               : quoted(lines.value(fit.widestLine)) +
-                                     QStringLiteral(" is too wide for the label"));
-            else if (fit.points < legible)
+            const double own = fit.own[std::size_t(index % perSheet)];
+            if (own <= 0)
+                report.add(RunProblemKind::DoesNotFit, labelMisfit(sizes, printed, lines, g));
+            else if (own < legible)
                 report.add(RunProblemKind::TooSmall,
-                           QStringLiteral("the address fits only at %1 points; labels read well "
-                                          "from %2 points")
-                               .arg(pointsText(fit.points), pointsText(legible)));
+                           QStringLiteral("the address fits only at %1 points, and sets its "
+                                          "whole sheet at that size; labels read well from %2 "
+                                          "points")
+                               .arg(pointsText(own), pointsText(legible)));
             FontSpec set = run.font;
-            set.points = fit.points;
+            set.points = own > 0 ? fit.points : kSmallestLabelPoints;
             for (const QString& line : lines)
                 checkGlyphs(report, measure, set, line);
-            if (tightestPoints == 0 || fit.points < tightestPoints) {
-                tightestPoints = fit.points;
+            const double tight = own > 0 ? own : kSmallestLabelPoints / 2;
+            if (tightestPoints == 0 || tight < tightestPoints) {
+                tightestPoints = tight;
                 check.tightest = index;
             }
         }
         duplicates.check(report, g.full_name, addressKey(g), report.who());
     }
+    return check;
+}
+
+RunCheck checkReturnLabels(const LabelRun& run, Canvas& device) {
+    RunCheck check;
+    check.runName = QStringLiteral("Return Address Labels");
+    check.itemNoun = QStringLiteral("label");
+    if (const QString problem = labelTemplateProblem(run.sheet); !problem.isEmpty()) {
+        check.failure = QStringLiteral("The label sheet %1 cannot be printed: %2")
+                            .arg(quoted(run.sheet.name), problem);
+        return check;
+    }
+    if (run.returnAddress.isEmpty()) {
+        check.failure = QStringLiteral("The event has no return address yet.");
+        return check;
+    }
+    MeasuringCanvas measure(device);
+    const auto base = labelBaseSize(measure, run.font);
+    if (!base) {
+        check.failure = QStringLiteral("The font %1 cannot be measured; the labels cannot be "
+                                       "printed.")
+                            .arg(quoted(run.font.name));
+        return check;
+    }
+    LabelMeasure sizes(measure, run.font);
+    const double own =
+        labelOwnSize(sizes, run.returnAddress, run.style, labelRect(run.sheet, 0, 0).size(), *base);
+    check.checked = 1;
+    check.tightest = 0;
+    const QString who = QStringLiteral("the return address");
+    if (own <= 0)
+        check.problems.push_back(RunProblem{
+            RunProblemKind::DoesNotFit, 0, who,
+            QStringLiteral("it does not fit the label even at %1 points: the labels are left blank")
+                .arg(pointsText(kSmallestLabelPoints))});
+    else if (own < std::max(kLegiblePoints, kReadableLabelPoints))
+        check.problems.push_back(
+            RunProblem{RunProblemKind::TooSmall, 0, who,
+                       QStringLiteral("it fits only at %1 points").arg(pointsText(own))});
     return check;
 }
 

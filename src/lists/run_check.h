@@ -95,6 +95,9 @@ RunCheck checkEnvelopes(const EnvelopeSpec& envelope, const QStringList& returnA
 RunCheck checkLabels(const LabelRun& run, const GuestList& guests, const std::vector<int>& numbers,
                      Canvas& measure);
 
+// The return address on a sheet of return-address labels, fitted as the sheet fits it.
+RunCheck checkReturnLabels(const LabelRun& run, Canvas& measure);
+
 // A picture of one piece as it prints, drawn by the run's own drawing routine with its
 // top-left corner at origin.
 struct RunPreview {

@@ -512,3 +512,43 @@ TEST_F(CommandLine, TheAddressStyleAndLabelSheetChosenOnScreenOutliveARestartAnd
     // Indented: the street starts right of the name.
     EXPECT_GT(street.box.left(), text.word(QStringLiteral("Anna"))->box.left() + 2);
 }
+
+TEST_F(CommandLine, TheLabelCheckChecksTheSheetTheEventPrintsOn) {
+    // Four lines fit a one-inch label but not a half-inch one at any readable size.
+    GuestRecord four = addressed("Anna", "Berg");
+    four.address2 = QStringLiteral("Apartment 4");
+    guests({four, addressed("Carl", "Dahl")});
+    const QStringList check{QStringLiteral("--check"), QStringLiteral("address-labels")};
+    const Outcome onThirty = run(check);
+    EXPECT_EQ(onThirty.status, 0) << qPrintable(onThirty.out + onThirty.err);
+    {
+        Startup_Load(*app.dm, QString());
+        ListPrintSession session(*app.dm, ReportKind::EnvelopesLabels);
+        int eightyUp = -1;
+        for (int i = 0; i < int(session.labelTemplates().size()); ++i)
+            if (session.labelTemplates()[std::size_t(i)].perSheet() == 80)
+                eightyUp = i;
+        ASSERT_GE(eightyUp, 0);
+        session.chooseLabelTemplate(eightyUp);
+    }
+    for (const char* what : {"address-labels", "labels"}) {
+        const Outcome onEighty = run({QStringLiteral("--check"), QString::fromLatin1(what)});
+        EXPECT_EQ(onEighty.status, 1) << what;
+        EXPECT_TRUE(onEighty.out.contains(QStringLiteral("Anna Berg: 4 lines do not fit")))
+            << qPrintable(onEighty.out);
+        // Three lines fit, small: said, not left off.
+        EXPECT_TRUE(onEighty.out.contains(QStringLiteral("Carl Dahl: the address fits only at")))
+            << qPrintable(onEighty.out);
+    }
+    // The export agrees: the four-line label is left blank, and says so.
+    const Outcome printed = run({QStringLiteral("--export"), QStringLiteral("address-labels"),
+                                 QStringLiteral("--output"), pdf("labels.pdf")});
+    ASSERT_EQ(printed.status, 0) << qPrintable(printed.err);
+    const PdfText text = readPdfText(pdf("labels.pdf"));
+    EXPECT_TRUE(text.find(QStringLiteral("Berg")).isEmpty());
+    EXPECT_EQ(text.find(QStringLiteral("Dahl")).size(), 1);
+    EXPECT_TRUE(printed.err.contains(QStringLiteral("Anna Berg"))) << qPrintable(printed.err);
+    // The return address labels are checked as well.
+    const Outcome returns = run({QStringLiteral("--check"), QStringLiteral("return-labels")});
+    EXPECT_NE(returns.status, 2) << qPrintable(returns.out + returns.err);
+}

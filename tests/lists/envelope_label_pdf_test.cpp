@@ -3,9 +3,11 @@
 #include "lists/envelope_pages.h"
 #include "lists/label_pages.h"
 #include "platform/pdf_printer.h"
+#include "platform/text_files.h"
 #include "printed_text.h"
 
 #include <gtest/gtest.h>
+#include <map>
 #include <QTemporaryDir>
 
 namespace {
@@ -138,4 +140,95 @@ TEST(EnvelopeLabelPdf, LinesLandWhereDrawnOnLabelsAndEnvelopes) {
     EXPECT_LT(anna->box.right(), pointsFromTwips(box.left() + box.width()));
     EXPECT_GT(anna->box.top(), pointsFromTwips(box.top()));
     EXPECT_LT(anna->box.bottom(), pointsFromTwips(box.top() + box.height()));
+}
+
+namespace {
+std::vector<LabelTemplate> shippedSheets() {
+    const std::optional<QString> text = readTextFile(QStringLiteral(ORVELLA_APP_DIR "/labels.dat"));
+    Diagnostics ignored;
+    return text ? parseLabelTemplates(*text, QStringLiteral("labels.dat"), ignored).templates
+                : std::vector<LabelTemplate>{};
+}
+
+// A word's label: the one whose box holds the word's centre; -1 for none.
+int labelOf(const LabelTemplate& sheet, const PdfWord& word) {
+    for (int k = 0; k < sheet.perSheet(); ++k) {
+        const QRect r = labelRect(sheet, k / sheet.columns, k % sheet.columns);
+        const QRectF box(pointsFromTwips(r.left()), pointsFromTwips(r.top()),
+                         pointsFromTwips(r.width()), pointsFromTwips(r.height()));
+        if (box.contains(word.box.center()))
+            return k;
+    }
+    return -1;
+}
+} // namespace
+
+TEST(EnvelopeLabelPdf, EveryShippedSheetKeepsEachLineInItsLabelAndClearOfTheNext) {
+    QTemporaryDir dir;
+    const std::vector<LabelTemplate> sheets = shippedSheets();
+    ASSERT_GE(sheets.size(), 8u);
+    const QStringList longAddress{
+        QStringLiteral("Dr. and Mrs. Maximilian Featherstonehaugh-Worthington"),
+        QStringLiteral("Apartment 1200, The Grand Harbour View Residences"),
+        QStringLiteral("1234 North Westminster Boulevard Extension"),
+        QStringLiteral("Springfield Heights, ST 02134-5678")};
+    const QStringList shortAddress{QStringLiteral("Ada Lund"), QStringLiteral("1 Elm St"),
+                                   QStringLiteral("Lund, ST 02134")};
+    const AddressStyle styles[] = {AddressStyle::Block, AddressStyle::Centered,
+                                   AddressStyle::Indented};
+    for (const LabelTemplate& sheet : sheets) {
+        SCOPED_TRACE(sheet.name.toStdString());
+        PdfPrinter printer(dir.filePath(QStringLiteral("sheet.pdf")));
+        ASSERT_TRUE(printer.beginDocument(QStringLiteral("Labels")));
+        Diagnostics told[3];
+        for (int s = 0; s < 3; ++s) {
+            LabelRun run;
+            run.sheet = sheet;
+            run.style = styles[s];
+            run.font = FontSpec{QStringLiteral("Times New Roman"), 12};
+            run.addressees = {longAddress, shortAddress};
+            if (s > 0)
+                printer.newPage();
+            ASSERT_TRUE(LabelPages(run, &told[s]).drawPage(*printer.canvas(), 1, QPoint()));
+        }
+        ASSERT_TRUE(printer.endDocument());
+        const PdfText pdf = readPdfText(printer.filePath());
+        ASSERT_TRUE(pdf.error.isEmpty()) << pdf.error.toStdString();
+        for (int s = 0; s < 3; ++s) {
+            SCOPED_TRACE(int(styles[s]));
+            // The short address always prints; the long one prints or is said to be left off.
+            EXPECT_EQ(pdf.find(QStringLiteral("Ada"), s + 1).size(), 1);
+            bool leftOff = false;
+            for (const Diagnostic& d : told[s].items())
+                leftOff |= d.title == QLatin1String(kLabelLeftBlankTitle);
+            EXPECT_NE(pdf.find(QStringLiteral("Featherstonehaugh-Worthington"), s + 1).size() == 1,
+                      leftOff);
+            // Per label, its lines by their top: inside the label, none into the next.
+            std::map<int, std::map<int, QRectF>> lines; // label -> line top -> line box
+            for (const PdfWord& w : pdf.words) {
+                if (w.page != s + 1)
+                    continue;
+                const int k = labelOf(sheet, w);
+                ASSERT_GE(k, 0) << w.text.toStdString() << " lies outside every label";
+                const QRect r = labelRect(sheet, k / sheet.columns, k % sheet.columns);
+                const double tol = 0.5;
+                EXPECT_GE(w.box.left(), pointsFromTwips(r.left()) - tol) << w.text.toStdString();
+                EXPECT_LE(w.box.right(), pointsFromTwips(r.left() + r.width()) + tol)
+                    << w.text.toStdString();
+                EXPECT_GE(w.box.top(), pointsFromTwips(r.top()) - tol) << w.text.toStdString();
+                EXPECT_LE(w.box.bottom(), pointsFromTwips(r.top() + r.height()) + tol)
+                    << w.text.toStdString();
+                QRectF& line = lines[k][int(std::lround(w.box.top() * 10))];
+                line = line.isNull() ? w.box : line.united(w.box);
+            }
+            for (const auto& [k, byTop] : lines) {
+                const QRectF* above = nullptr;
+                for (const auto& [top, line] : byTop) {
+                    if (above)
+                        EXPECT_LE(above->bottom(), line.top() + 0.3) << "label " << k;
+                    above = &line;
+                }
+            }
+        }
+    }
 }

@@ -158,50 +158,74 @@ TEST(LabelSheet, OutlinesOnlyOnPreviewsAndTestPrints) {
     }
 }
 
-TEST(LabelSheet, LongLineShrinksOnlyItsOwnLabelAndIsReportedOnce) {
-    LabelRun run = runOf(3);
-    run.addressees[1][1] = QStringLiteral("The Very Long Apartment Building Name, Suite 1200");
-    RecordingCanvas c;
-    Diagnostics d;
-    drawLabelSheet(c, run, 1, d);
-    double sizeOf[3] = {};
-    for (const auto& op : c.ofKind(Kind::Text))
-        for (int g = 0; g < 3; ++g)
-            if (op.text == QStringLiteral("Guest %1").arg(g + 1))
-                sizeOf[g] = op.font.points;
-    EXPECT_EQ(sizeOf[0], sizeOf[2]);
-    EXPECT_LT(sizeOf[1], sizeOf[0]);
-    ASSERT_EQ(d.size(), 1u);
-    EXPECT_TRUE(d.items()[0].what.contains(run.addressees[1][1]));
-    // Every line of every label lies inside its label.
-    for (const auto& op : c.ofKind(Kind::Text)) {
-        const int w = RecordingCanvas::measureWidth(op.font, op.text);
-        bool inside = false;
+// Where each drawn line lies (its glyph box at the recording canvas's metrics).
+QRect drawnBox(const RecordingCanvas::Op& op) {
+    return QRect(op.at, QSize(RecordingCanvas::measureWidth(op.font, op.text),
+                              RecordingCanvas::measureHeight(op.font)));
+}
+
+TEST(LabelSheet, OneSizeForTheWholeSheetFitsItsLongestLineWithTheIndent) {
+    for (AddressStyle style :
+         {AddressStyle::Block, AddressStyle::Centered, AddressStyle::Indented}) {
+        LabelRun run = runOf(3);
+        run.style = style;
+        run.addressees[1][1] = QStringLiteral("The Very Long Apartment Building Name, Suite 1200");
+        RecordingCanvas c;
+        Diagnostics d;
+        drawLabelSheet(c, run, 1, d);
+        const auto texts = c.ofKind(Kind::Text);
+        ASSERT_EQ(texts.size(), 9u);
+        for (const auto& op : texts)
+            EXPECT_EQ(op.font.points, texts.front().font.points) << op.text.toStdString();
+        // The long line sets the sheet below the readable size: its guest is named, once.
+        ASSERT_EQ(d.size(), 1u);
+        EXPECT_EQ(d.items()[0].field, QStringLiteral("Guest 2"));
+        // Every line lies inside its label, and the lines of a label do not overlap.
         for (int col = 0; col < 3; ++col) {
-            const QRect box = labelRect(run.sheet, 0, col);
-            inside |= op.at.x() >= box.left() && op.at.x() + w <= box.left() + box.width() &&
-                      op.at.y() >= box.top() && op.at.y() <= box.top() + box.height();
+            const QRect label = labelRect(run.sheet, 0, col);
+            int lines = 0;
+            int lastBottom = label.top();
+            for (const auto& op : texts) {
+                const QRect box = drawnBox(op);
+                if (!label.intersects(box))
+                    continue;
+                ++lines;
+                EXPECT_TRUE(label.contains(box)) << op.text.toStdString() << int(style);
+                EXPECT_GE(box.top(), lastBottom - 1) << op.text.toStdString();
+                lastBottom = box.bottom();
+            }
+            EXPECT_EQ(lines, 3) << col;
         }
-        EXPECT_TRUE(inside) << op.text.toStdString();
     }
 }
 
-TEST(LabelSheet, LineSpacingIsDirectAndBounded) {
-    struct Case {
-        int lineHeight;
-        int labelHeight;
-    } cases[] = {{276, 1440}, {276, 720}, {400, 720}, {276, 0}, {0, 0}};
-    for (const Case& k : cases) {
-        const double s = labelLineSpacing(k.lineHeight, k.labelHeight);
-        EXPECT_GE(s, 1.0);
-        EXPECT_LE(s, std::max(1.0, k.lineHeight - 0.05 + 1e-9));
-        const double room = k.labelHeight - 0.14 * 1440;
-        if (room > 4)
-            EXPECT_LT(4 * s, room);
-        // The largest such spacing: one step more would break a rule.
-        if (s > 1.0 && s + 0.05 <= k.lineHeight - 0.05 + 1e-9)
-            EXPECT_GE(4 * (s + 0.05), room - 1e-6);
-    }
+TEST(LabelSheet, AnAddressThatCannotFitIsLeftOffAndDoesNotShrinkTheOthers) {
+    LabelRun run = runOf(3);
+    run.sheet.labelHeight = 0.5; // six lines need more than half an inch at any readable size
+    run.sheet.labelWidth = 1.75;
+    run.addressees[0] = {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"),
+                         QStringLiteral("D"), QStringLiteral("E"), QStringLiteral("F")};
+    run.addressees[1] = {QStringLiteral("Guest 2")};
+    RecordingCanvas c;
+    Diagnostics d;
+    drawLabelSheet(c, run, 1, d);
+    EXPECT_FALSE(c.texts().contains(QStringLiteral("A")));
+    EXPECT_TRUE(c.texts().contains(QStringLiteral("Guest 2")));
+    bool leftOff = false;
+    for (const Diagnostic& item : d.items())
+        leftOff |= item.title == QLatin1String(kLabelLeftBlankTitle) && item.field == "A";
+    EXPECT_TRUE(leftOff);
+    for (const auto& op : c.ofKind(Kind::Text))
+        EXPECT_GE(op.font.points, kSmallestLabelPoints);
+}
+
+TEST(LabelSheet, IndentedLinesStayInsideANarrowLabel) {
+    // Widths as a 30-up label's text: the last line the widest.
+    const std::vector<int> widths{3000, 3100, 3500};
+    const std::vector<int> starts = labelLineStarts(AddressStyle::Indented, widths, 3780);
+    for (std::size_t i = 0; i < widths.size(); ++i)
+        EXPECT_LE(starts[i] + widths[i], 3780) << i;
+    EXPECT_EQ(starts[1] - starts[0], 115); // the indent itself is kept
 }
 
 TEST(LabelSheet, WidestAddressLineNamesItsGuest) {

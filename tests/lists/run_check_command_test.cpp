@@ -56,7 +56,7 @@ TEST(RunCheckCommand, ExitsNonZeroWhenAProblemIsFoundAndSaysWhich) {
               QStringLiteral("Invitation Envelopes: no problems in 1 envelope checked.\n"));
 }
 
-TEST(RunCheckCommand, LabelsUseTheFirstLabelSheetAndAnUnknownWordIsRefused) {
+TEST(RunCheckCommand, LabelsUseTheEventsLabelSheetAndAnUnknownWordIsRefused) {
     CommandFixture f;
     f.app.installBuilt(QStringLiteral("labels.dat"));
     EXPECT_EQ(f.run(QStringLiteral("labels")), 1);
@@ -64,5 +64,5 @@ TEST(RunCheckCommand, LabelsUseTheFirstLabelSheetAndAnUnknownWordIsRefused) {
         << f.printed.toStdString();
 
     EXPECT_EQ(f.run(QStringLiteral("napkins")), 2);
-    EXPECT_TRUE(f.printed.contains(QStringLiteral("place-cards, envelopes or labels")));
+    EXPECT_TRUE(f.printed.contains(QStringLiteral("address-labels (or labels) or return-labels")));
 }

@@ -116,9 +116,12 @@ RunCheckView LabelRun_Check(DataModule& dm, const LabelTemplate& sheet,
 int runCheckCommand(DataModule& dm, const QString& what,
                     const std::optional<std::vector<GuestRecord>>& guests, QTextStream& out) {
     const QString word = what.trimmed().toLower();
-    if (word != QLatin1String("place-cards") && word != QLatin1String("envelopes") &&
-        word != QLatin1String("labels")) {
-        out << QStringLiteral("Cannot check \"%1\": say place-cards, envelopes or labels.\n")
+    const bool labels = word == QLatin1String("labels") || word == QLatin1String("address-labels");
+    const bool returnLabels = word == QLatin1String("return-labels");
+    if (word != QLatin1String("place-cards") && word != QLatin1String("envelopes") && !labels &&
+        !returnLabels) {
+        out << QStringLiteral("Cannot check \"%1\": say place-cards, envelopes, address-labels "
+                              "(or labels) or return-labels.\n")
                    .arg(what);
         out.flush();
         return 2;
@@ -181,7 +184,15 @@ int runCheckCommand(DataModule& dm, const QString& what,
             out.flush();
             return 1;
         }
-        check = LabelRun_Check(dm, sheets.front(), invited).check;
+        // The sheet the event prints on, as the list print screen and the export take it.
+        const LabelTemplate& sheet =
+            sheets[std::size_t(std::clamp(dm.ensemble.label_stock, 0, int(sheets.size()) - 1))];
+        if (returnLabels) {
+            QtCanvas measure = measuringCanvas();
+            check = checkReturnLabels(labelRunFor(dm, sheet, true, {}, false), measure);
+        } else {
+            check = LabelRun_Check(dm, sheet, invited).check;
+        }
     }
     out << runCheckText(check);
     out.flush();
