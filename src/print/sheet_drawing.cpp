@@ -2,10 +2,12 @@
 
 #include "paper/card_placement.h"
 #include "platform/twips.h"
+#include "print/sheet_marks.h"
 #include "print/transform_canvas.h"
 
 namespace {
 constexpr int kFrameInset = 180; // the dashed frame inside the wording frame
+constexpr int kFoldDash = 60;    // a fold mark's dashes and the gaps between them
 const QColor kLineBoxGrey(192, 192, 192);
 
 QRect areaRect(const TextArea& area) {
@@ -49,6 +51,42 @@ void drawWording(Canvas& card, const QRect& area, const TypesetLayout& wording, 
     }
 }
 
+QRect artworkRect(const Layout& layout) {
+    return TwipRect{
+        {Twips::fromInches(layout.artwork_left), Twips::fromInches(layout.artwork_top)},
+        {Twips::fromInches(layout.artwork_width), Twips::fromInches(layout.artwork_height)}}
+        .toQRect();
+}
+
+// A box of a tent card's first face turned half a turn about the middle of the fold: where
+// it lands on the second face.
+QRect turnedAboutFold(const QRect& box, QSize card) {
+    return QRect(
+        QPoint(card.width() - box.x() - box.width(), card.height() - box.y() - box.height()),
+        box.size());
+}
+
+void drawArtwork(Canvas& card, const SheetSpec& sheetSpec, QSize cardSize, bool tent) {
+    const Layout& layout = sheetSpec.layout;
+    if (!layout.hasArtwork())
+        return;
+    const QRect art = artworkRect(layout);
+    if (sheetSpec.drawArtwork) {
+        sheetSpec.drawArtwork(card, art.topLeft());
+        // Guests across the table see the second face: the same design, upright for them.
+        if (tent) {
+            TransformCanvas turned =
+                TransformCanvas::turnedInto(card, 180, turnedAboutFold(art, cardSize));
+            sheetSpec.drawArtwork(turned, QPoint(0, 0));
+        }
+    }
+    if (sheetSpec.frames) {
+        card.drawRect(art, PenSpec{});
+        if (tent)
+            card.drawRect(turnedAboutFold(art, cardSize), PenSpec{});
+    }
+}
+
 void drawCard(Canvas& sheet, const SheetSpec& sheetSpec, const QRect& cardRect,
               const TypesetLayout* wording) {
     TransformCanvas card(sheet, 0, cardRect.topLeft());
@@ -62,26 +100,33 @@ void drawCard(Canvas& sheet, const SheetSpec& sheetSpec, const QRect& cardRect,
         if (tent)
             drawFrames(card, secondFace(layout));
     }
-    if (sheetSpec.drawArtwork && layout.hasArtwork())
-        sheetSpec.drawArtwork(card, QPoint(Twips::fromInches(layout.artwork_left).count(),
-                                           Twips::fromInches(layout.artwork_top).count()));
-    if (sheetSpec.frames && layout.hasArtwork())
-        card.drawRect(TwipRect{{Twips::fromInches(layout.artwork_left),
-                                Twips::fromInches(layout.artwork_top)},
-                               {Twips::fromInches(layout.artwork_width),
-                                Twips::fromInches(layout.artwork_height)}},
-                      PenSpec{});
+    drawArtwork(card, sheetSpec, cardRect.size(), tent);
     if (!wording)
         return;
     card.setTextTransparent(true);
     drawWording(card, area, *wording, sheetSpec.frames);
-    if (tent) {
+    if (tent && sheetSpec.nameOnBothFaces) {
         // The same wording upside down in the second face, so that it reads upright from
         // the other side of the folded card.
         const QRect face = secondFace(layout);
         TransformCanvas turned = TransformCanvas::turnedInto(
             card, 180, QRect(face.topLeft(), QSize(area.width(), face.height())));
         drawWording(turned, QRect(QPoint(0, 0), area.size()), *wording, sheetSpec.frames);
+    }
+}
+
+// Hairlines at the cuts, short dashes at the folds.
+void drawMarks(Canvas& sheet, const SheetSpec& sheetSpec) {
+    const SheetMarks marks = sheetMarks(sheetSpec.item, sheetSpec.layout);
+    for (const QLine& trim : marks.trim)
+        sheet.drawLine(trim.p1(), trim.p2(), PenSpec{});
+    for (const QLine& fold : marks.fold) {
+        const QPoint step =
+            (fold.p2() - fold.p1()) / std::max(1, (fold.p2() - fold.p1()).manhattanLength());
+        const int length = (fold.p2() - fold.p1()).manhattanLength();
+        for (int at = 0; at < length; at += 2 * kFoldDash)
+            sheet.drawLine(fold.p1() + step * at,
+                           fold.p1() + step * std::min(length, at + kFoldDash), PenSpec{});
     }
 }
 
@@ -125,6 +170,8 @@ void drawSheet(Canvas& device, const SheetSpec& sheetSpec,
     const std::vector<QRect> rects = sheetCards(sheetSpec.layout);
     for (std::size_t k = 0; k < rects.size() && k < cards.size(); ++k)
         drawCard(sheet, sheetSpec, rects[k], cards[k]);
+    if (sheetSpec.marks)
+        drawMarks(sheet, sheetSpec);
     if (sheetSpec.testPrint)
         drawFooter(device, sheet, sheetSpec);
 }

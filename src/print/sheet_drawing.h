@@ -24,6 +24,11 @@ struct SheetSpec {
     bool testPrint = false; // card outlines, wording frames and the footer
     // Previews: the wording frames, the artwork's box and each line's box (grey).
     bool frames = false;
+    // Trim and fold marks around the cards, for plain paper that the user cuts and folds.
+    bool marks = false;
+    // A tent card's wording on its second face as well as its first; its artwork prints
+    // on both faces either way.
+    bool nameOnBothFaces = true;
 
     // How the sheet reaches the device.
     SheetTurn turn = SheetTurn::Upright;

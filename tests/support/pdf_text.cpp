@@ -1,5 +1,6 @@
 #include "pdf_text.h"
 
+#include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QXmlStreamReader>
@@ -112,4 +113,43 @@ QList<PdfImage> pdfImages(const QString& pdfPath, QString* error) {
         images.append(PdfImage{f[0].toInt(), f[10].toInt(), f[3].toInt(), f[4].toInt()});
     }
     return images;
+}
+
+QImage pdfPageImage(const QString& pdfPath, int page, int dpi, QString* error) {
+    QString why;
+    const auto out = runTool(QStringLiteral("pdftoppm"),
+                             {QStringLiteral("-png"), QStringLiteral("-r"), QString::number(dpi),
+                              QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+                              QString::number(page), pdfPath},
+                             &why);
+    QImage image;
+    if (out && !image.loadFromData(*out, "PNG"))
+        why = QStringLiteral("pdftoppm gave no picture of page %1 of %2").arg(page).arg(pdfPath);
+    if (image.isNull() && error)
+        *error = why;
+    return image;
+}
+
+QList<PdfFont> pdfFonts(const QString& pdfPath, QString* error) {
+    QString why;
+    QList<PdfFont> fonts;
+    const auto out = runTool(QStringLiteral("pdffonts"), {pdfPath}, &why);
+    if (!out) {
+        if (error)
+            *error = why;
+        return fonts;
+    }
+    // name type encoding emb sub uni object ID; two heading lines. The type can be two
+    // words ("Type 1C", "CID TrueType"), so the flags are read from the end.
+    const QStringList lines = QString::fromLocal8Bit(*out).split(u'\n', Qt::SkipEmptyParts);
+    for (qsizetype i = 2; i < lines.size(); ++i) {
+        const QStringList f = lines[i].simplified().split(u' ');
+        if (f.size() < 7)
+            continue;
+        QString name = f[0];
+        if (name.size() > 7 && name[6] == u'+')
+            name = name.mid(7);
+        fonts.append(PdfFont{name, f[f.size() - 5] == QLatin1String("yes")});
+    }
+    return fonts;
 }

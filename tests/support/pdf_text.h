@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <QImage>
 #include <QList>
 #include <QRectF>
 #include <QSizeF>
@@ -8,7 +9,8 @@
 
 // Reading a printed PDF back with poppler's command-line tools: where each word landed
 // (pdftotext -bbox), how many pages there are (pdfinfo), which images each page shows
-// (pdfimages -list). Lengths are PDF points from the page's top left corner.
+// (pdfimages -list), a page's picture (pdftoppm) and the fonts (pdffonts). Lengths are PDF
+// points from the page's top left corner.
 
 // 0.01 inch, the tolerance of a position read back from a PDF.
 inline constexpr double kPdfPositionTolerancePoints = 0.72;
@@ -49,3 +51,15 @@ struct PdfImage {
 
 // Every image placement, page by page; an empty list with *error set on failure.
 QList<PdfImage> pdfImages(const QString& pdfPath, QString* error = nullptr);
+
+// One page drawn as pdftoppm draws it, at the given resolution; a null image with *error
+// set on failure.
+QImage pdfPageImage(const QString& pdfPath, int page, int dpi, QString* error = nullptr);
+
+// The fonts pdffonts lists: their names (without the subset prefix) and whether each is
+// embedded in the file.
+struct PdfFont {
+    QString name;
+    bool embedded = false;
+};
+QList<PdfFont> pdfFonts(const QString& pdfPath, QString* error = nullptr);

@@ -11,7 +11,9 @@
 #include "platform/binary_io.h"
 #include "platform/encoding.h"
 #include "platform/twips.h"
+#include "print/sheet_marks.h"
 #include "typeset/picture.h"
+#include "wording/wording_line.h"
 
 #include <cmath>
 #include <QDir>
@@ -235,6 +237,17 @@ void checkLayout(const Template& t, int slot, bool printable, const QString& fil
         if (front.area_top < fold || back.area_top + back.area_height > fold)
             bad(QStringLiteral("the wording belongs on the lower face and area 2 on the upper"));
     }
+    // The paper file has no fold: the program reads it from the areas (for its fold marks),
+    // and must read what the source says.
+    const CardFold declared = t.fold == Fold::Side  ? CardFold::Down
+                              : t.fold == Fold::Top ? CardFold::Across
+                                                    : CardFold::Flat;
+    if (slot <= kDesignSlotCount && cardFold(tent ? kPlaceCardsItem : 0, l) != declared)
+        bad(QStringLiteral("the program would not read this card's fold as \"%1\": a card folds "
+                           "down its middle when its wording and artwork lie in its right half")
+                .arg(t.fold == Fold::Side  ? QStringLiteral("side")
+                     : t.fold == Fold::Top ? QStringLiteral("top")
+                                           : QStringLiteral("flat")));
 
     if (printable != !t.artFace.isEmpty())
         bad(printable ? QStringLiteral("a printable layout needs its artwork box")

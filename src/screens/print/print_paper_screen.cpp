@@ -18,6 +18,7 @@
 #include "wording/wording_line.h"
 
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
 #include <QGridLayout>
@@ -54,6 +55,7 @@ PrintPaperScreen::PrintPaperScreen(DataModule& dm, QWidget* opener) : ChildWindo
     auto* left = new QVBoxLayout;
     left->addWidget(buildCounts());
     left->addWidget(buildOptions());
+    left->addWidget(buildSheetSwitches());
     calibration_ = new CalibrationLine(dm_, this);
     left->addWidget(calibration_);
     left->addStretch(1);
@@ -133,6 +135,42 @@ QGroupBox* PrintPaperScreen::buildOptions() {
     connect(btnSetup_, &QPushButton::clicked, this, &PrintPaperScreen::setupPressed);
     connect(btnCalibrate_, &QPushButton::clicked, this, &PrintPaperScreen::calibrationPressed);
     return box;
+}
+
+// What goes on the sheet besides the cards: guides for cutting and folding plain paper,
+// and a tent card's name on its second face.
+QWidget* PrintPaperScreen::buildSheetSwitches() {
+    auto* row = new QWidget(this);
+    auto* h = new QHBoxLayout(row);
+    h->setContentsMargins(0, 0, 0, 0);
+    ckMarks_ = new QCheckBox(QStringLiteral("Trim and fold marks"), row);
+    ckMarks_->setObjectName(QStringLiteral("ck_sheetmarks"));
+    ckMarks_->setToolTip(QStringLiteral("Short lines outside the cards that show where to cut "
+                                        "plain paper and where to fold it"));
+    ckBothFaces_ = new QCheckBox(QStringLiteral("Name on both faces"), row);
+    ckBothFaces_->setObjectName(QStringLiteral("ck_bothfaces"));
+    ckBothFaces_->setToolTip(QStringLiteral("Print the wording on the back of each tent card "
+                                            "too, for the guests across the table"));
+    h->addWidget(ckMarks_);
+    h->addWidget(ckBothFaces_);
+    h->addStretch(1);
+    connect(ckMarks_, &QCheckBox::toggled, this, [this](bool on) {
+        session_.sheet.marks = on;
+        updatePreview();
+    });
+    connect(ckBothFaces_, &QCheckBox::toggled, this, [this](bool on) {
+        session_.sheet.nameOnBothFaces = on;
+        updatePreview();
+    });
+    return row;
+}
+
+void PrintPaperScreen::showSheetSwitches() {
+    const QSignalBlocker marks(ckMarks_), faces(ckBothFaces_);
+    ckMarks_->setChecked(session_.sheet.marks);
+    ckBothFaces_->setChecked(session_.sheet.nameOnBothFaces);
+    ckBothFaces_->setVisible(
+        isTwoFacePlaceCard(dm_.wording.item, dm_.paper.layout(dm_.shell.CurrentLayout)));
 }
 
 QGroupBox* PrintPaperScreen::buildSmartPrint() {
@@ -255,6 +293,7 @@ void PrintPaperScreen::showEvent(QShowEvent* event) {
     setPrintable(session_.quantities.error.isEmpty());
     btnFeed_->setVisible(currentFeed().feedOptionsShown);
     showCounts();
+    showSheetSwitches();
     updatePreview();
     if (session_.tags.personalised())
         fillSmartPrintBoxes();
@@ -271,7 +310,8 @@ void PrintPaperScreen::updatePreview() {
     // The wording as the wording screen last set it, on every card, where the print puts it.
     TypesetLayout shown;
     // The first activation has set the printer for this sheet; the preview only reads.
-    const PrintJobRequest request = printJobRequest(dm_, currentFeed(), true, shown);
+    const PrintJobRequest request =
+        printJobRequest(dm_, currentFeed(), true, shown, session_.sheet);
     previewSpec_ = request.sheet;
     previewSpec_.frames = true;
     const std::size_t cards = std::size_t(std::max(0, request.sheet.layout.rows) *
@@ -380,7 +420,7 @@ void PrintPaperScreen::smartPrintOk(bool ok) {
 
 void PrintPaperScreen::testPrintPressed() {
     if (printable_)
-        MakeTestPrint(dm_);
+        MakeTestPrint(dm_, session_.sheet);
 }
 
 void PrintPaperScreen::checkPressed() {

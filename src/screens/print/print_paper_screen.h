@@ -10,6 +10,7 @@
 class CalibrationLine;
 class DataModule;
 class FeedDiagram;
+class QCheckBox;
 class QComboBox;
 class QFrame;
 class QGroupBox;
@@ -48,6 +49,8 @@ protected:
 private:
     QGroupBox* buildCounts();
     QGroupBox* buildOptions();
+    QWidget* buildSheetSwitches();
+    void showSheetSwitches();
     QGroupBox* buildSmartPrint();
     QGroupBox* buildFeedPanel();
     void showCounts();
@@ -86,6 +89,8 @@ private:
     QPushButton* btnCalibrate_ = nullptr;
     CalibrationLine* calibration_ = nullptr;
     QPushButton* btnCheck_ = nullptr;
+    QCheckBox* ckMarks_ = nullptr;
+    QCheckBox* ckBothFaces_ = nullptr;
     std::function<void(QWidget*, int)> goToGuest_;
 
     QGroupBox* smartPrint_ = nullptr;

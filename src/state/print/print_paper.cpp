@@ -2,6 +2,7 @@
 
 #include "platform/printer.h"
 #include "platform/ui.h"
+#include "print/sheet_marks.h"
 #include "state/data_module.h"
 #include "state/print/print_run.h"
 #include "state/printer_checks.h"
@@ -23,6 +24,7 @@ PrintPaperSession PrintPaper_Load(DataModule& dm) {
     const Layout& layout = dm.paper.layout(dm.shell.CurrentLayout);
     dm.print.OrientationMode = layout.sheet_height >= layout.sheet_width ? 1 : 0;
     dm.print.FeedOffset = 0;
+    s.sheet.marks = sheetMarksByDefault(dm.paper.source_code, dm.shell.CurrentLayout);
     const QString itemName = itemSingularName(dm.wording.item, dm.eventType.hasWeddingPapers());
     s.caption = (s.tags.personalised() ? QStringLiteral("Printing PERSONALIZED ")
                                        : QStringLiteral("Printing ")) +
@@ -111,14 +113,14 @@ PrintJobResult RunPrintJob(DataModule& dm, PrintPaperSession& s, int count) {
     CheckOrient(dm);
     if (!dm.print.PrinterOK)
         return result;
-    return Print_Sheet(dm, PrintRunOptions{false, copies});
+    return Print_Sheet(dm, PrintRunOptions{false, copies, s.sheet});
 }
 
-PrintJobResult MakeTestPrint(DataModule& dm) {
+PrintJobResult MakeTestPrint(DataModule& dm, const SheetChoices& sheet) {
     if (!PrinterPaperSize(dm))
         return {};
     dm.print.list.position = 1;
     GetPrinterShiftAndOrientation(dm, 1);
     dm.print.PrinterOK = true;
-    return Print_Sheet(dm, PrintRunOptions{true, 1});
+    return Print_Sheet(dm, PrintRunOptions{true, 1, sheet});
 }

@@ -2,6 +2,7 @@
 
 #include "print/print_job.h"
 #include "print/print_quantities.h"
+#include "state/print/print_run.h"
 #include "state/usage_log.h"
 
 class DataModule;
@@ -16,6 +17,8 @@ struct PrintPaperSession {
     QString caption;      // the window title while not printing
     bool activated = false;
     UsageLogVisit visit;
+    // Marks are on for a printable design's own paper, which the user cuts and folds.
+    SheetChoices sheet;
 };
 
 // The personalising tags of the wording the wording screen shows.
@@ -42,5 +45,6 @@ void SmartPrint_Start(DataModule& dm, PrintPaperSession& session, int index);
 // when the user cancels the dialog.
 PrintJobResult RunPrintJob(DataModule& dm, PrintPaperSession& session, int count);
 
-// One test sheet on plain paper, without the print dialog.
-PrintJobResult MakeTestPrint(DataModule& dm);
+// One test sheet on plain paper, without the print dialog; it keeps the card outlines
+// whatever the sheet's choices add.
+PrintJobResult MakeTestPrint(DataModule& dm, const SheetChoices& sheet = {});

@@ -26,7 +26,7 @@ FeedEvaluation EvaluateFeed(DataModule& dm) {
 }
 
 PrintJobRequest printJobRequest(DataModule& dm, const FeedEvaluation& feed, bool testPrint,
-                                TypesetLayout& shownStorage) {
+                                TypesetLayout& shownStorage, const SheetChoices& choices) {
     const int item = dm.wording.item;
     const Layout& layout = dm.paper.layout(dm.shell.CurrentLayout);
     PrintJobRequest request;
@@ -37,6 +37,8 @@ PrintJobRequest printJobRequest(DataModule& dm, const FeedEvaluation& feed, bool
     sheet.itemName = itemSingularName(item, dm.eventType.hasWeddingPapers());
     sheet.designDescription = dm.paper.design_description;
     sheet.testPrint = testPrint;
+    sheet.marks = choices.marks;
+    sheet.nameOnBothFaces = choices.nameOnBothFaces;
     dm.print.FeedReversed = isFeedReversed(layout.layout_name);
     sheet.turn = chooseSheetTurn(feed, dm.print.FeedReversed, item, layout);
     sheet.feedOffsetInches = dm.print.FeedOffset;
@@ -77,7 +79,8 @@ PrintJobResult Print_Sheet(DataModule& dm, const PrintRunOptions& options) {
         dm.print.TestPrintMode = options.testPrint;
         const FeedEvaluation feed = EvaluateFeed(dm);
         TypesetLayout shown;
-        PrintJobRequest request = printJobRequest(dm, feed, options.testPrint, shown);
+        PrintJobRequest request =
+            printJobRequest(dm, feed, options.testPrint, shown, options.sheet);
         request.copies = options.copies;
         QtTextMeasure measure;
         result = runPrintJob(*dm.printer, request, dm.print.list, measure);

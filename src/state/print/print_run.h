@@ -9,14 +9,21 @@ class DataModule;
 // it and, for a Letter sheet, measures the printer's margins again.
 FeedEvaluation EvaluateFeed(DataModule& dm);
 
+// What the print paper screen's switches add to the sheet.
+struct SheetChoices {
+    bool marks = false;          // trim and fold marks
+    bool nameOnBothFaces = true; // a tent card's wording on its second face too
+};
+
 // The print job of the current item as the shared state describes it. The plain
 // wording is typeset into shownStorage, which must outlive the request.
 PrintJobRequest printJobRequest(DataModule& dm, const FeedEvaluation& feed, bool testPrint,
-                                TypesetLayout& shownStorage);
+                                TypesetLayout& shownStorage, const SheetChoices& choices = {});
 
 struct PrintRunOptions {
     bool testPrint = false;
     int copies = 1;
+    SheetChoices sheet{};
 };
 
 // Prints the current item: one document of as many sheets as the run needs (one for a

@@ -98,7 +98,7 @@ QString printItemSheets(DataModule& dm, int item, const QString& name, ExportRes
         copies = session.sheetsNeeded;
         cards = session.quantities.quantity;
     }
-    const PrintJobResult printed = Print_Sheet(dm, PrintRunOptions{false, copies});
+    const PrintJobResult printed = Print_Sheet(dm, PrintRunOptions{false, copies, session.sheet});
     for (const Diagnostics::Counted& c : printed.diagnostics.counted())
         r.warnings.push_back(
             c.count > 1 ? QStringLiteral("%1 (%2 times)").arg(c.diagnostic.what).arg(c.count)

@@ -2,10 +2,12 @@
 #include "pdf_text.h"
 #include "platform/pdf_printer.h"
 #include "screens/print/print_paper_screen.h"
+#include "screens/print/sheet_preview_widget.h"
 #include "test_support.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -27,10 +29,11 @@ GuestRecord invited(const char* name, int reception = 1) {
 
 struct PrintScreen {
     explicit PrintScreen(int item, const QString& line, std::vector<GuestRecord> guests = {},
-                         Layout layout = fourUp())
+                         Layout layout = fourUp(), const char* sourceCode = "VEN")
         : printer(app.path(QStringLiteral("out.pdf"))) {
         DataModule& d = *app.dm;
         d.printer = &printer;
+        d.paper.source_code = QString::fromLatin1(sourceCode);
         d.eventType.name = QStringLiteral("Wedding");
         d.eventType.ReceptionSwitch = 1;
         d.paper.layouts[0] = layout;
@@ -135,4 +138,39 @@ TEST(PrintPaperScreen, FeedOptionsShowForTheSheetOnScreenOnly) {
     letter.screen->show();
     QApplication::processEvents();
     EXPECT_FALSE(letter.find("btn_printshift")->isVisibleTo(letter.screen));
+}
+
+TEST(PrintPaperScreen, TrimAndFoldMarksFollowThePaperAndTheSwitchShowsThemInThePreview) {
+    Layout tent = cardLayout(QStringLiteral("Tent 3 by 2"), {8.5, 11}, 3, 2, {3.5, 3},
+                             {0.25, 1.6, 3.0, 1.2}, {0.5, 0.5});
+    TextArea back = tent.areas[0];
+    back.area_number = 2;
+    back.area_top = 0.2f;
+    tent.areas.push_back(back);
+    struct Case {
+        const char* source;
+        int item;
+        bool marks;
+        bool bothFacesShown;
+    };
+    const Case cases[] = {{"PYO", 6, true, true}, {"VEN", 6, false, true}, {"PYO", 0, true, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.source) + " item " + std::to_string(c.item));
+        PrintScreen s(c.item, QStringLiteral("Hello"), {invited("Anna Berg")}, tent, c.source);
+        auto* marks = s.find<QCheckBox>("ck_sheetmarks");
+        auto* faces = s.find<QCheckBox>("ck_bothfaces");
+        ASSERT_TRUE(marks && faces);
+        EXPECT_EQ(marks->isChecked(), c.marks);
+        EXPECT_EQ(faces->isVisible(), c.bothFacesShown);
+        EXPECT_TRUE(faces->isChecked());
+        const QImage before = s.screen->preview()->grab().toImage();
+        marks->click();
+        QApplication::processEvents();
+        EXPECT_EQ(s.screen->session().sheet.marks, !c.marks);
+        EXPECT_NE(s.screen->preview()->grab().toImage(), before) << "the preview draws the marks";
+        if (!c.bothFacesShown)
+            continue;
+        faces->click();
+        EXPECT_FALSE(s.screen->session().sheet.nameOnBothFaces);
+    }
 }
