@@ -3,6 +3,7 @@
 #include "shell/config.h"
 #include "state/config_store.h"
 #include "state/ensemble_buttons.h"
+#include "state/paper/paper_startup.h"
 #include "state/paper/paper_store.h"
 #include "state/shell/main_actions.h"
 #include "state/shell/startup.h"
@@ -136,4 +137,41 @@ TEST(PaperStartup, FailedPaperStillShowsTheEventTypesButtons) {
         EXPECT_FALSE(doit[size_t(i)].enabled) << i;
     EXPECT_EQ(app.ui.countTitled(QStringLiteral("SELECT YOUR ENSEMBLE PAPER STOCK AND LAYOUTS")),
               1);
+}
+
+TEST(PaperStartup, ANewEventStartsOnItsTypesStationeryFaceAndAChosenFontIsKept) {
+    TestApp app;
+    app.installBuilt(QStringLiteral("lettering.json"));
+    const QByteArray master = app.read(QStringLiteral("581204.C01"));
+    installTypes(app, true);
+    Startup_Load(*app.dm, QString());
+    EXPECT_TRUE(app.ui.messages.empty());
+    const StationeryFaces faces = StationeryFaces_Read(*app.dm);
+    const StationeryFace* wedding = faces.defaultFor(QStringLiteral("01"));
+    ASSERT_NE(wedding, nullptr) << "the built list gives the wedding a face";
+    auto started = parseEnsembleConfig(QString::fromUtf8(app.read(QStringLiteral("data/C01.000"))));
+    ASSERT_TRUE(started);
+    EXPECT_EQ(started->font_name, wedding->family);
+    EXPECT_EQ(started->font_italic, wedding->italic);
+    // Only the lettering differs from the master copy, which stays as installed.
+    auto fromMaster = parseEnsembleConfig(QString::fromUtf8(master));
+    ASSERT_TRUE(fromMaster);
+    fromMaster->font_name = started->font_name;
+    fromMaster->font_bold = started->font_bold;
+    fromMaster->font_italic = started->font_italic;
+    EXPECT_EQ(*started, *fromMaster);
+    EXPECT_EQ(app.read(QStringLiteral("581204.C01")), master);
+
+    // The user's own choice is the event's from then on.
+    app.dm->ensemble.font_name = QStringLiteral("Arial");
+    app.dm->ensemble.font_italic = false;
+    ASSERT_TRUE(WriteEnsembleConfig(*app.dm));
+    const QByteArray chosen = app.read(QStringLiteral("data/C01.000"));
+    TestApp again;
+    again.installBuilt(QStringLiteral("lettering.json"));
+    installTypes(again, false);
+    again.write(QStringLiteral("data/C01.000"), chosen);
+    Startup_Load(*again.dm, QString());
+    EXPECT_EQ(again.dm->ensemble.font_name, QStringLiteral("Arial"));
+    EXPECT_EQ(again.read(QStringLiteral("data/C01.000")), chosen);
 }

@@ -35,6 +35,7 @@ void buildHelp(const BuildContext& ctx);
 void buildArtwork(const BuildContext& ctx);
 void buildPaper(const BuildContext& ctx);
 void buildWordings(const BuildContext& ctx);
+void buildLettering(const BuildContext& ctx);
 void buildPrograms(const BuildContext& ctx);
 void buildLabels(const BuildContext& ctx);
 void buildTour(const BuildContext& ctx);

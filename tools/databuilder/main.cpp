@@ -38,8 +38,8 @@ int main(int argc, char** argv) {
         {"event-type list", buildEventTypes}, {"new configuration", buildNewConfig},
         {"help document", buildHelp},         {"picture archive", buildArtwork},
         {"paper catalogue", buildPaper},      {"wording libraries", buildWordings},
-        {"example programs", buildPrograms},  {"label sheets", buildLabels},
-        {"guided tour", buildTour},
+        {"stationery faces", buildLettering}, {"example programs", buildPrograms},
+        {"label sheets", buildLabels},        {"guided tour", buildTour},
     };
     for (const auto& step : steps) {
         if (!only.isEmpty() && only != QLatin1String(step.name))

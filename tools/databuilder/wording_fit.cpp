@@ -103,7 +103,7 @@ QString WordingFitCheck::paperLabel(int item) const {
              inches(area ? area->area_height : 0));
 }
 
-TypesetInput WordingFitCheck::input(int item) const {
+TypesetInput WordingFitCheck::input(int item, const FontSpec* face) const {
     const Layout& layout = design_.layout(config_.item_layout[std::size_t(item)]);
     const TextArea& area = *wordingArea(layout);
     TypesetInput in;
@@ -113,6 +113,11 @@ TypesetInput WordingFitCheck::input(int item) const {
         in.letteringFont.name = config_.font_name;
     in.letteringFont.bold = config_.font_bold;
     in.letteringFont.italic = config_.font_italic;
+    if (face) {
+        in.letteringFont.name = face->name;
+        in.letteringFont.bold = face->bold;
+        in.letteringFont.italic = face->italic;
+    }
     // A respond card must also fit with the longer numeric-entry hint, which a user turns
     // on for the meal-choice wordings above all.
     in.respondFootnote = item == 2 ? 2 : config_.respond_footnote;
@@ -136,8 +141,8 @@ QString unmeasurable(const TypesetInput& in) {
 }
 } // namespace
 
-QStringList WordingFitCheck::faults(const EventType& type, int item,
-                                    const QStringList& lines) const {
+QStringList WordingFitCheck::faults(const EventType& type, int item, const QStringList& lines,
+                                    const FontSpec* face) const {
     if (!missingPaper(item).isEmpty())
         return {};
     const SampleSources sample(type);
@@ -145,7 +150,7 @@ QStringList WordingFitCheck::faults(const EventType& type, int item,
     const WordingLines filled =
         Wording_Substitute(plainWordingLines(lines), 1, sample.sources(), unknownTags);
 
-    TypesetInput in = input(item);
+    TypesetInput in = input(item, face);
     in.lineText = wordingTexts(filled);
     in.lineSlots = int(lines.size());
     for (const WordingLine& l : filled) {
@@ -177,12 +182,12 @@ QStringList WordingFitCheck::faults(const EventType& type, int item,
 }
 
 QStringList WordingFitCheck::footnoteFaults(const EventType& type, int item,
-                                            const QStringList& lines) const {
+                                            const QStringList& lines, const FontSpec* face) const {
     if (!missingPaper(item).isEmpty())
         return {};
     const SampleSources sample(type);
     Diagnostics unknownTags; // the library checks find unknown tags themselves
-    TypesetInput in = input(item);
+    TypesetInput in = input(item, face);
     in.leftFootnote = Footnote_Substitute(lines, sample.sources(), unknownTags);
     QtTextMeasure measure;
     const TypesetLayout layout = fitTypeset(in, measure);

@@ -21,11 +21,14 @@ public:
     explicit WordingFitCheck(const BuildContext& ctx);
 
     // What did not fit, one text per fault ("TOO MANY LINES ...", "line too wide ...");
-    // empty when the wording fits. Lines are the library wording's lines, with tags.
-    QStringList faults(const EventType& type, int item, const QStringList& lines) const;
+    // empty when the wording fits. Lines are the library wording's lines, with tags. A
+    // face, when given, takes the place of the master ensemble's lettering font.
+    QStringList faults(const EventType& type, int item, const QStringList& lines,
+                       const FontSpec* face = nullptr) const;
 
     // The same for a library footnote, printed alone in the corner of the item's paper.
-    QStringList footnoteFaults(const EventType& type, int item, const QStringList& lines) const;
+    QStringList footnoteFaults(const EventType& type, int item, const QStringList& lines,
+                               const FontSpec* face = nullptr) const;
 
     // The paper an item is checked on, for messages: layout number, name and design.
     QString paperLabel(int item) const;
@@ -34,7 +37,7 @@ public:
 
 private:
     // The engine's input for an item's default paper, without lines.
-    TypesetInput input(int item) const;
+    TypesetInput input(int item, const FontSpec* face) const;
 
     EnsembleConfig config_;
     PaperDesign design_;

@@ -7,10 +7,12 @@
 #include "platform/ui.h"
 #include "screens/common/button_widget.h"
 #include "screens/common/help_window.h"
+#include "screens/wording/lettering_dialog.h"
 #include "screens/wording/wording_edit_widget.h"
 #include "screens/wording/wording_preview_widget.h"
 #include "state/data_module.h"
 #include "state/paper/image_store.h"
+#include "state/paper/paper_startup.h"
 #include "state/paper/paper_store.h"
 #include "state/usage_log.h"
 #include "state/wording/wording_rules.h"
@@ -22,7 +24,6 @@
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QEvent>
-#include <QFontDialog>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -41,11 +42,8 @@ WordingScreen::WordingScreen(DataModule& dm, QWidget* opener) : ChildWindow(open
     setObjectName(QStringLiteral("frm_paper"));
     HelpWindow::setHelpContext(this, HelpContext::Wording);
     chooseFont = [this](const QFont& initial) -> std::optional<QFont> {
-        bool ok = false;
-        const QFont f =
-            QFontDialog::getFont(&ok, initial, this, QStringLiteral("Ensemble Lettering Font"),
-                                 QFontDialog::ScalableFonts);
-        return ok ? std::optional<QFont>(f) : std::nullopt;
+        LetteringDialog dialog(this, StationeryFaces_Read(dm_), wordingTypesetInput(dm_), initial);
+        return dialog.exec() == QDialog::Accepted ? dialog.chosen() : std::nullopt;
     };
     chooseColor = [this](const QColor& initial) -> std::optional<QColor> {
         const QColor c = QColorDialog::getColor(initial, this, QStringLiteral("Lettering Color"));
@@ -529,7 +527,9 @@ void WordingScreen::fontButtonPressed() {
     const std::optional<QFont> font = chooseFont ? chooseFont(initial) : std::nullopt;
     if (!font || font->family().isEmpty())
         return;
-    LetteringFont_Advise(dm_.ui, font->pointSize(), font->bold(), font->italic());
+    // A stationery face is a real italic or roman, checked against every wording.
+    if (!StationeryFaces_Read(dm_).match(font->family(), font->bold(), font->italic()))
+        LetteringFont_Advise(dm_.ui, font->pointSize(), font->bold(), font->italic());
 
     qint32 color = e.font_color;
     const QColor current(QRgb(quint32(e.font_color) & 0xFFFFFFu));
