@@ -1,0 +1,76 @@
+// Every stationery face prints as itself: embedded in the PDF, with the accented letters
+// of guests' names drawn by the face and not by a stand-in font.
+#include "paper/stationery_faces.h"
+#include "pdf_text.h"
+#include "platform/pdf_printer.h"
+#include "platform/qt_canvas.h"
+#include "platform/text_measure.h"
+#include "print/print_job.h"
+#include "print_fixtures.h"
+#include "test_support.h"
+#include "typeset/typeset_fixtures.h"
+
+#include <gtest/gtest.h>
+#include <QDir>
+#include <QFile>
+#include <QFontMetricsF>
+#include <QTemporaryDir>
+
+namespace {
+const QStringList kNames{QStringLiteral("Éléonore Dvořák"), QStringLiteral("Zoë Brontë-Núñez"),
+                         QStringLiteral("José Ångström"), QStringLiteral("Françoise Lefèvre")};
+
+StationeryFaces shippedFaces() {
+    QFile f(QDir(builtAppDir()).filePath(QString::fromLatin1(kStationeryFacesFileName)));
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return parseStationeryFaces(f.readAll()).value_or(StationeryFaces{});
+}
+} // namespace
+
+TEST(StationeryFacesPdf, EachFaceIsEmbeddedAndDrawsTheAccentedNamesItself) {
+    const StationeryFaces faces = shippedFaces();
+    ASSERT_FALSE(faces.faces.isEmpty()) << "the built list of faces";
+    const Layout layout = gridLayout(8.5, 11, 2, 2, 4.25, 5.5);
+    QTemporaryDir dir;
+    for (const StationeryFace& face : faces.faces) {
+        SCOPED_TRACE(face.id.toStdString());
+        const FontSpec spec{face.family, 12.0, face.bold, face.italic};
+        // The font system draws each letter in the face itself.
+        const QFontMetricsF metrics(QtCanvas::referenceFont(spec));
+        for (const QString& name : kNames)
+            for (const QChar c : name)
+                EXPECT_TRUE(c == u' ' || metrics.inFontUcs4(c.unicode()))
+                    << name.toStdString() << " " << QString(c).toStdString();
+
+        PdfPrinter printer(dir.filePath(face.id + QStringLiteral(".pdf")));
+        PrintJobRequest r;
+        r.documentTitle = face.label;
+        r.sheet.layout = layout;
+        r.sheet.item = 6;
+        PersonalWording p;
+        const TextArea& a = layout.areas[0];
+        p.input = wording({}, Twips::fromInches(a.area_width).count(),
+                          Twips::fromInches(a.area_height).count());
+        p.input.item = 6;
+        p.input.letteringFont = spec;
+        p.lines = {WordingLine{QStringLiteral("[GIN]")}};
+        r.personal = p;
+        PrintList list;
+        for (int g = 1; g <= kNames.size(); ++g)
+            list.guests.push_back(g);
+        list.names = kNames;
+        QtTextMeasure measure;
+        const PrintJobResult result = runPrintJob(printer, r, list, measure);
+        ASSERT_TRUE(result.printed) << result.error.toStdString();
+
+        QString error;
+        const QList<PdfFont> fonts = pdfFonts(printer.filePath(), &error);
+        ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+        ASSERT_EQ(fonts.size(), 1) << "one face, no stand-in for a letter it lacks";
+        EXPECT_TRUE(fonts[0].embedded) << fonts[0].name.toStdString();
+        const PdfText text = readPdfText(printer.filePath());
+        for (const QString& name : kNames)
+            EXPECT_EQ(text.find(name.section(u' ', 1)).size(), 1) << name.toStdString();
+    }
+}
