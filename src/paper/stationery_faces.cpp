@@ -53,8 +53,7 @@ const StationeryFace* StationeryFaces::defaultFor(const QString& typeCode) const
     return find(typeDefaults.value(typeCode));
 }
 
-const StationeryFace* StationeryFaces::match(const QString& family, bool bold,
-                                             bool italic) const {
+const StationeryFace* StationeryFaces::match(const QString& family, bool bold, bool italic) const {
     for (const StationeryFace& f : faces)
         if (f.family.compare(family, Qt::CaseInsensitive) == 0 && f.bold == bold &&
             f.italic == italic)
