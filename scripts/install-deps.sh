@@ -7,7 +7,8 @@ packages=(
   cmake ninja-build g++ pkg-config clang-format
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
   fonts-liberation2 fonts-dejavu-core fontconfig
-  fonts-urw-base35 fonts-ebgaramond fonts-adf-baskervald fonts-linuxlibertine
+  fonts-urw-base35 fonts-ebgaramond fonts-linuxlibertine
+  fonts-adf-baskervald  # a face without Central European letters, for a test
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   xvfb xauth poppler-utils
   cups printer-driver-cups-pdf

@@ -13,12 +13,12 @@
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
-#include <QFontMetricsF>
+#include <QRawFont>
 #include <QTemporaryDir>
 
 namespace {
 const QStringList kNames{QStringLiteral("Éléonore Dvořák"), QStringLiteral("Zoë Brontë-Núñez"),
-                         QStringLiteral("José Ångström"), QStringLiteral("Françoise Lefèvre")};
+                         QStringLiteral("José Ångström"), QStringLiteral("Françoise Dupré")};
 
 StationeryFaces shippedFaces() {
     QFile f(QDir(builtAppDir()).filePath(QString::fromLatin1(kStationeryFacesFileName)));
@@ -37,10 +37,10 @@ TEST(StationeryFacesPdf, EachFaceIsEmbeddedAndDrawsTheAccentedNamesItself) {
         SCOPED_TRACE(face.id.toStdString());
         const FontSpec spec{face.family, 12.0, face.bold, face.italic};
         // The font system draws each letter in the face itself.
-        const QFontMetricsF metrics(QtCanvas::referenceFont(spec));
+        const QRawFont raw = QRawFont::fromFont(QtCanvas::referenceFont(spec));
         for (const QString& name : kNames)
             for (const QChar c : name)
-                EXPECT_TRUE(c == u' ' || metrics.inFontUcs4(c.unicode()))
+                EXPECT_TRUE(c == u' ' || raw.supportsCharacter(c))
                     << name.toStdString() << " " << QString(c).toStdString();
 
         PdfPrinter printer(dir.filePath(face.id + QStringLiteral(".pdf")));

@@ -13,11 +13,15 @@
 #include <QFontInfo>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QRawFont>
 #include <QSet>
 
 namespace {
 const QString kSource = QStringLiteral("lettering/faces.json");
 constexpr int kShownFaults = 3; // per face and item: the first few tell the story
+// The accented letters of Western and Central European names: Latin-1 and Latin Extended-A.
+constexpr char32_t kFirstNameLetter = 0xC0;
+constexpr char32_t kLastNameLetter = 0x17F;
 
 [[noreturn]] void fail(const QString& what) {
     throw BuildError(kSource + QStringLiteral(": ") + what);
@@ -72,6 +76,16 @@ void checkInstalled(const StationeryFace& f) {
         fail(QStringLiteral("the face \"%1\" (%2) is not installed (the font system gives "
                             "\"%3\"); scripts/install-deps.sh installs the stationery faces")
                  .arg(f.id, f.family, got));
+    // Guests' names: a letter the face lacks would print in a stand-in font.
+    // The face's own glyphs, without the font system's stand-ins.
+    const QRawFont raw = QRawFont::fromFont(font);
+    QString lacking;
+    for (char32_t c = kFirstNameLetter; c <= kLastNameLetter; ++c)
+        if (c != 0xD7 && c != 0xF7 && !raw.supportsCharacter(uint(c)))
+            lacking += QString::fromUcs4(&c, 1);
+    if (!lacking.isEmpty())
+        fail(QStringLiteral("the face \"%1\" (%2) lacks letters of guests' names: %3")
+                 .arg(f.id, f.family, lacking));
 }
 
 QVector<LibraryEntry> wordingsOf(const QByteArray& library, const EventType& type, int item) {
