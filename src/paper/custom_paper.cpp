@@ -341,7 +341,14 @@ bool applyTypedValues(Layout& l, EditItem item, const QRectF& typed, bool holdAs
     case EditItem::PaperStock: {
         const QSizeF extent = contentExtent(l);
         double w = typed.width(), h = typed.height();
-        bool changed = clampInto(w, std::max(kMinSheet, extent.width()), kMaxSheet);
+        // A width below the smallest sheet becomes the content's right edge (even when
+        // that is below the smallest sheet); a height below it becomes the smallest sheet.
+        bool changed = false;
+        if ((w < kMinSheet || w < extent.width()) && extent.width() > 0) {
+            changed = std::abs(w - extent.width()) > kEps;
+            w = extent.width();
+        }
+        changed |= clampInto(w, extent.width() > 0 ? 0.0 : kMinSheet, kMaxSheet);
         changed |= clampInto(h, std::max(kMinSheet, extent.height()), kMaxSheet);
         l.sheet_width = float(w);
         l.sheet_height = float(h);

@@ -59,10 +59,15 @@ void QtCanvas::beginTwips() {
 
 QPen QtCanvas::qpen(const PenSpec& pen) const {
     QPen p(pen.color);
-    if (pen.widthTwips <= 0)
+    // A one-pixel dot pattern on a printer's fine pixels reads as a solid line: there the
+    // thinnest dotted or dashed pen is half a point wide, its pattern measured in that width.
+    constexpr double kPaperHairline = 10; // twips
+    constexpr double kFinePixelsPerInch = 300;
+    const bool fine = resolution_.dpiX() >= kFinePixelsPerInch;
+    if (pen.widthTwips <= 0 && !(fine && pen.style != LineStyle::Solid))
         p.setCosmetic(true), p.setWidthF(1.0);
     else
-        p.setWidthF(pen.widthTwips);
+        p.setWidthF(pen.widthTwips > 0 ? double(pen.widthTwips) : kPaperHairline);
     switch (pen.style) {
     case LineStyle::Solid:
         p.setStyle(Qt::SolidLine);
@@ -72,6 +77,8 @@ QPen QtCanvas::qpen(const PenSpec& pen) const {
         break;
     case LineStyle::Dot:
         p.setStyle(Qt::DotLine);
+        if (fine && pen.widthTwips <= 0)
+            p.setDashPattern({1, 3}); // a dot of the width, a gap of three
         break;
     }
     return p;

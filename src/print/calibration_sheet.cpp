@@ -72,7 +72,6 @@ QString rowText(int k) {
 
 void drawAcrossScale(Canvas& canvas, QPoint corner, CreaseScale scale) {
     const double c = creasePosition(scale);
-    const double bottom = kAcrossTop + kScaleRows * kAcrossRow;
     canvas.setFont(font(8, true));
     canvas.drawText(at({c, kAcrossTop - 0.56}, corner),
                     creaseScaleName(scale).toUpper() + QStringLiteral(" CREASE"), 0,
@@ -80,15 +79,14 @@ void drawAcrossScale(Canvas& canvas, QPoint corner, CreaseScale scale) {
     canvas.setFont(font(6));
     const double line = canvas.textHeight() / 1440.0;
     // The columns are a tenth of an inch apart: their labels take two lines, every other
-    // one nearer the ticks, above the first row and below the last.
+    // one nearer the ticks. Each column is labelled once, directly above its ticks: a second
+    // label below the last row, shifted with the rows, was easily read against the wrong
+    // column.
     for (int m = 0; m < kScaleColumns; ++m) {
         const double x = c + columnValue(m);
         const bool near = m % 2 == 1;
         canvas.drawText(at({x, kAcrossTop - 0.03 - line * (near ? 1 : 2)}, corner),
                         signedText(columnValue(m), 1), 0, TextAlign::Center);
-        canvas.drawText(
-            at({x + 0.01 * (kScaleRows - 1), bottom + 0.03 + (near ? 0 : line)}, corner),
-            signedText(columnValue(m), 1), 0, TextAlign::Center);
     }
     canvas.drawText(at({c - 0.56, kAcrossTop - 0.03 - line * 1.5}, corner),
                     QStringLiteral("column"), 0, TextAlign::Right);
@@ -102,7 +100,6 @@ void drawAcrossScale(Canvas& canvas, QPoint corner, CreaseScale scale) {
 
 void drawAlongScale(Canvas& canvas, QPoint corner, CreaseScale scale) {
     const double c = creasePosition(scale);
-    const double right = kAlongLeft + kScaleRows * kAlongRow;
     canvas.setFont(font(8, true));
     canvas.drawText(at({kAlongLeft + kScaleRows * kAlongRow / 2, c - 0.9}, corner),
                     creaseScaleName(scale).toUpper() + QStringLiteral(" CREASE"), 0,
@@ -114,8 +111,6 @@ void drawAlongScale(Canvas& canvas, QPoint corner, CreaseScale scale) {
         const double y = c + columnValue(m);
         canvas.drawText(at({kAlongLeft - 0.06, y - half}, corner), signedText(columnValue(m), 1), 0,
                         TextAlign::Right);
-        canvas.drawText(at({right + 0.06, y + 0.01 * (kScaleRows - 1) - half}, corner),
-                        signedText(columnValue(m), 1));
     }
     canvas.drawText(at({kAlongLeft - 0.06, c + 0.4 + line}, corner), QStringLiteral("column"), 0,
                     TextAlign::Right);

@@ -63,7 +63,8 @@ void cardFigure(Canvas& c, const QRect& card) {
 // The artwork box at half size in the card figure. A box measured on a larger card (a
 // folded sheet, say) is shrunk with its position until it lies inside the figure, so
 // that it never spills over the explanations or the other card.
-void paintHalfSize(Canvas& c, const PicturePainter& paint, const QRect& card, const QRectF& box) {
+void paintHalfSize(Canvas& c, const PicturePainter& paint, const QRect& card, const QRectF& box,
+                   const QSizeF& natural) {
     if (!paint || box.width() <= 0 || box.height() <= 0)
         return;
     double scale = 720;
@@ -71,10 +72,15 @@ void paintHalfSize(Canvas& c, const PicturePainter& paint, const QRect& card, co
         scale = std::min(scale, card.width() / box.right());
     if (box.bottom() > 0 && 720 * box.bottom() > card.height())
         scale = std::min(scale, card.height() / box.bottom());
-    const QRect target(card.left() + int(std::lround(scale * box.left())),
-                       card.top() + int(std::lround(scale * box.top())),
-                       int(std::lround(scale * box.width())),
-                       int(std::lround(scale * box.height())));
+    QRect target(card.left() + int(std::lround(scale * box.left())),
+                 card.top() + int(std::lround(scale * box.top())),
+                 int(std::lround(scale * box.width())), int(std::lround(scale * box.height())));
+    if (natural.width() > 0 && natural.height() > 0) {
+        const QSize kept = natural.scaled(QSizeF(target.size()), Qt::KeepAspectRatio).toSize();
+        target = QRect(target.left() + (target.width() - kept.width()) / 2,
+                       target.top() + (target.height() - kept.height()) / 2, kept.width(),
+                       kept.height());
+    }
     paint(c, target);
 }
 
@@ -250,8 +256,8 @@ void drawPaperSample(Canvas& c, const PaperSampleInput& in) {
     else
         explainTallCards(c, lines);
 
-    paintHalfSize(c, in.largeArtwork, large, in.largeBox);
-    paintHalfSize(c, in.smallArtwork, small, in.smallBox);
+    paintHalfSize(c, in.largeArtwork, large, in.largeBox, in.largeNatural);
+    paintHalfSize(c, in.smallArtwork, small, in.smallBox, in.smallNatural);
     const int lefts[4] = {1260, 3780, 6300, 8820};
     for (int k = 0; k < 4; ++k)
         diagram(c, lefts[k], k);

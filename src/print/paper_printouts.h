@@ -23,6 +23,9 @@ struct PaperSampleInput {
     // inches on the card; an empty painter leaves the card blank.
     PicturePainter largeArtwork, smallArtwork;
     QRectF largeBox, smallBox;
+    // The pictures' own sizes (any unit): a picture keeps its shape, centred in its box.
+    // An empty size fills the box.
+    QSizeF largeNatural, smallNatural;
     int pageWidth = 12240; // the printer's page, for centred lines
 };
 void drawPaperSample(Canvas& canvas, const PaperSampleInput& in);

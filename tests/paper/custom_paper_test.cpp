@@ -67,11 +67,18 @@ TEST(CustomPaperLimits, TypedValuesAreReplacedByTheirLimits) {
         QRectF typed;
         QRectF expected;
         bool beeps;
+        float wordingWidth = 4;
     };
     // The standard Invitation Primary: 5 x 7, wording 0.5, 0.5, 4 x 6.
     const Row rows[] = {
         // Too narrow a sheet becomes the wording's right edge, not 3 inches.
         {"sheet 2 wide", EditItem::PaperStock, {0, 0, 2, 7}, {0, 0, 4.5, 7}, true},
+        {"sheet 2 wide, wording ending at 2.5",
+         EditItem::PaperStock,
+         {0, 0, 2, 7},
+         {0, 0, 2.5, 7},
+         true,
+         2},
         {"sheet 20 high", EditItem::PaperStock, {0, 0, 5, 20}, {0, 0, 5, 18}, true},
         {"sheet in limits", EditItem::PaperStock, {0, 0, 6, 8}, {0, 0, 6, 8}, false},
         {"envelope 12 x 2", EditItem::Envelope, {0, 0, 12, 2}, {0, 0, 11, 3}, true},
@@ -83,6 +90,7 @@ TEST(CustomPaperLimits, TypedValuesAreReplacedByTheirLimits) {
     };
     for (const Row& r : rows) {
         Layout l = standardCustomSet().slot(1);
+        l.areas[0].area_width = r.wordingWidth;
         EXPECT_EQ(applyTypedValues(l, r.item, r.typed, false, 1.0), r.beeps) << r.what;
         const QRectF v = itemValues(l, r.item);
         EXPECT_NEAR(v.left(), r.expected.left(), 1e-5) << r.what;

@@ -80,6 +80,31 @@ TEST(QtCanvas, SaysWhetherTheLetteringFontItselfDrawsEveryCharacter) {
     }
 }
 
+TEST(QtCanvas, ADottedHairlineShowsItsGapsOnAPrintersFinePixels) {
+    // The top edge of a dotted rectangle drawn at 600 dpi: its gaps must be wide enough
+    // to see on paper (a hundredth of an inch), not one pixel.
+    QImage page(1200, 200, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    {
+        QPainter painter(&page);
+        QtCanvas canvas(&painter, 600, 600);
+        canvas.drawRect(QRect(144, 144, 2016, 144), PenSpec{Qt::black, 0, LineStyle::Dot},
+                        std::nullopt);
+    }
+    const int y = 60; // 144 twips at 600 dpi
+    int widestGap = 0, gap = 0, inked = 0;
+    for (int x = 70; x < 1000; ++x) {
+        bool ink = false;
+        for (int dy = -3; dy <= 3; ++dy)
+            ink = ink || qGray(page.pixel(x, y + dy)) < 160;
+        inked += ink;
+        gap = ink ? 0 : gap + 1;
+        widestGap = std::max(widestGap, gap);
+    }
+    EXPECT_GT(inked, 100) << "the line is drawn";
+    EXPECT_GE(widestGap, 6) << "gaps of at least a hundredth of an inch";
+}
+
 TEST(RecordingCanvas, MeasuresByItsFixedRuleAndRecordsPages) {
     RecordingCanvas c;
     c.setFont(FontSpec{QStringLiteral("Arial"), 12.0});

@@ -204,9 +204,18 @@ TEST(Calibration, PdfSheetIsReadableAndNeverCalibrated) {
     for (qsizetype i = 0; i < plain.words.size(); ++i)
         EXPECT_EQ(plain.words[i].box, profiled.words[i].box) << plain.words[i].text.toStdString();
 
-    // Each crossing scale's column labels stand over their ticks (above the first row).
-    const auto labels = plain.find(QStringLiteral("-0.4"));
-    EXPECT_EQ(labels.size(), 8); // top and bottom of two scales, left and right of two
+    // Each column of each of the four scales is labelled once, over its ticks (above the
+    // first row, or left of it): a second label by the last row was read against the
+    // wrong column.
+    struct Label {
+        const char* text;
+        int count;
+    };
+    for (const Label& l :
+         {Label{"-0.4", 4}, Label{"-0.3", 4}, Label{"-0.2", 4},
+          Label{"-0.1", 5}, // once more in the instructions' example
+          Label{"0.0", 4}, Label{"+0.1", 4}, Label{"+0.2", 4}, Label{"+0.3", 4}, Label{"+0.4", 4}})
+        EXPECT_EQ(plain.find(QString::fromLatin1(l.text)).size(), l.count) << l.text;
     for (const char* title : {"LEFT", "RIGHT", "UPPER", "LOWER"})
         EXPECT_EQ(plain.find(QString::fromLatin1(title)).size(), 1) << title;
     for (const char* cross : {"A", "B", "C", "D"})

@@ -93,9 +93,16 @@ TEST(PaperSample, WideAndTallSamplesTakeTheirArrangement) {
     struct Row {
         bool wide;
         QRect large, small;
+        QSizeF largeNatural; // empty: the picture fills its box
+        QRect largeArt;      // inside the large figure
     };
-    for (const Row& r : {Row{true, {1008, 1440, 6120, 3960}, {1008, 6048, 3960, 3060}},
-                         Row{false, {1440, 2160, 3960, 6120}, {6840, 2160, 3960, 3060}}}) {
+    const QRect square(180, 252, 3240, 3240);
+    // A tall picture in the square box keeps its shape, centred across the box.
+    const QRect tall(180 + 540, 252, 2160, 3240);
+    for (const Row& r :
+         {Row{true, {1008, 1440, 6120, 3960}, {1008, 6048, 3960, 3060}, {}, square},
+          Row{false, {1440, 2160, 3960, 6120}, {6840, 2160, 3960, 3060}, {}, square},
+          Row{false, {1440, 2160, 3960, 6120}, {6840, 2160, 3960, 3060}, {1000, 1500}, tall}}) {
         PaperSampleInput in;
         in.designText = QStringLiteral("Fine Rule A simple ruled border");
         in.wide = r.wide;
@@ -105,6 +112,7 @@ TEST(PaperSample, WideAndTallSamplesTakeTheirArrangement) {
             return true;
         };
         in.largeBox = QRectF(0.25, 0.35, 4.5, 4.5);
+        in.largeNatural = r.largeNatural;
         // A box measured on a folded 10 x 7 sheet is shrunk into the small figure.
         in.smallArtwork = in.largeArtwork;
         in.smallBox = QRectF(5.5, 0.5, 4, 6);
@@ -119,7 +127,7 @@ TEST(PaperSample, WideAndTallSamplesTakeTheirArrangement) {
         EXPECT_EQ(outlines[0], r.large);
         EXPECT_EQ(outlines[1], r.small);
         ASSERT_EQ(art.size(), 2u);
-        EXPECT_EQ(art[0], QRect(r.large.left() + 180, r.large.top() + 252, 3240, 3240));
+        EXPECT_EQ(art[0], r.largeArt.translated(r.large.topLeft()));
         EXPECT_TRUE(r.small.contains(art[1])) << "the folded sheet's art stays on its card";
         EXPECT_NEAR(double(art[1].width()) / art[1].height(), 4.0 / 6.0, 0.01);
         EXPECT_EQ(textsOn(c, QStringLiteral("Use Long Grain Stock")).size(), 1u);

@@ -126,7 +126,9 @@ void CustomPaperScreen::buildControls() {
     auto* intro = new QLabel(QStringLiteral("Click a paper below to edit it (right-click or "
                                             "press Delete to remove it). Press New to start "
                                             "from the predefined shapes, Load to start from "
-                                            "your current paper or your saved custom paper."),
+                                            "your current paper or your saved custom paper. "
+                                            "Save writes the custom paper at once: Cancel in "
+                                            "the paper stock selector does not undo it."),
                              this);
     intro->setWordWrap(true);
     top->addWidget(intro);

@@ -253,10 +253,17 @@ void CustomPaperEditor::applyTyped(const std::array<QString, 4>& texts) {
         return;
     const QRectF shown = itemValues(l, item_);
     const double was[4] = {shown.left(), shown.top(), shown.width(), shown.height()};
+    // A box still showing its value as formatted was not edited: it keeps the exact value,
+    // not the value rounded to the unit it is shown in.
+    const std::array<QString, 4> untouched = boxTexts();
     double v[4];
     bool unreadable = false;
     for (int i = 0; i < 4; ++i) {
         const QString& text = texts[size_t(i)];
+        if (text == untouched[size_t(i)]) {
+            v[i] = was[i];
+            continue;
+        }
         const auto read = parseLength(text, unit_);
         // An empty box is a zero (Fractions show 0 so); anything else unreadable keeps
         // its value.

@@ -119,10 +119,16 @@ PaperSampleInput PaperSampleOf(DataModule& dm, const QString& designText,
         pictures.push_back(*p);
         return &pictures.back();
     };
-    in.largeArtwork = painterOf(take(large));
+    const Picture* largePicture = take(large);
+    in.largeArtwork = painterOf(largePicture);
+    if (largePicture)
+        in.largeNatural = largePicture->naturalTwips();
     in.largeBox =
         QRectF(large.artwork_left, large.artwork_top, large.artwork_width, large.artwork_height);
-    in.smallArtwork = painterOf(take(small));
+    const Picture* smallPicture = take(small);
+    in.smallArtwork = painterOf(smallPicture);
+    if (smallPicture)
+        in.smallNatural = smallPicture->naturalTwips();
     in.smallBox =
         QRectF(small.artwork_left, small.artwork_top, small.artwork_width, small.artwork_height);
     if (dm.printer && dm.printer->available())

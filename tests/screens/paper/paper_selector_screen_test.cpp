@@ -329,6 +329,36 @@ TEST(CustomPaperScreen, UnitsTypedValuesAndTheBeep) {
     EXPECT_FALSE(QFile::exists(f.app.dm->eventFile(QStringLiteral("U"))));
 }
 
+TEST(CustomPaperScreen, AnotherUnitShowsValuesWithoutChangingThoseNotEdited) {
+    SelectorFixture f;
+    ASSERT_TRUE(f.loaded);
+    PaperSelectorScreen* s = f.open();
+    ASSERT_NE(s, nullptr);
+    CustomPaperScreen* e = f.openEditor(s, MsgAnswer::No);
+    ASSERT_NE(e, nullptr);
+    e->chooseItem(EditItem::Wording);
+    struct Row {
+        LengthUnit unit;
+        const char* width; // typed in that unit
+        const char* widthInDecimals;
+    };
+    for (const Row& r :
+         {Row{LengthUnit::Fractions, "3", "3.00"}, Row{LengthUnit::Millimeters, "76", "2.99"}}) {
+        SCOPED_TRACE(int(r.unit));
+        e->chooseUnit(LengthUnit::Decimals);
+        for (int box = 0; box < 4; ++box)
+            e->typeValue(box, QString::fromLatin1(std::array{"0.5", "0.62", "4", "5.37"}[box]));
+        e->pressRefresh();
+        e->chooseUnit(r.unit);
+        e->typeValue(2, QString::fromLatin1(r.width));
+        e->pressRefresh();
+        e->chooseUnit(LengthUnit::Decimals);
+        EXPECT_EQ(e->box(1)->text(), QStringLiteral("0.62")) << "top, not edited";
+        EXPECT_EQ(e->box(3)->text(), QStringLiteral("5.37")) << "height, not edited";
+        EXPECT_EQ(e->box(2)->text(), QString::fromLatin1(r.widthInDecimals));
+    }
+}
+
 TEST(CustomPaperScreen, InternalStockArtworkLeavesTheChosenDesignAlone) {
     SelectorFixture f;
     ASSERT_TRUE(f.loaded);
