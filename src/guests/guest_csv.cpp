@@ -250,147 +250,152 @@ QString fitted(QString text, GuestImportRow& row, bool& quoteNoted, bool& breakN
     return text.trimmed();
 }
 
-GuestImportRow importRow(const QStringList& fields, int line,
-                         const std::vector<GuestColumn>& mapping) {
-    GuestImportRow row;
-    row.line = line;
-    GuestRecord& g = row.guest;
-    g.status = GuestStatus::Invited;
-    if (fields.size() > qsizetype(mapping.size()))
-        row.problems.push_back(QStringLiteral("%1 fields where the header has %2 columns")
-                                   .arg(fields.size())
-                                   .arg(mapping.size()));
-    else if (fields.size() < qsizetype(mapping.size()) && fields.size() > 1)
-        row.notes.push_back(QStringLiteral("%1 of %2 columns; the rest are taken as empty")
-                                .arg(fields.size())
-                                .arg(mapping.size()));
-
+// The parts of a name and of a town that are read from their own columns and joined once
+// the whole row is read.
+struct RowParts {
     QString title, first, middle, nameLine, fullName, city, state, zip, cityLine;
     std::array<QString, kIndvNameSlots> names;
-    bool quoteNoted = false, breakNoted = false;
-    for (std::size_t c = 0; c < mapping.size() && qsizetype(c) < fields.size(); ++c) {
-        const GuestColumn column = mapping[c];
-        if (column == GuestColumn::Ignore)
-            continue;
-        const QString text = fitted(fields[qsizetype(c)], row, quoteNoted, breakNoted);
-        // Named only in a problem: ten thousand rows are read without building captions.
-        const auto caption = [column] { return guestColumnCaption(column); };
-        if (text.size() > kGuestFieldMaxLength) {
-            row.problems.push_back(QStringLiteral("%1 is too long (%2 characters, at most %3)")
-                                       .arg(caption())
-                                       .arg(text.size())
-                                       .arg(kGuestFieldMaxLength));
-            continue;
-        }
-        auto mark = [&](int& target) {
-            if (const auto v = readMark(text))
-                target = *v;
-            else
-                row.problems.push_back(
-                    QStringLiteral("%1 \"%2\" is not Yes or No").arg(caption(), text));
-        };
-        auto count = [&](int& target) {
-            bool ok = text.isEmpty();
-            const int n = ok ? 0 : text.toInt(&ok);
-            if (ok && n >= 0 && n <= 99)
-                target = n;
-            else
-                row.problems.push_back(
-                    QStringLiteral("%1 \"%2\" is not a number from 0 to 99").arg(caption(), text));
-        };
-        switch (column) {
-        case GuestColumn::Ignore:
-            break;
-        case GuestColumn::Title:
-            title = text;
-            break;
-        case GuestColumn::FirstName:
-            first = text;
-            break;
-        case GuestColumn::MiddleName:
-            middle = text;
-            break;
-        case GuestColumn::NameLine:
-            nameLine = text;
-            break;
-        case GuestColumn::LastName:
-            g.last_name = text;
-            break;
-        case GuestColumn::FullName:
-            fullName = text;
-            break;
-        case GuestColumn::Address1:
-            g.address1 = text;
-            break;
-        case GuestColumn::Address2:
-            g.address2 = text;
-            break;
-        case GuestColumn::City:
-            city = text;
-            break;
-        case GuestColumn::State:
-            state = text;
-            break;
-        case GuestColumn::Zip:
-            zip = text;
-            break;
-        case GuestColumn::CityStateZip:
-            cityLine = text;
-            break;
-        case GuestColumn::Telephone:
-            g.telephone = text;
-            break;
-        case GuestColumn::InnerEnvelope:
-            g.inner_envelope = text;
-            break;
-        case GuestColumn::WeddingParty:
-            mark(g.wedding_party);
-            break;
-        case GuestColumn::Status:
-            if (const auto s = readStatus(text))
-                g.status = *s;
-            else
-                row.problems.push_back(
-                    QStringLiteral("Status \"%1\" is none of Invited, Announcement Only, "
-                                   "Reception Only, Under Consideration")
-                        .arg(text));
-            break;
-        case GuestColumn::FriendOf:
-            if (const auto f = readFriendOf(text))
-                g.friend_of = *f;
-            else
-                row.problems.push_back(
-                    QStringLiteral("Friend Of \"%1\" is none of Bride, Groom, Both, Neither")
-                        .arg(text));
-            break;
-        case GuestColumn::ResponseReceived:
-            mark(g.response_received);
-            break;
-        case GuestColumn::AttendingEvent:
-            count(g.attending_event);
-            break;
-        case GuestColumn::AttendingReception:
-            count(g.attending_reception);
-            break;
-        case GuestColumn::TableNr:
-            g.table_nr = text;
-            break;
-        case GuestColumn::GiftReceived:
-            mark(g.gift_received);
-            break;
-        case GuestColumn::ThankYouSent:
-            mark(g.thank_you_sent);
-            break;
-        case GuestColumn::GiftDescription:
-            g.gift_description = text;
-            break;
-        default:
-            if (isIndividualName(column))
-                names[std::size_t(individualSlot(column))] = text;
-            break;
-        }
+};
+
+void noteFieldCount(GuestImportRow& row, qsizetype fields, std::size_t columns) {
+    if (fields > qsizetype(columns))
+        row.problems.push_back(
+            QStringLiteral("%1 fields where the header has %2 columns").arg(fields).arg(columns));
+    else if (fields < qsizetype(columns) && fields > 1)
+        row.notes.push_back(QStringLiteral("%1 of %2 columns; the rest are taken as empty")
+                                .arg(fields)
+                                .arg(columns));
+}
+
+// Fields kept as the text they hold; false for a column that is not plain text.
+bool storeTextField(GuestColumn column, const QString& text, GuestRecord& g, RowParts& parts) {
+    QString* target = nullptr;
+    switch (column) {
+    case GuestColumn::Title:
+        target = &parts.title;
+        break;
+    case GuestColumn::FirstName:
+        target = &parts.first;
+        break;
+    case GuestColumn::MiddleName:
+        target = &parts.middle;
+        break;
+    case GuestColumn::NameLine:
+        target = &parts.nameLine;
+        break;
+    case GuestColumn::LastName:
+        target = &g.last_name;
+        break;
+    case GuestColumn::FullName:
+        target = &parts.fullName;
+        break;
+    case GuestColumn::Address1:
+        target = &g.address1;
+        break;
+    case GuestColumn::Address2:
+        target = &g.address2;
+        break;
+    case GuestColumn::City:
+        target = &parts.city;
+        break;
+    case GuestColumn::State:
+        target = &parts.state;
+        break;
+    case GuestColumn::Zip:
+        target = &parts.zip;
+        break;
+    case GuestColumn::CityStateZip:
+        target = &parts.cityLine;
+        break;
+    case GuestColumn::Telephone:
+        target = &g.telephone;
+        break;
+    case GuestColumn::InnerEnvelope:
+        target = &g.inner_envelope;
+        break;
+    case GuestColumn::TableNr:
+        target = &g.table_nr;
+        break;
+    case GuestColumn::GiftDescription:
+        target = &g.gift_description;
+        break;
+    default:
+        if (isIndividualName(column))
+            target = &parts.names[std::size_t(individualSlot(column))];
+        break;
     }
-    g.name_line = joined({title, nameLine, first, middle}, QStringLiteral(" "));
+    if (target)
+        *target = text;
+    return target != nullptr;
+}
+
+// Fields read as a mark, a count or one of a few words; a problem when they are not.
+void storeCodedField(GuestColumn column, const QString& text, GuestImportRow& row) {
+    GuestRecord& g = row.guest;
+    // Named only in a problem: ten thousand rows are read without building captions.
+    const auto caption = [column] { return guestColumnCaption(column); };
+    const auto mark = [&](int& target) {
+        if (const auto v = readMark(text))
+            target = *v;
+        else
+            row.problems.push_back(
+                QStringLiteral("%1 \"%2\" is not Yes or No").arg(caption(), text));
+    };
+    const auto count = [&](int& target) {
+        bool ok = text.isEmpty();
+        const int n = ok ? 0 : text.toInt(&ok);
+        if (ok && n >= 0 && n <= 99)
+            target = n;
+        else
+            row.problems.push_back(
+                QStringLiteral("%1 \"%2\" is not a number from 0 to 99").arg(caption(), text));
+    };
+    switch (column) {
+    case GuestColumn::WeddingParty:
+        mark(g.wedding_party);
+        break;
+    case GuestColumn::ResponseReceived:
+        mark(g.response_received);
+        break;
+    case GuestColumn::GiftReceived:
+        mark(g.gift_received);
+        break;
+    case GuestColumn::ThankYouSent:
+        mark(g.thank_you_sent);
+        break;
+    case GuestColumn::AttendingEvent:
+        count(g.attending_event);
+        break;
+    case GuestColumn::AttendingReception:
+        count(g.attending_reception);
+        break;
+    case GuestColumn::Status:
+        if (const auto s = readStatus(text))
+            g.status = *s;
+        else
+            row.problems.push_back(QStringLiteral("Status \"%1\" is none of Invited, "
+                                                  "Announcement Only, Reception Only, Under "
+                                                  "Consideration")
+                                       .arg(text));
+        break;
+    case GuestColumn::FriendOf:
+        if (const auto f = readFriendOf(text))
+            g.friend_of = *f;
+        else
+            row.problems.push_back(
+                QStringLiteral("Friend Of \"%1\" is none of Bride, Groom, Both, Neither")
+                    .arg(text));
+        break;
+    default:
+        break;
+    }
+}
+
+// The name line, last name, town line and individual names from the parts read.
+void assembleRow(GuestRecord& g, const RowParts& parts) {
+    g.name_line =
+        joined({parts.title, parts.nameLine, parts.first, parts.middle}, QStringLiteral(" "));
+    const QString& fullName = parts.fullName;
     if (!fullName.isEmpty()) {
         // "Smith, John R." puts the last name first; in "Mr. and Mrs. John R. Smith" the
         // last word is the last name.
@@ -408,13 +413,42 @@ GuestImportRow importRow(const QStringList& fields, int line,
             g.name_line = rest;
     }
     g.city_state_zip =
-        !cityLine.isEmpty()
-            ? cityLine
-            : joined({city, joined({state, zip}, QStringLiteral(" "))}, QStringLiteral(", "));
+        !parts.cityLine.isEmpty()
+            ? parts.cityLine
+            : joined({parts.city, joined({parts.state, parts.zip}, QStringLiteral(" "))},
+                     QStringLiteral(", "));
     // Entered names close up, as the manager keeps them.
-    for (const QString& n : names)
+    for (const QString& n : parts.names)
         if (!n.isEmpty())
             g.indv_names[std::size_t(g.indv_count++)] = n;
+}
+
+GuestImportRow importRow(const QStringList& fields, int line,
+                         const std::vector<GuestColumn>& mapping) {
+    GuestImportRow row;
+    row.line = line;
+    GuestRecord& g = row.guest;
+    g.status = GuestStatus::Invited;
+    noteFieldCount(row, fields.size(), mapping.size());
+
+    RowParts parts;
+    bool quoteNoted = false, breakNoted = false;
+    for (std::size_t c = 0; c < mapping.size() && qsizetype(c) < fields.size(); ++c) {
+        const GuestColumn column = mapping[c];
+        if (column == GuestColumn::Ignore)
+            continue;
+        const QString text = fitted(fields[qsizetype(c)], row, quoteNoted, breakNoted);
+        if (text.size() > kGuestFieldMaxLength) {
+            row.problems.push_back(QStringLiteral("%1 is too long (%2 characters, at most %3)")
+                                       .arg(guestColumnCaption(column))
+                                       .arg(text.size())
+                                       .arg(kGuestFieldMaxLength));
+            continue;
+        }
+        if (!storeTextField(column, text, g, parts))
+            storeCodedField(column, text, row);
+    }
+    assembleRow(g, parts);
     if (g.name_line.isEmpty() && g.last_name.isEmpty())
         row.problems.push_back(QStringLiteral("no name"));
     g.rebuildFullName();

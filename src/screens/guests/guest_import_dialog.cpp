@@ -51,6 +51,25 @@ GuestImportDialog::GuestImportDialog(DataModule& dm, CsvTable table, const QStri
     source->setObjectName(QStringLiteral("lbl_import_source"));
     root->addWidget(source);
 
+    auto* top = new QHBoxLayout;
+    auto* left = new QVBoxLayout;
+    left->addWidget(makeColumnChoices(), 1);
+    left->addWidget(makeModeChoice());
+    top->addLayout(left, 2);
+    top->addWidget(makePreviewTable(), 5);
+    root->addLayout(top, 1);
+
+    summary_ = new QLabel(this);
+    summary_->setObjectName(QStringLiteral("lbl_import_summary"));
+    summary_->setWordWrap(true);
+    root->addWidget(summary_);
+    root->addLayout(makeButtons());
+
+    resize(1100, 600);
+    replan();
+}
+
+QWidget* GuestImportDialog::makeColumnChoices() {
     auto* columns = new QGroupBox(QStringLiteral("Take each column of the file as"), this);
     auto* columnsLayout = new QVBoxLayout(columns);
     auto* scroll = new QScrollArea(columns);
@@ -75,7 +94,10 @@ GuestImportDialog::GuestImportDialog(DataModule& dm, CsvTable table, const QStri
     }
     scroll->setWidget(form);
     columnsLayout->addWidget(scroll);
+    return columns;
+}
 
+QWidget* GuestImportDialog::makeModeChoice() {
     auto* modeBox = new QGroupBox(QStringLiteral("The guests of the file"), this);
     auto* modeLayout = new QHBoxLayout(modeBox);
     // A lone sample guest is not counted: the import takes its place.
@@ -92,14 +114,10 @@ GuestImportDialog::GuestImportDialog(DataModule& dm, CsvTable table, const QStri
     modeLayout->addWidget(optAdd_);
     modeLayout->addWidget(optReplace_);
     connect(optAdd_, &QRadioButton::toggled, this, &GuestImportDialog::replan);
+    return modeBox;
+}
 
-    auto* top = new QHBoxLayout;
-    auto* left = new QVBoxLayout;
-    left->addWidget(columns, 1);
-    left->addWidget(modeBox);
-    top->addLayout(left, 2);
-    root->addLayout(top, 1);
-
+QWidget* GuestImportDialog::makePreviewTable() {
     preview_ = new QTableWidget(this);
     preview_->setObjectName(QStringLiteral("tbl_import_preview"));
     preview_->setAccessibleName(QStringLiteral("Preview of the guests"));
@@ -112,28 +130,22 @@ GuestImportDialog::GuestImportDialog(DataModule& dm, CsvTable table, const QStri
     preview_->setSelectionBehavior(QAbstractItemView::SelectRows);
     preview_->verticalHeader()->hide();
     preview_->horizontalHeader()->setStretchLastSection(true);
-    top->addWidget(preview_, 5);
+    return preview_;
+}
 
-    summary_ = new QLabel(this);
-    summary_->setObjectName(QStringLiteral("lbl_import_summary"));
-    summary_->setWordWrap(true);
-    root->addWidget(summary_);
-
+QLayout* GuestImportDialog::makeButtons() {
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     btnImport_ = makeButton(QStringLiteral("btn_import_ok"), QStringLiteral("&Import"), this);
     auto* cancel = makeButton(QStringLiteral("btn_import_cancel"), QStringLiteral("Cancel"), this);
     buttons->addWidget(btnImport_);
     buttons->addWidget(cancel);
-    root->addLayout(buttons);
     connect(btnImport_, &QPushButton::clicked, this, [this] {
         if (import())
             accept();
     });
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-
-    resize(1100, 600);
-    replan();
+    return buttons;
 }
 
 GuestImportMode GuestImportDialog::mode() const {

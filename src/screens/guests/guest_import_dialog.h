@@ -9,6 +9,7 @@
 class DataModule;
 class QComboBox;
 class QLabel;
+class QLayout;
 class QPushButton;
 class QRadioButton;
 class QTableWidget;
@@ -30,6 +31,10 @@ public:
     bool import();
 
 private:
+    QWidget* makeColumnChoices();
+    QWidget* makeModeChoice();
+    QWidget* makePreviewTable();
+    QLayout* makeButtons();
     void replan();
     void showPreview();
 
