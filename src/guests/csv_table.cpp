@@ -11,6 +11,20 @@ bool isControl(char16_t u) {
     return u < 0x20 && u != u'\t' && u != u'\r' && u != u'\n' && u != u'\f';
 }
 
+// A surrogate without its partner is no character: it becomes the replacement character,
+// which the import then names, instead of a "?" appearing when the list is saved.
+QString withoutLoneSurrogates(QString text) {
+    const qsizetype n = text.size();
+    char16_t* u = reinterpret_cast<char16_t*>(text.data());
+    for (qsizetype i = 0; i < n; ++i) {
+        if (QChar::isHighSurrogate(u[i]) && i + 1 < n && QChar::isLowSurrogate(u[i + 1]))
+            ++i;
+        else if (QChar::isSurrogate(u[i]))
+            u[i] = QChar::ReplacementCharacter;
+    }
+    return text;
+}
+
 struct Decoded {
     QString text;
     QString encoding;
@@ -21,7 +35,7 @@ Decoded decode(const QByteArray& bytes) {
         // What spreadsheets save as "Unicode text".
         QStringDecoder utf16(bytes.startsWith("\xFF\xFE") ? QStringDecoder::Utf16LE
                                                           : QStringDecoder::Utf16BE);
-        return {utf16.decode(bytes.mid(2)), QStringLiteral("UTF-16")};
+        return {withoutLoneSurrogates(utf16.decode(bytes.mid(2))), QStringLiteral("UTF-16")};
     }
     // Without its mark, UTF-16 text shows as a zero byte beside every letter of a header.
     if (bytes.size() >= 4 && bytes.size() % 2 == 0) {
@@ -29,7 +43,7 @@ Decoded decode(const QByteArray& bytes) {
         const bool be = bytes[0] == 0 && bytes[1] != 0 && bytes[2] == 0 && bytes[3] != 0;
         if (le || be) {
             QStringDecoder utf16(le ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE);
-            return {utf16.decode(bytes), QStringLiteral("UTF-16")};
+            return {withoutLoneSurrogates(utf16.decode(bytes)), QStringLiteral("UTF-16")};
         }
     }
     if (bytes.startsWith("\xEF\xBB\xBF")) {
@@ -88,12 +102,18 @@ public:
         while (i_ < n_) {
             const int startLine = line_;
             QStringList fields;
-            fields.reserve(width_);
             for (;;) {
                 QString field;
                 if (!readField(field, error))
                     return false;
                 fields.push_back(std::move(field));
+                if (fields.size() > kCsvMaxColumns) {
+                    error = QStringLiteral("Line %1 has more than %2 columns; a guest list "
+                                           "file can have at most %2.")
+                                .arg(startLine)
+                                .arg(kCsvMaxColumns);
+                    return false;
+                }
                 if (i_ < n_ && s_[i_] == d_) {
                     ++i_;
                     if (i_ == n_)
@@ -104,7 +124,6 @@ public:
                 break;
             }
             if (!(fields.size() == 1 && fields.front().trimmed().isEmpty())) {
-                width_ = std::max(width_, fields.size());
                 records.push_back(std::move(fields));
                 lines.push_back(startLine);
             }
@@ -191,7 +210,6 @@ private:
     const char16_t* s_;
     qsizetype n_;
     char16_t d_;
-    qsizetype width_ = 1; // the widest record so far, to make room for the next
     qsizetype i_ = 0;
     int line_ = 1;
 };

@@ -438,6 +438,13 @@ GuestImportRow importRow(const QStringList& fields, int line,
         if (column == GuestColumn::Ignore)
             continue;
         const QString text = fitted(fields[qsizetype(c)], row, quoteNoted, breakNoted);
+        if (text.contains(QChar::ReplacementCharacter)) {
+            // A character the file's encoding could not hold: the user fixes the file
+            // rather than finding a stray mark on the cards. The row still shows as read.
+            row.problems.push_back(
+                QStringLiteral("%1 holds characters that could not be read (shown as %2)")
+                    .arg(guestColumnCaption(column), QChar(QChar::ReplacementCharacter)));
+        }
         if (text.size() > kGuestFieldMaxLength) {
             row.problems.push_back(QStringLiteral("%1 is too long (%2 characters, at most %3)")
                                        .arg(guestColumnCaption(column))

@@ -2,6 +2,7 @@
 #include "support/qstring_print.h"
 
 #include <gtest/gtest.h>
+#include <malloc.h>
 
 namespace {
 
@@ -185,6 +186,8 @@ TEST(GuestCsv, FilesThatCannotBeReadSayWhatAndWhere) {
          "binary data (a control character on line 2)"},
         {QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), "binary data"},
         {QByteArray(kCsvMaxBytes + 1, 'a'), "at most 16 MB"},
+        {QByteArray(1000, ',') + "\nSmith\n", "Line 1 has more than 1000 columns"},
+        {"Last\nSmith\n" + QByteArray(1000, ',') + "\n", "Line 3 has more than 1000 columns"},
     };
     for (const auto& [bytes, expected] : cases) {
         const CsvTable t = readCsvTable(bytes);
@@ -288,4 +291,40 @@ TEST(GuestCsv, ExportThenImportGivesTheSameList) {
     for (const GuestImportRow& r : plan.rows)
         EXPECT_TRUE(r.notes.isEmpty()) << qPrintable(r.notes.join(u';'));
     EXPECT_EQ(plan.guests(), list);
+}
+
+// A wide header once made every later row reserve room for as many fields: a file of a
+// few hundred kilobytes took gigabytes.
+TEST(GuestCsv, AWideHeaderLeavesMemoryInProportionToTheFile) {
+    QByteArray text = "Last Name";
+    for (int i = 1; i < kCsvMaxColumns; ++i)
+        text += ",Column " + QByteArray::number(i);
+    text += '\n';
+    for (int i = 0; i < 20000; ++i)
+        text += "Berg" + QByteArray::number(i) + ",Anna,12 Elm Street,Boston\n";
+    const std::size_t before = mallinfo2().uordblks;
+    const CsvTable t = readCsvTable(text);
+    const std::size_t held = mallinfo2().uordblks - before;
+    ASSERT_TRUE(t.ok) << qPrintable(t.error);
+    EXPECT_EQ(t.header.size(), kCsvMaxColumns);
+    EXPECT_EQ(t.rows.size(), 20000u);
+    EXPECT_LT(held, 16 * std::size_t(text.size())) << held << " bytes for " << text.size();
+}
+
+TEST(GuestCsv, RowsWithCharactersThatCouldNotBeReadAreNamed) {
+    // UTF-16 with a lone high surrogate before "Smith" in the second guest row.
+    const std::u16string text = u"Last Name,City\r\nBerg,Boston\r\n\xD800Smith,Salem\r\n";
+    const QByteArray bytes =
+        QByteArray("\xFF\xFE") +
+        QByteArray(reinterpret_cast<const char*>(text.data()), qsizetype(2 * text.size()));
+    const CsvTable t = readCsvTable(bytes);
+    ASSERT_TRUE(t.ok) << qPrintable(t.error);
+    const GuestImportPlan plan = planGuestImport(t, suggestGuestColumns(t.header), -1);
+    ASSERT_EQ(plan.rows.size(), 2u);
+    EXPECT_TRUE(plan.rows[0].problems.isEmpty());
+    EXPECT_EQ(plan.rows[1].line, 3);
+    EXPECT_EQ(plan.rows[1].problems,
+              QStringList{QStringLiteral("Last Name holds characters that could not be read "
+                                         "(shown as \uFFFD)")});
+    EXPECT_FALSE(plan.canImport());
 }

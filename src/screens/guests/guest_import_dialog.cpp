@@ -4,6 +4,7 @@
 
 #include "platform/ui.h"
 #include "screens/common/button_widget.h"
+#include "screens/guests/guest_import_preview.h"
 #include "state/data_module.h"
 
 #include <QComboBox>
@@ -16,17 +17,14 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
-#include <QTableWidget>
+#include <QStringListModel>
+#include <QTableView>
 #include <QVBoxLayout>
 
 namespace {
 
 // What is wrong with a row shows beside its name, where no scrolling hides it.
-enum PreviewColumn { kLine, kName, kProblems, kStreet, kCity, kTelephone, kStatus, kTable, kCount };
 constexpr int kProblemsWidth = 320;
-
-const char* const kStatusNames[] = {"Under Consideration", "Invited", "Announcement Only",
-                                    "Reception Only"};
 
 QString columnLabel(const QStringList& header, int i) {
     const QString h = i < header.size() ? header[i] : QString();
@@ -78,11 +76,14 @@ QWidget* GuestImportDialog::makeColumnChoices() {
     auto* form = new QWidget(scroll);
     auto* formLayout = new QFormLayout(form);
     const std::vector<GuestColumn> suggested = suggestGuestColumns(table_.header);
+    QStringList names;
+    for (GuestColumn c : choices_)
+        names.push_back(guestColumnCaption(c));
+    auto* captions = new QStringListModel(names, this);
     for (int i = 0; i < int(table_.header.size()); ++i) {
         auto* box = new QComboBox(form);
         box->setObjectName(QStringLiteral("cbo_import_column_%1").arg(i));
-        for (GuestColumn c : choices_)
-            box->addItem(guestColumnCaption(c));
+        box->setModel(captions); // one list for every column: a wide file opens quickly
         const auto at = std::find(choices_.begin(), choices_.end(), suggested[std::size_t(i)]);
         box->setCurrentIndex(int(at - choices_.begin()));
         auto* label = new QLabel(columnLabel(table_.header, i), form);
@@ -118,17 +119,15 @@ QWidget* GuestImportDialog::makeModeChoice() {
 }
 
 QWidget* GuestImportDialog::makePreviewTable() {
-    preview_ = new QTableWidget(this);
+    preview_ = new QTableView(this);
     preview_->setObjectName(QStringLiteral("tbl_import_preview"));
     preview_->setAccessibleName(QStringLiteral("Preview of the guests"));
-    preview_->setColumnCount(kCount);
-    preview_->setHorizontalHeaderLabels(
-        {QStringLiteral("Line"), QStringLiteral("Name"), QStringLiteral("Problems and changes"),
-         QStringLiteral("Street"), QStringLiteral("City, State Zip"), QStringLiteral("Telephone"),
-         QStringLiteral("Status"), QStringLiteral("Table")});
+    previewRows_ = new GuestImportPreview(preview_);
+    preview_->setModel(previewRows_);
     preview_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     preview_->setSelectionBehavior(QAbstractItemView::SelectRows);
     preview_->verticalHeader()->hide();
+    preview_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     preview_->horizontalHeader()->setStretchLastSection(true);
     return preview_;
 }
@@ -165,44 +164,18 @@ void GuestImportDialog::replan() {
     std::vector<GuestColumn> mapping;
     for (QComboBox* box : columnBoxes_)
         mapping.push_back(choices_[std::size_t(std::max(0, box->currentIndex()))]);
-    plan_ = planGuestImport(table_, mapping, GuestImport_Room(dm_, mode()));
+    GuestImportPlan plan = planGuestImport(table_, mapping, GuestImport_Room(dm_, mode()));
+    previewRows_->show(nullptr); // the table lets go of the rows before they change
+    plan_ = std::move(plan);
     showPreview();
 }
 
 void GuestImportDialog::showPreview() {
-    preview_->setRowCount(int(plan_.rows.size()));
-    const QColor problemColor(255, 220, 220);
-    for (int r = 0; r < int(plan_.rows.size()); ++r) {
-        const GuestImportRow& row = plan_.rows[std::size_t(r)];
-        const GuestRecord& g = row.guest;
-        const QString status = g.status >= 0 && g.status <= 3
-                                   ? QString::fromLatin1(kStatusNames[g.status])
-                                   : QString::number(g.status);
-        const QString street =
-            g.address2.isEmpty() ? g.address1 : g.address1 + QStringLiteral(", ") + g.address2;
-        QStringList said = row.problems;
-        said += row.notes;
-        QString cells[kCount];
-        cells[kLine] = QString::number(row.line);
-        cells[kName] = g.full_name.trimmed();
-        cells[kProblems] = said.join(QStringLiteral("; "));
-        cells[kStreet] = street;
-        cells[kCity] = g.city_state_zip;
-        cells[kTelephone] = g.telephone;
-        cells[kStatus] = status;
-        cells[kTable] = g.table_nr;
-        for (int c = 0; c < kCount; ++c) {
-            auto* item = new QTableWidgetItem(cells[c]);
-            if (!row.problems.isEmpty())
-                item->setBackground(problemColor);
-            if (c == kProblems)
-                item->setToolTip(cells[c]);
-            preview_->setItem(r, c, item);
-        }
-    }
+    previewRows_->show(&plan_);
+    // Widths from the first rows only: a long file opens as fast as a short one.
     preview_->resizeColumnsToContents();
-    if (preview_->columnWidth(kProblems) > kProblemsWidth)
-        preview_->setColumnWidth(kProblems, kProblemsWidth);
+    if (preview_->columnWidth(GuestImportPreview::kProblems) > kProblemsWidth)
+        preview_->setColumnWidth(GuestImportPreview::kProblems, kProblemsWidth);
 
     const int count = int(plan_.rows.size());
     QString text;

@@ -12,7 +12,8 @@ class QLabel;
 class QLayout;
 class QPushButton;
 class QRadioButton;
-class QTableWidget;
+class QTableView;
+class GuestImportPreview;
 
 // "Import Guests": the columns of a CSV file and the guest field each is taken as (as
 // suggested from its header, changeable), add or replace, and a preview of every row
@@ -45,7 +46,8 @@ private:
     std::vector<QComboBox*> columnBoxes_;
     QRadioButton* optAdd_ = nullptr;
     QRadioButton* optReplace_ = nullptr;
-    QTableWidget* preview_ = nullptr;
+    QTableView* preview_ = nullptr;
+    GuestImportPreview* previewRows_ = nullptr;
     QLabel* summary_ = nullptr;
     QPushButton* btnImport_ = nullptr;
 };

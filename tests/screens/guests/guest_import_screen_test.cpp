@@ -6,9 +6,13 @@
 
 #include <QDir>
 #include <QFile>
-#include <QTableWidget>
+#include <QTableView>
 
 namespace {
+
+QString cellText(const QTableView* table, int row, int column) {
+    return table->model()->index(row, column).data().toString();
+}
 
 void saveScreenshot(QWidget& widget, const QString& name) {
     const QString dir = qEnvironmentVariable("ORVELLA_SCREENSHOT_DIR");
@@ -67,10 +71,10 @@ TEST_F(GuestImportScreen, SuggestedColumnsChangedByTheUserThenAddedToTheList) {
         EXPECT_EQ(d.findChild<QComboBox*>(QStringLiteral("cbo_import_column_5"))->currentText(),
                   QStringLiteral("ZIP / Postal Code"));
         d.setColumn(4, GuestColumn::State);
-        const auto* table = d.findChild<QTableWidget*>(QStringLiteral("tbl_import_preview"));
-        ASSERT_EQ(table->rowCount(), 2);
-        EXPECT_EQ(table->item(0, 1)->text(), QStringLiteral("Anna Berg"));
-        EXPECT_EQ(table->item(0, 4)->text(), QStringLiteral("Boston, MA 02134"));
+        const auto* table = d.findChild<QTableView*>(QStringLiteral("tbl_import_preview"));
+        ASSERT_EQ(table->model()->rowCount(), 2);
+        EXPECT_EQ(cellText(table, 0, 1), QStringLiteral("Anna Berg"));
+        EXPECT_EQ(cellText(table, 0, 4), QStringLiteral("Boston, MA 02134"));
         EXPECT_EQ(d.findChild<QLabel*>(QStringLiteral("lbl_import_summary"))->text(),
                   QStringLiteral("2 guests will be added to the list."));
         saveScreenshot(d, QStringLiteral("guest-import-dialog"));
@@ -95,13 +99,13 @@ TEST_F(GuestImportScreen, RowsWithProblemsShowInThePreviewAndNothingChanges) {
     const QByteArray fileBefore = app.read(QStringLiteral("data/G01.005")); // the wedding's event 5
     inDialog = [](GuestImportDialog& d) {
         d.setMode(GuestImportMode::Replace);
-        const auto* table = d.findChild<QTableWidget*>(QStringLiteral("tbl_import_preview"));
-        ASSERT_EQ(table->rowCount(), 3);
-        EXPECT_EQ(table->item(1, 0)->text(), QStringLiteral("3"));
-        EXPECT_EQ(table->item(1, 2)->text(), QStringLiteral("no name"));
-        EXPECT_EQ(table->item(2, 2)->text(),
+        const auto* table = d.findChild<QTableView*>(QStringLiteral("tbl_import_preview"));
+        ASSERT_EQ(table->model()->rowCount(), 3);
+        EXPECT_EQ(cellText(table, 1, 0), QStringLiteral("3"));
+        EXPECT_EQ(cellText(table, 1, 2), QStringLiteral("no name"));
+        EXPECT_EQ(cellText(table, 2, 2),
                   QStringLiteral("Attending Event \"lots\" is not a number from 0 to 99"));
-        EXPECT_TRUE(table->item(0, 2)->text().isEmpty());
+        EXPECT_TRUE(cellText(table, 0, 2).isEmpty());
         EXPECT_TRUE(d.findChild<QLabel*>(QStringLiteral("lbl_import_summary"))
                         ->text()
                         .startsWith(QStringLiteral("2 of 3 rows have problems")));
