@@ -97,7 +97,12 @@ bool ItemReader::atEnd() const {
 }
 
 int ItemReader::line() const {
-    return int(text_.left(pos_).count(u'\n')) + 1;
+    // The position only moves forward: count the line ends passed since the last call.
+    const QChar* s = text_.constData();
+    for (; counted_ < pos_; ++counted_)
+        if (s[counted_] == u'\n')
+            ++lineEnds_;
+    return lineEnds_ + 1;
 }
 
 void ItemWriter::separate() {
@@ -134,19 +139,24 @@ ItemWriter& ItemWriter::endLine() {
     return *this;
 }
 
-LineReader::LineReader(const QString& text) {
-    QString t = text;
-    t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    t.replace(u'\r', u'\n');
-    lines_ = t.split(u'\n');
-    if (!lines_.isEmpty() && lines_.last().isEmpty())
-        lines_.removeLast();
-}
+LineReader::LineReader(const QString& text) : text_(text) {}
 
 std::optional<QString> LineReader::next() {
-    if (index_ >= lines_.size())
+    const qsizetype n = text_.size();
+    if (pos_ >= n)
         return std::nullopt;
-    return lines_[index_++];
+    const QChar* s = text_.constData();
+    qsizetype end = pos_;
+    while (end < n && !isLineEnd(s[end]))
+        ++end;
+    QString line(s + pos_, end - pos_);
+    pos_ = end;
+    if (pos_ < n && s[pos_] == u'\r')
+        ++pos_;
+    if (pos_ < n && s[pos_] == u'\n')
+        ++pos_;
+    ++index_;
+    return line;
 }
 
 std::optional<qint64> parseCountLine(const QString& line) {

@@ -34,6 +34,8 @@ private:
     std::optional<QString> nextRaw(bool* quoted);
     QString text_;
     qsizetype pos_ = 0;
+    mutable qsizetype counted_ = 0; // line ends are counted up to here
+    mutable int lineEnds_ = 0;
 };
 
 class ItemWriter {
@@ -57,10 +59,12 @@ public:
     // Nothing past the last line; a final line end does not start another line.
     std::optional<QString> next();
     int lineNumber() const { return index_; }
-    bool atEnd() const { return index_ >= lines_.size(); }
+    bool atEnd() const { return pos_ >= text_.size(); }
 
 private:
-    QStringList lines_;
+    // Lines are cut out as they are read: a file of any size and line ends reads in one pass.
+    QString text_;
+    qsizetype pos_ = 0;
     int index_ = 0;
 };
 

@@ -63,6 +63,45 @@ TEST(LineReader, AcceptsCrLfAndLfAndKeepsBlanks) {
     EXPECT_FALSE(r.next().has_value());
 }
 
+TEST(LineReader, EveryFormOfLineEndEndsOneLine) {
+    const struct {
+        const char* text;
+        QStringList lines;
+    } cases[] = {
+        {"", {}},
+        {"\n", {QString()}},
+        {"a", {QStringLiteral("a")}},
+        {"a\rb\r", {QStringLiteral("a"), QStringLiteral("b")}},
+        {"a\r\r\nb", {QStringLiteral("a"), QString(), QStringLiteral("b")}},
+        {"a\n\rb\n\n", {QStringLiteral("a"), QString(), QStringLiteral("b"), QString()}},
+    };
+    for (const auto& c : cases) {
+        LineReader r(QString::fromLatin1(c.text));
+        QStringList got;
+        while (const auto line = r.next())
+            got.push_back(*line);
+        EXPECT_EQ(got, c.lines) << c.text;
+        EXPECT_TRUE(r.atEnd());
+        EXPECT_EQ(r.lineNumber(), c.lines.size());
+    }
+}
+
+TEST(ItemReader, LineNumbersFollowTheItemsRead) {
+    ItemReader r(QStringLiteral("1,2\r\n3\n\n4\r\n"));
+    EXPECT_EQ(r.line(), 1);
+    r.nextInt();
+    EXPECT_EQ(r.line(), 1);
+    EXPECT_EQ(r.line(), 1); // asking twice changes nothing
+    r.nextInt();
+    EXPECT_EQ(r.line(), 2);
+    r.nextInt();
+    EXPECT_EQ(r.line(), 3);
+    EXPECT_EQ(r.nextInt(), std::nullopt); // the blank line is an empty item
+    EXPECT_EQ(r.line(), 4);
+    EXPECT_EQ(r.nextInt(), 4);
+    EXPECT_EQ(r.line(), 5);
+}
+
 TEST(CountLine, IgnoresSurroundingBlanks) {
     EXPECT_EQ(parseCountLine(QStringLiteral("  42  ")), 42);
     EXPECT_EQ(parseCountLine(QStringLiteral(" 7\t")), 7);
