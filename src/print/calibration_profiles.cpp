@@ -5,19 +5,57 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <QLocale>
+#include <utility>
 
 namespace {
 const QString kHeader = QStringLiteral("Orvella printer calibration");
-constexpr int kVersion = 1;
+// Version 2 escapes what a quoted item cannot hold; version 1 files are still read.
+constexpr int kVersion = 2;
+constexpr int kFirstVersion = 1;
 constexpr int kMostProfiles = 1000;
 
-QString quoted(QString text) {
-    // A double quote cannot be stored inside a quoted item.
-    return QLatin1Char('"') + text.replace(QLatin1Char('"'), QLatin1Char('\'')) + QLatin1Char('"');
+// A printer's name is kept exactly as the system gives it, or its profile would no longer
+// match it: a double quote, a line end and the escape mark itself are written as %XX.
+const std::pair<QChar, QLatin1StringView> kEscapes[] = {{u'%', QLatin1StringView("%25")},
+                                                        {u'"', QLatin1StringView("%22")},
+                                                        {u'\r', QLatin1StringView("%0D")},
+                                                        {u'\n', QLatin1StringView("%0A")}};
+
+QString quoted(const QString& text) {
+    QString out(1, u'"');
+    for (QChar c : text) {
+        const auto e = std::find_if(std::begin(kEscapes), std::end(kEscapes),
+                                    [c](const auto& x) { return x.first == c; });
+        if (e == std::end(kEscapes))
+            out += c;
+        else
+            out += e->second;
+    }
+    return out + u'"';
+}
+
+QString unescaped(const QString& text) {
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const auto e = std::find_if(std::begin(kEscapes), std::end(kEscapes), [&](const auto& x) {
+            return QStringView(text).sliced(i).startsWith(x.second, Qt::CaseInsensitive);
+        });
+        if (text[i] == u'%' && e != std::end(kEscapes)) {
+            out += e->first;
+            i += 2;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
 }
 
 QString number(double v) {
-    return QString::number(v, 'g', 12);
+    // The shortest text that reads back as the very same number.
+    return QString::number(v, 'g', QLocale::FloatingPointShortest);
 }
 
 bool fail(QString* why, const QString& text) {
@@ -76,7 +114,7 @@ std::optional<CalibrationProfiles> parseCalibrationProfiles(const QString& text,
         fail(why, QStringLiteral("it is not a calibration file"));
         return std::nullopt;
     }
-    if (*version != kVersion) {
+    if (*version < kFirstVersion || *version > kVersion) {
         fail(why, QStringLiteral("it was written by another version of the program"));
         return std::nullopt;
     }
@@ -90,7 +128,9 @@ std::optional<CalibrationProfiles> parseCalibrationProfiles(const QString& text,
     for (qint64 i = 0; i < *count; ++i) {
         const int line = r.line();
         const QString where = QStringLiteral("line %1 ").arg(line);
-        const auto printer = r.nextText();
+        auto printer = r.nextText();
+        if (printer && *version >= 2)
+            printer = unescaped(*printer);
         const auto feed = r.nextText();
         double values[4];
         bool numbers = printer && feed;

@@ -2,6 +2,9 @@
 
 #include "platform/app_folder.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <QFontMetrics>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -139,7 +142,8 @@ BalloonPlacement placeBalloon(BalloonShape shape, const QRect& control, const QP
             return QPoint((window.width() - g.size.width()) / 2,
                           (window.height() - g.size.height()) / 2);
         // A mirrored shape mirrors the step's fine offset too.
-        QPoint off = offset;
+        const int w = std::max(0, window.width()), h = std::max(0, window.height());
+        QPoint off(std::clamp(offset.x(), -w, w), std::clamp(offset.y(), -h, h));
         if (balloonShapeCode(s)[0] != balloonShapeCode(shape)[0])
             off = -off;
         return balloonAnchor(s, control) + off - g.tip;
@@ -234,8 +238,13 @@ std::optional<QVector<TourStep>> tourStepsFromJson(const QByteArray& bytes, QStr
         if (s.shape != BalloonShape::ST && s.control.isEmpty())
             return fail(QStringLiteral("step %1 points at nothing").arg(steps.size() + 1));
         const QJsonArray off = o.value(QStringLiteral("offset")).toArray();
-        if (off.size() == 2)
-            s.offset = QPoint(off[0].toInt(), off[1].toInt());
+        if (off.size() == 2) {
+            const double x = off[0].toDouble(), y = off[1].toDouble();
+            if (!(std::abs(x) <= kTourMaxOffset && std::abs(y) <= kTourMaxOffset))
+                return fail(QStringLiteral("step %1 is moved too far from its control")
+                                .arg(steps.size() + 1));
+            s.offset = QPoint(int(x), int(y));
+        }
         s.text = o.value(QStringLiteral("text")).toString();
         s.press = o.value(QStringLiteral("press")).toString();
         steps.append(s);
@@ -276,6 +285,11 @@ std::optional<TourSource> parseTourSource(const QString& text, QString* error) {
                 s.offset = QPoint(words[4].toInt(&okX), words[5].toInt(&okY));
                 if (!okX || !okY)
                     return fail(number, QStringLiteral("the offset must be two numbers"));
+                if (std::abs(qint64(s.offset.x())) > kTourMaxOffset ||
+                    std::abs(qint64(s.offset.y())) > kTourMaxOffset)
+                    return fail(
+                        number,
+                        QStringLiteral("the offset is more than %1 pixels").arg(kTourMaxOffset));
             }
             out.steps.append(s);
             out.lines.append(number);

@@ -39,7 +39,7 @@ QPoint balloonAnchor(BalloonShape shape, const QRect& control);
 // Where a balloon goes in a window of the given size: the step's shape when the balloon
 // fits there, else the shape mirrored top to bottom, left to right or both (the pointer
 // then comes from the other side of the control); the last resort is the step's shape
-// kept inside the window. ST is centred.
+// kept inside the window. ST is centred. An offset is taken at most the window's size.
 struct BalloonPlacement {
     BalloonShape shape;
     QPoint topLeft;
@@ -55,6 +55,10 @@ QFont tourBalloonFont();
 QString tourFormatText(const QString& text);
 // True when the formatted text fits the balloon's text area, word-wrapped.
 bool tourTextFits(const QString& text, BalloonShape shape);
+
+// The farthest a balloon may be moved from its control's anchor, in pixels: more than any
+// screen is wide, far from where sums of positions overflow.
+inline constexpr int kTourMaxOffset = 4096;
 
 struct TourStep {
     QString screen; // object name of the window the balloon shows in

@@ -271,6 +271,16 @@ TEST(LabelTemplates, UnprintableTemplatesAreLeftOut) {
         {[](LabelTemplate& t) { t.columns = 4; }}, // four columns overrun the sheet
         {[](LabelTemplate& t) { t.gapY = 0.2; }},  // ten rows with gaps overrun it
         {[](LabelTemplate& t) { t.sheetWidth = 0; }},
+        // Sizes past any sheet once overflowed the label positions.
+        {[](LabelTemplate& t) {
+            t.sheetWidth = 1e12;
+            t.labelWidth = 3e11;
+        }},
+        {[](LabelTemplate& t) { // one label larger than Letter
+            t.sheetWidth = t.labelWidth = 9;
+            t.sheetHeight = t.labelHeight = 12;
+            t.rows = t.columns = 1;
+        }},
     };
     for (const Case& k : cases) {
         LabelTemplate bad = thirtyUp();
@@ -303,4 +313,30 @@ TEST(LabelTemplates, ShippedSheetsAreAllPrintable) {
         EXPECT_TRUE(labelTemplateProblem(t).isEmpty()) << t.name.toStdString();
         EXPECT_DOUBLE_EQ(t.sheetWidth, 8.5);
     }
+}
+
+// A file with many sheets that cannot be printed says so once, naming the first few.
+TEST(LabelTemplates, RefusedSheetsAreToldInOneMessagePerFile) {
+    std::vector<LabelTemplate> sheets;
+    for (int i = 0; i < 1000; ++i) {
+        LabelTemplate t = thirtyUp();
+        t.name = QStringLiteral("Sheet %1").arg(i + 1);
+        if (i % 100 != 0)
+            t.labelWidth = 0;
+        sheets.push_back(t);
+    }
+    Diagnostics d;
+    const auto read =
+        parseLabelTemplates(formatLabelTemplates(sheets), QStringLiteral("labels.dat"), d);
+    EXPECT_TRUE(read.complete);
+    EXPECT_EQ(read.templates.size(), 10u);
+    ASSERT_EQ(d.size(), 1u);
+    const Diagnostic& said = d.items()[0];
+    EXPECT_TRUE(said.what.startsWith(QStringLiteral("990 label sheets cannot be printed")))
+        << said.what.toStdString();
+    EXPECT_TRUE(said.what.contains(QStringLiteral("\"Sheet 2\" (the label has no size)")));
+    EXPECT_TRUE(said.what.contains(QStringLiteral("\"Sheet 6\"")));
+    EXPECT_FALSE(said.what.contains(QStringLiteral("\"Sheet 7\"")));
+    EXPECT_TRUE(said.what.endsWith(QStringLiteral("and 985 more.")));
+    EXPECT_EQ(said.line, 3); // where the first refused sheet is
 }

@@ -288,7 +288,7 @@ TEST(CalibrationProfiles, FileRoundTripKeepsEveryProfileExactly) {
     profiles.set({QStringLiteral("Office_Laser"), QStringLiteral("Automatic"), {}});
     profiles.set({QStringLiteral("Den inkjet, \"upstairs\""),
                   QStringLiteral("Rear tray"),
-                  {{-0.2, 1.0}, {0.1, 1.01}}});
+                  {{-0.2, 1.0}, {0.1234567890123456, 1.01}}}); // every digit comes back
     profiles.set({QStringLiteral("Office_Laser"),
                   QStringLiteral("Manual feed"),
                   {{0.03, 1.004}, {-0.015, 0.998}}}); // replaces the first
@@ -298,14 +298,34 @@ TEST(CalibrationProfiles, FileRoundTripKeepsEveryProfileExactly) {
     EXPECT_TRUE(text.endsWith(QStringLiteral("\r\n")));
     const auto read = parseCalibrationProfiles(text);
     ASSERT_TRUE(read);
-    // A double quote cannot be stored in a quoted item; it comes back as a single one.
-    EXPECT_TRUE(read->find(QStringLiteral("Den inkjet, 'upstairs'"), QStringLiteral("Rear tray")));
+    // A printer's name comes back exactly, or its profile would no longer match it.
+    EXPECT_EQ(*read, profiles);
+    EXPECT_TRUE(
+        read->find(QStringLiteral("Den inkjet, \"upstairs\""), QStringLiteral("Rear tray")));
     EXPECT_EQ(
         read->find(QStringLiteral("Office_Laser"), QStringLiteral("Manual feed"))->calibration,
         (PrinterCalibration{{0.03, 1.004}, {-0.015, 0.998}}));
     EXPECT_FALSE(read->find(QStringLiteral("Office_Laser"), QStringLiteral("Rear tray")));
     EXPECT_TRUE(profiles.remove(QStringLiteral("Office_Laser"), QStringLiteral("Automatic")));
     EXPECT_FALSE(profiles.remove(QStringLiteral("Office_Laser"), QStringLiteral("Automatic")));
+}
+
+TEST(CalibrationProfiles, PrinterNamesWithMarksTheFileUsesComeBackExactly) {
+    const QString names[] = {QStringLiteral("Laser \"A\""), QStringLiteral("Ink 100%22"),
+                             QStringLiteral("%"), QStringLiteral("Two\r\nlines"),
+                             QStringLiteral("\"")};
+    for (const QString& name : names) {
+        CalibrationProfiles profiles;
+        profiles.set({name, QStringLiteral("Automatic"), {}});
+        const auto read = parseCalibrationProfiles(serializeCalibrationProfiles(profiles));
+        ASSERT_TRUE(read) << name.toStdString();
+        EXPECT_EQ(read->all().front().printer, name);
+    }
+    // A file of the first version is read as it was written, without escapes.
+    const auto old = parseCalibrationProfiles(QStringLiteral(
+        "\"Orvella printer calibration\",1\r\n1\r\n\"Ink 100%22\",\"Automatic\",0,1,0,1\r\n"));
+    ASSERT_TRUE(old);
+    EXPECT_EQ(old->all().front().printer, QStringLiteral("Ink 100%22"));
 }
 
 TEST(CalibrationProfiles, AFileOnlyPartlySoundIsNotReadAtAll) {
@@ -320,7 +340,7 @@ TEST(CalibrationProfiles, AFileOnlyPartlySoundIsNotReadAtAll) {
     } cases[] = {
         {"empty", QString(), "not a calibration file"},
         {"another file", QStringLiteral("[settings]\r\nx=1\r\n"), "not a calibration file"},
-        {"newer version", QString(good).replace(QStringLiteral("n\",1"), QStringLiteral("n\",2")),
+        {"newer version", QString(good).replace(QStringLiteral("n\",1"), QStringLiteral("n\",3")),
          "another version"},
         {"cut short", good.left(good.size() - 12), "line 4 is not a whole profile"},
         {"more than counted", good + QStringLiteral("\"Q\",\"Automatic\",0,1,0,1\r\n"),

@@ -1,5 +1,6 @@
 #include "shell/tour_steps.h"
 
+#include <climits>
 #include <gtest/gtest.h>
 
 namespace {
@@ -41,6 +42,8 @@ TEST(TourSteps, SourceMistakesNameTheirLine) {
         {"step master XX btn_a\n    t\n", "line 1: unknown balloon shape XX"},
         {"step master WU btn_a 3\n    t\n", "line 1:"},
         {"step master WU btn_a x 3\n    t\n", "line 1: the offset must be two numbers"},
+        {"step master WU btn_a 2147483647 0\n    t\n", "line 1: the offset is more than"},
+        {"step master WU btn_a 0 -4097\n    t\n", "line 1: the offset is more than"},
         {"    text before any step\n", "line 1:"},
         {"step master ST\n    t\npress a\npress b\n", "line 4: a step presses one control"},
         {"step master ST\n    t\npress a\n    text after press\n", "line 4:"},
@@ -193,4 +196,23 @@ TEST(TourSteps, ABalloonThatWouldLeaveTheWindowComesFromTheOtherSide) {
         for (const auto& [v, h] :
              {std::pair{true, false}, std::pair{false, true}, std::pair{true, true}})
             EXPECT_EQ(mirroredShape(mirroredShape(BalloonShape(i), v, h), v, h), BalloonShape(i));
+}
+
+// Offsets near the largest integer once overflowed the placement's sums.
+TEST(TourSteps, OffsetsAreBoundedByTheFileAndTheWindow) {
+    QString error;
+    for (const char* offset : {"[2147483647, 0]", "[0, -1e300]", "[4097, 0]"}) {
+        const QByteArray json = QByteArray("{\"steps\": [{\"screen\": \"m\", \"shape\": \"NC\", "
+                                           "\"control\": \"b\", \"offset\": ") +
+                                offset + "}]}";
+        EXPECT_FALSE(tourStepsFromJson(json, &error).has_value()) << offset;
+        EXPECT_TRUE(error.contains(QStringLiteral("moved too far"))) << qPrintable(error);
+    }
+    const QSize window(640, 480);
+    for (const QPoint offset : {QPoint(INT_MAX, INT_MAX), QPoint(INT_MIN, INT_MIN)}) {
+        const BalloonPlacement p =
+            placeBalloon(BalloonShape::NC, QRect(300, 40, 80, 24), offset, window);
+        EXPECT_TRUE(
+            QRect(QPoint(0, 0), window).contains(QRect(p.topLeft, balloonGeometry(p.shape).size)));
+    }
 }
