@@ -7,12 +7,15 @@
 #include "screens/shell/master_screen.h"
 #include "state/data_module.h"
 #include "state/shell/command_line.h"
+#include "state/shell/portable_folder.h"
 
+#include <csignal>
 #include <cstdio>
 #include <QApplication>
 #include <QDir>
 #include <QIcon>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTextStream>
 
 namespace {
@@ -47,6 +50,9 @@ int commandLineMain(int argc, char** argv) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // A file-size limit would end the program without a word; the writers report the
+    // failed write instead, as on a full disk.
+    std::signal(SIGXFSZ, SIG_IGN);
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments.push_back(QString::fromLocal8Bit(argv[i]));
@@ -66,13 +72,21 @@ int main(int argc, char** argv) {
     const bool checkStart = QApplication::arguments().contains(QStringLiteral("--check-start"));
 
     const CommandLineFolders where = foldersOf(QCoreApplication::applicationDirPath());
-    AppFolder folder =
-        AppFolder_Locate(where.executableDir, where.userDataDir, where.installedDataDir);
-    folder.ensureSubfolders();
-
     QtUi qtUi;
     ScriptedUi checkUi; // answers every message as Enter would
     Ui& ui = checkStart ? static_cast<Ui&>(checkUi) : qtUi;
+    QTemporaryDir readOnlyCopy; // where a read-only portable folder is worked on
+    const std::optional<AppFolder> usable = PortableFolder_Open(
+        ui, AppFolder_Locate(where.executableDir, where.userDataDir, where.installedDataDir),
+        readOnlyCopy.path());
+    if (!usable) {
+        for (const ScriptedUi::Message& m : checkUi.messages)
+            std::fprintf(stderr, "%s: %s\n", qPrintable(m.title), qPrintable(m.text));
+        return 1;
+    }
+    AppFolder folder = *usable;
+    folder.ensureSubfolders();
+
     SystemClock clock;
     QtPrinter printer;
     DataModule dm(ui, clock, folder, &printer);

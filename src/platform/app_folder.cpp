@@ -49,11 +49,10 @@ static bool holdsInstallation(const QString& dir) {
 
 AppFolder AppFolder_Locate(const QString& executableDir, const QString& userDataDir,
                            const QString& installedDataDir) {
-    if (holdsInstallation(executableDir)) {
-        if (QFileInfo(executableDir).isWritable())
-            return AppFolder(executableDir);
-        return AppFolder(userDataDir, executableDir); // a portable copy on read-only media
-    }
+    // A portable copy is its own folder even on read-only media: another folder's event
+    // would be taken for its own. Whether it can be written is asked at start.
+    if (holdsInstallation(executableDir))
+        return AppFolder(executableDir);
     // A lost installation file is then reported where it belongs, never looked for
     // elsewhere; only the settings of a new user are taken from the installation.
     const QString settings = QString::fromLatin1(kConfigFileName);

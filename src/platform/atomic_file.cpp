@@ -16,7 +16,24 @@ bool fail(QString* reason, const QString& why) {
 }
 } // namespace
 
+namespace {
+std::function<int(const QString&)>& writeFault() {
+    static std::function<int(const QString&)> fault;
+    return fault;
+}
+} // namespace
+
+void setWriteFault(std::function<int(const QString& path)> fault) {
+    writeFault() = std::move(fault);
+}
+
+int writeFaultAt(const QString& path) {
+    return writeFault() ? writeFault()(path) : 0;
+}
+
 bool writeFileAtomic(const QString& path, const QByteArray& bytes, QString* reason) {
+    if (const int error = writeFaultAt(path))
+        return fail(reason, qt_error_string(error));
     QSaveFile f(path);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return fail(reason, f.errorString());

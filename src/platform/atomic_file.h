@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <QByteArray>
 #include <QString>
 
@@ -7,6 +8,12 @@
 // target, so that a crash or a full disk never leaves a half-written data file. On
 // failure the old file is untouched and reason (when given) holds the system's reason.
 bool writeFileAtomic(const QString& path, const QByteArray& bytes, QString* reason = nullptr);
+
+// For tests: a disk fault at an exact file. The function gives the error number a write
+// of that path meets (ENOSPC ...), or 0 to write it; an empty function for none.
+void setWriteFault(std::function<int(const QString& path)> fault);
+// The error number set for a write of that path; 0 when there is none.
+int writeFaultAt(const QString& path);
 
 // Keeps a damaged file beside itself as NAME.damaged (NAME.damaged2, 3 ... when that
 // exists) before it is rebuilt or restored over. Returns the kept file's path, or an

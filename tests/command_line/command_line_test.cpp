@@ -4,6 +4,7 @@
 #include "guests/guest_file.h"
 #include "paper/ensemble_config.h"
 #include "pdf_text.h"
+#include "platform/atomic_file.h"
 #include "platform/diagnostics.h"
 #include "platform/single_instance.h"
 #include "program/program_examples.h"
@@ -16,11 +17,14 @@
 #include "state/shell/startup.h"
 #include "test_support.h"
 
+#include <cerrno>
+#include <csignal>
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTextStream>
+#include <sys/resource.h>
 
 namespace {
 
@@ -331,6 +335,63 @@ TEST_F(CommandLine, NoImportWhileTheProgramHasTheListOpen) {
     EXPECT_EQ(o.status, 1);
     EXPECT_TRUE(o.err.contains(QStringLiteral("Orvella is running on"))) << qPrintable(o.err);
     EXPECT_EQ(app.read(QStringLiteral("data/G01.000")), before);
+}
+
+TEST_F(CommandLine, NoImportOnAFullDiskAndItSaysSo) {
+    guests({guest("Zoe", "Young")});
+    const QByteArray before = app.read(QStringLiteral("data/G01.000"));
+    const QString file = csv(QStringLiteral("good.csv"), "Last\nBerg\n");
+    Outcome o;
+    {
+        FileSizeLimit full(0);
+        o = run({QStringLiteral("--import-guests"), file});
+    }
+    EXPECT_EQ(o.status, 1);
+    EXPECT_TRUE(o.err.contains(QStringLiteral("there is no room on the disk")))
+        << qPrintable(o.err);
+    EXPECT_FALSE(o.err.contains(QStringLiteral("running"))) << qPrintable(o.err);
+    EXPECT_EQ(app.read(QStringLiteral("data/G01.000")), before);
+}
+
+// A folder on read-only media is a clear error, not a run on another folder's event.
+TEST_F(CommandLine, AFolderThatCannotBeWrittenIsAClearError) {
+    guests({guest("Anna", "Berg")});
+    setWriteFault([](const QString& path) {
+        return path.endsWith(QStringLiteral("~orvella.probe")) ? EROFS : 0;
+    });
+    const Outcome o = run({QStringLiteral("--export"), QStringLiteral("guest-list"),
+                           QStringLiteral("--output"), app.path(QStringLiteral("list.pdf"))});
+    setWriteFault({});
+    EXPECT_EQ(o.status, 1);
+    EXPECT_TRUE(o.err.contains(QStringLiteral("cannot be written (the disk is read-only)")))
+        << qPrintable(o.err);
+    EXPECT_TRUE(o.out.isEmpty());
+    EXPECT_FALSE(QFile::exists(app.path(QStringLiteral("list.pdf"))));
+}
+
+// Under a file-size limit the program is not ended by the limit's signal: the write
+// fails and the program says so, as on a full disk.
+TEST_F(CommandLine, AFileSizeLimitIsAFailedWriteNotAnEnd) {
+    std::vector<GuestRecord> many;
+    for (int i = 0; i < 300; ++i)
+        many.push_back(guest("Anna", "Berg"));
+    guests(many);
+    QProcess p;
+    p.setChildProcessModifier([] {
+        std::signal(SIGXFSZ, SIG_DFL); // as a shell starts it, whatever this test process set
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = 8192;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    });
+    p.start(builtAppDir() + QStringLiteral("/orvella"),
+            {QStringLiteral("--export"), QStringLiteral("guest-list"), QStringLiteral("--output"),
+             pdf("big.pdf"), QStringLiteral("--folder"), app.dir.path()});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    const QString err = QString::fromUtf8(p.readAllStandardError());
+    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit) << "ended by a signal";
+    EXPECT_EQ(p.exitCode(), 1) << qPrintable(err);
+    EXPECT_TRUE(err.contains(QStringLiteral("File too large"))) << qPrintable(err);
 }
 
 TEST_F(CommandLine, HelpListsEveryPrintout) {

@@ -1,12 +1,15 @@
 #include "platform/app_folder.h"
+#include "platform/atomic_file.h"
 #include "shell/config.h"
 #include "state/config_store.h"
 #include "state/event/event_types_get.h"
+#include "state/shell/portable_folder.h"
 #include "state/shell/startup.h"
 
 #include "event_type_fixtures.h"
 #include "test_support.h"
 
+#include <cerrno>
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QDirIterator>
@@ -212,6 +215,55 @@ TEST(AppFolder, AnyInstallationFileOrADataFolderMakesTheExecutablesFolderTheInst
         const QString expected = c.exeFolder ? QDir::cleanPath(exe.path()) : userDir;
         EXPECT_EQ(AppFolder_Locate(exe.path(), userDir, installed.path()).root(), expected)
             << c.what;
+    }
+}
+
+// A portable folder on read-only media (the disk's answer stood in by a fault at the
+// probe) is said so; the user works on a copy of its files or stops, and no other
+// folder's event is ever opened instead.
+TEST(AppFolder, AReadOnlyPortableFolderIsSaidSoAndNeverSwapped) {
+    const struct {
+        const char* what;
+        int fault;
+        bool portable;
+        MsgAnswer answer;
+        bool opened, onCopy;
+    } cases[] = {
+        {"writable", 0, true, MsgAnswer::Yes, true, false},
+        {"read-only, worked read-only", EROFS, true, MsgAnswer::Yes, true, true},
+        {"read-only, stopped", EROFS, true, MsgAnswer::No, false, false},
+        {"an installed program's own folder", ENOSPC, false, MsgAnswer::No, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir exe, scratch, installed;
+        put(exe.path(), QStringLiteral("581204.ldr"), "portable");
+        put(exe.path(), QStringLiteral("qdx.cfg"), "portable settings");
+        put(QDir(exe.path()).filePath(QStringLiteral("data")), QStringLiteral("E01.000"),
+            "the portable event");
+        const AppFolder located =
+            c.portable ? AppFolder_Locate(exe.path(), QStringLiteral("/nonexistent/user"),
+                                          installed.path())
+                       : AppFolder(exe.path(), installed.path());
+        ScriptedUi ui;
+        ui.answerNext(c.answer);
+        const int fault = c.fault;
+        setWriteFault([fault](const QString& path) {
+            return path.endsWith(QStringLiteral("~orvella.probe")) ? fault : 0;
+        });
+        const std::optional<AppFolder> opened = PortableFolder_Open(ui, located, scratch.path());
+        setWriteFault({});
+        ASSERT_EQ(opened.has_value(), c.opened);
+        EXPECT_EQ(ui.messages.size(), c.fault && c.portable ? 1u : 0u);
+        if (c.fault && c.portable)
+            EXPECT_TRUE(ui.messages[0].text.contains(QStringLiteral("(the disk is read-only)")));
+        if (!opened)
+            continue;
+        EXPECT_EQ(opened->installRoot(), located.installRoot());
+        EXPECT_EQ(opened->root(), c.onCopy ? scratch.path() : located.root());
+        EXPECT_EQ(contents(opened->file(QStringLiteral("qdx.cfg"))), "portable settings");
+        EXPECT_EQ(contents(QDir(opened->data()).filePath(QStringLiteral("E01.000"))),
+                  "the portable event");
     }
 }
 

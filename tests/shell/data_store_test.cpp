@@ -125,5 +125,30 @@ TEST(SingleInstance, SecondHolderOfTheFolderIsRefused) {
     SingleInstance second(dir.path());
     EXPECT_TRUE(first.acquire());
     EXPECT_FALSE(second.acquire());
+    EXPECT_TRUE(second.cannotWrite().isEmpty()) << "another copy, not a disk fault";
     EXPECT_TRUE(first.held());
+}
+
+// On a full disk the lock file cannot be written, nor a crashed run's lock taken over:
+// that is not another running copy.
+TEST(SingleInstance, ALockThatCannotBeWrittenSaysWhy) {
+    for (const bool crashedLockLeft : {false, true}) {
+        QTemporaryDir dir;
+        if (crashedLockLeft) {
+            QFile lock(QDir(dir.path()).filePath(QStringLiteral("~orvella.lock")));
+            ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+        }
+        SingleInstance instance(dir.path());
+        {
+            FileSizeLimit full(0);
+            EXPECT_FALSE(instance.acquire()) << crashedLockLeft;
+        }
+        EXPECT_EQ(instance.cannotWrite(), QStringLiteral("there is no room on the disk"));
+        EXPECT_TRUE(folderNotWritableMessage(dir.path(), instance.cannotWrite())
+                        .contains(QStringLiteral("(there is no room on the disk)")));
+        EXPECT_FALSE(QFile::exists(QDir(dir.path()).filePath(QStringLiteral("~orvella.probe"))));
+        // With room again the folder is taken, a crashed run's lock too.
+        EXPECT_TRUE(instance.acquire()) << crashedLockLeft;
+        EXPECT_TRUE(instance.cannotWrite().isEmpty());
+    }
 }

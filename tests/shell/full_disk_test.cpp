@@ -15,6 +15,7 @@
 
 #include "test_support.h"
 
+#include <cerrno>
 #include <functional>
 #include <gtest/gtest.h>
 #include <QDir>
@@ -139,6 +140,22 @@ TEST(FullDisk, EverySaverReportsTheFailureAndKeepsTheOldFile) {
             EXPECT_NE(app.read(file), QByteArray("the user's own bytes")) << s.what;
         }
     }
+}
+
+// The master copy is there; only the disk has no room for the event's copy of it. That
+// is said as it is, and the program goes on instead of asking for a re-install.
+TEST(FullDisk, APaperFileThatCannotBeRestoredSaysWhyAndGoesOn) {
+    TestApp app;
+    const QString paper = app.dm->eventFile(QStringLiteral("C"));
+    setWriteFault([&](const QString& path) { return path == paper ? ENOSPC : 0; });
+    const bool read = ReadEnsembleConfig(*app.dm);
+    setWriteFault({});
+    EXPECT_FALSE(read);
+    EXPECT_FALSE(app.ui.terminated());
+    EXPECT_EQ(app.ui.countTitled(QStringLiteral("Critical Backup File (C01.000) NOT FOUND")), 0);
+    ASSERT_EQ(app.ui.countTitled(QStringLiteral("PAPER SELECTIONS NOT RESTORED")), 1);
+    EXPECT_TRUE(app.ui.messages.back().text.contains(qt_error_string(ENOSPC)));
+    EXPECT_FALSE(QFile::exists(paper));
 }
 
 } // namespace

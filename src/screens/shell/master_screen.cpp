@@ -205,9 +205,16 @@ bool MasterScreen::load() {
     // Checked before anything is read, so that a second instance touches no file.
     if (!instance_.acquire()) {
         refused_ = true;
-        dm_.ui.message(secondInstanceMessage(), QString::fromLatin1(kProductName),
-                       MsgIcon::Critical, MsgButtons::Ok);
-        dm_.ui.terminate(QStringLiteral("second instance"));
+        // A lock file that cannot be written is a full or locked disk, not another copy.
+        const QString why = instance_.cannotWrite();
+        if (why.isEmpty())
+            dm_.ui.message(secondInstanceMessage(), QString::fromLatin1(kProductName),
+                           MsgIcon::Critical, MsgButtons::Ok);
+        else
+            dm_.ui.message(folderNotWritableMessage(dm_.folder.root(), why),
+                           QStringLiteral("CANNOT WRITE"), MsgIcon::Critical, MsgButtons::Ok);
+        dm_.ui.terminate(why.isEmpty() ? QStringLiteral("second instance")
+                                       : QStringLiteral("folder cannot be written"));
         return false;
     }
     const StartupResult start = Startup_Load(dm_, qEnvironmentVariable("PATH"));

@@ -3,6 +3,7 @@
 #include "event/event_data.h"
 #include "event/event_files.h"
 #include "guests/guest_list_transfer.h"
+#include "paper/ensemble_config.h"
 #include "platform/atomic_file.h"
 #include "platform/text_files.h"
 #include "platform/ui.h"
@@ -15,6 +16,7 @@
 #include "state/paper/paper_startup.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 namespace {
@@ -51,6 +53,42 @@ bool eventBegun(const DataModule& dm, int typeNumber) {
         if (QFileInfo::exists(fileOf(dm, letter, typeNumber)))
             return true;
     return false;
+}
+
+// A new event's record and paper file, written before anything switches: on a disk
+// without room for them the user stays on the event he had, told why, and no part of
+// the new event is left behind.
+bool startNewEventFiles(DataModule& dm, int typeNumber, const QString& name) {
+    QDir().mkpath(dm.folder.data());
+    const QString record = fileOf(dm, "E", typeNumber);
+    const QString paper = fileOf(dm, "C", typeNumber);
+    QFile master(dm.folder.file(QString::fromLatin1(kMasterEnsembleFileName)));
+    // A missing master copy is told by the paper loader, which knows what to do then.
+    const QByteArray paperBytes = master.open(QIODevice::ReadOnly) && master.size() <= 1024 * 1024
+                                      ? master.readAll()
+                                      : QByteArray();
+    QString reason;
+    const bool written =
+        writeTextFileAtomic(record, serializeEventData(EventRecord{}, name), &reason) &&
+        (paperBytes.isEmpty() || writeFileAtomic(paper, paperBytes, &reason));
+    if (written)
+        return true;
+    QFile::remove(record);
+    QFile::remove(paper);
+    dm.ui.message(QStringLiteral("The new event could not be started: its files cannot be "
+                                 "written in") +
+                      kCr + QDir::toNativeSeparators(dm.folder.data()) + kCr + QStringLiteral("(") +
+                      reason + QStringLiteral(").") + kCr + kCr +
+                      QStringLiteral("You are still on the event you had; nothing has been "
+                                     "changed. Make room on the disk and try again."),
+                  QStringLiteral("NEW EVENT NOT STARTED"), MsgIcon::Exclamation, MsgButtons::Ok);
+    return false;
+}
+
+// Takes back the files startNewEventFiles made.
+void dropNewEventFiles(DataModule& dm, int typeNumber) {
+    for (const char* letter : {"E", "C", "G"})
+        QFile::remove(fileOf(dm, letter, typeNumber));
 }
 
 void makeCurrent(DataModule& dm, int typeNumber) {
@@ -231,10 +269,14 @@ SelectorDone EventSelector_Done(DataModule& dm, const EventSelector& selector,
         return SelectorDone::StayOpen;
 
     const bool begun = eventBegun(dm, chosen.number);
+    if (!begun && !startNewEventFiles(dm, chosen.number, name))
+        return SelectorDone::StayOpen;
     const bool typeChanges = chosen.number != dm.config.EventTypeNumber;
     const QString previousName = dm.config.EventName;
     dm.config.EventName = name;
     if (!settleGuestList(dm, selector.action(), chosen.number, begun, copied, show)) {
+        if (!begun)
+            dropNewEventFiles(dm, chosen.number);
         dm.config.EventName = previousName;
         return SelectorDone::StayOpen;
     }

@@ -197,13 +197,23 @@ bool WriteCustomPaper(const DataModule& dm, const PaperDesign& design, QString* 
 bool RestoreEnsembleConfig(DataModule& dm) {
     QDir().mkpath(dm.folder.data());
     QFile master(masterPath(dm));
-    const bool copied = master.open(QIODevice::ReadOnly) && master.size() <= 1024 * 1024 &&
-                        writeFileAtomic(dm.eventFile(QStringLiteral("C")), master.readAll());
-    if (!copied) {
+    if (!master.open(QIODevice::ReadOnly) || master.size() > 1024 * 1024) {
         dm.ui.message(QStringLiteral("Program will terminate! Reinstall Software Required!"),
                       QStringLiteral("Critical Backup File (C01.000) NOT FOUND"),
                       MsgIcon::Exclamation);
         dm.ui.terminate(QStringLiteral("master ensemble file missing"));
+        return false;
+    }
+    // The master copy is there: a copy that cannot be written is the disk's fault.
+    const QString path = dm.eventFile(QStringLiteral("C"));
+    QString reason;
+    if (!writeFileAtomic(path, master.readAll(), &reason)) {
+        dm.ui.message(QStringLiteral("Your paper selections cannot be restored to") + kCr +
+                          QDir::toNativeSeparators(path) + kCr + QStringLiteral("(") + reason +
+                          QStringLiteral(").") + kCr + kCr +
+                          QStringLiteral("Orvella goes on without a paper selection. Make room "
+                                         "on the disk, then start Orvella again."),
+                      QStringLiteral("PAPER SELECTIONS NOT RESTORED"), MsgIcon::Exclamation);
         return false;
     }
     dm.ui.message(QStringLiteral("File has been restored! You will have to reselect your paper "
@@ -239,8 +249,11 @@ bool ReadEnsembleConfig(DataModule& dm) {
     if (!kept.isEmpty())
         text += QStringLiteral("\r\n\r\nThe damaged file has been kept as\r\n") + kept;
     dm.ui.message(text, QStringLiteral("Missing C") + dm.eventSuffix(), MsgIcon::Exclamation);
-    if (!RestoreEnsembleConfig(dm))
+    if (!RestoreEnsembleConfig(dm)) {
+        dm.ensemble = EnsembleConfig{};
+        dm.wording.selections = wordingSelectionsOf(dm.ensemble);
         return false;
+    }
     if (readInto(dm, path))
         return true;
 

@@ -10,6 +10,7 @@
 #include "state/guests/guest_list_file.h"
 #include "state/lists/run_check_procedures.h"
 #include "state/shell/export_kinds.h"
+#include "state/shell/portable_folder.h"
 #include "state/shell/startup.h"
 
 #include <algorithm>
@@ -236,9 +237,13 @@ public:
         // Changing the list while the program has it open would lose one or the other.
         SingleInstance instance(folder.root());
         if (!o_.importGuests.isEmpty() && !instance.acquire())
-            return fail({kFailed, QStringLiteral("Orvella is running on %1; close it before "
-                                                 "importing a guest list")
-                                      .arg(QDir::toNativeSeparators(folder.root()))});
+            return fail({kFailed, instance.cannotWrite().isEmpty()
+                                      ? QStringLiteral("Orvella is running on %1; close it "
+                                                       "before importing a guest list")
+                                            .arg(QDir::toNativeSeparators(folder.root()))
+                                      : QStringLiteral("cannot import into %1: %2")
+                                            .arg(QDir::toNativeSeparators(folder.root()),
+                                                 instance.cannotWrite())});
         Startup_Load(dm, qEnvironmentVariable("PATH"));
         if (ui.terminated()) {
             told_ = toldMessages(ui);
@@ -278,6 +283,9 @@ private:
                 return f;
         if (auto f = chooseFolder(o_, folders, folder))
             return f;
+        // Start-up writes the folder; one that cannot be written is said so, never swapped.
+        if (const QString why = PortableFolder_Problem(folder); !why.isEmpty())
+            return Failure{kFailed, why};
         if (!o_.output.isEmpty() && !QFileInfo(QFileInfo(o_.output).absolutePath()).isDir())
             return Failure{
                 kFailed,

@@ -1,6 +1,7 @@
 #include "event/event_data.h"
 #include "guests/guest_file.h"
 #include "guests/guest_list_transfer.h"
+#include "platform/atomic_file.h"
 #include "screens/common/help_window.h"
 #include "screens/event/event_selector_screen.h"
 #include "screens/shell/master_screen.h"
@@ -10,6 +11,7 @@
 #include "support/qstring_print.h"
 #include "support/test_support.h"
 
+#include <cerrno>
 #include <gtest/gtest.h>
 #include <map>
 #include <QAccessible>
@@ -465,6 +467,45 @@ TEST_F(SelectorTest, AFullDiskChangesNothing) {
     EXPECT_EQ(dm.guests.records, inMemory);
     EXPECT_EQ(files(), before);
     press(s, 1);
+}
+
+// A disk without room for the new event's files, at each of them: the user stays on the
+// event he had, is told that the disk is at fault, and no part of the new event is left.
+TEST_F(SelectorTest, NoRoomForANewEventKeepsTheEventTheUserHad) {
+    start();
+    const auto before = files();
+    const std::vector<GuestRecord> inMemory = dm.guests.records;
+    const struct {
+        const char* file;
+        const char* title;
+    } cases[] = {
+        {"E04.000", "NEW EVENT NOT STARTED"},
+        {"C04.000", "NEW EVENT NOT STARTED"},
+        {"G04.000", "SAVING LIST"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        app.ui.clear();
+        auto s = open();
+        chooseType(s, 2); // never used before
+        chooseSource(s, 2);
+        setWriteFault([&](const QString& path) {
+            return path.endsWith(QString::fromLatin1(c.file)) ? ENOSPC : 0;
+        });
+        press(s, 0);
+        setWriteFault({});
+        EXPECT_FALSE(s.isNull()) << "the selector stays open";
+        EXPECT_FALSE(app.ui.terminated());
+        ASSERT_EQ(app.ui.countTitled(QString::fromLatin1(c.title)), 1);
+        EXPECT_TRUE(app.ui.messages.back().text.contains(qt_error_string(ENOSPC)));
+        EXPECT_EQ(app.ui.countTitled(QStringLiteral("Critical Backup File (C01.000) NOT FOUND")),
+                  0);
+        EXPECT_EQ(dm.config.EventTypeNumber, 1);
+        EXPECT_EQ(dm.config.EventName, QStringLiteral("Janet's Wedding"));
+        EXPECT_EQ(dm.guests.records, inMemory);
+        EXPECT_EQ(files(), before);
+        press(s, 1);
+    }
 }
 
 TEST_F(SelectorTest, TheNameTypedIsWrittenOnlyByDone) {
