@@ -39,7 +39,7 @@ bool isDataFileName(const QString& name, char kind) {
 }
 
 char dataFileKind(const QString& name) {
-    for (char kind : {'c', 'e', 'g', 'w', 'r', 'u'})
+    for (char kind : {'c', 'e', 'g', 'w', 'r', 't', 'u'})
         if (isDataFileName(name, kind))
             return kind;
     return 0;

@@ -43,8 +43,7 @@ std::optional<QString> HelpFile_Find(const QString& appFolder, const QString& pa
     X(ProgramPapers, 154, "Program papers")                                                        \
     X(ProgramPrint, 160, "Printing the program")                                                   \
     X(Backup, 170, "Backup and restore")                                                           \
-    X(Tour, 180, "The tour guide")                                                                 \
-    X(Seating, 190, "Seating plan")
+    X(Tour, 180, "The tour guide")
 
 namespace HelpContext {
 #define ORVELLA_HELP_CONSTANT(name, number, title) inline constexpr int name = number;

@@ -1,4 +1,5 @@
 // The plan file beside the event's others, and seating written into the guest list.
+#include "backup/backup_store.h"
 #include "guests/guest_file.h"
 #include "qstring_print.h"
 #include "seating/seating_file.h"
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -106,6 +108,27 @@ TEST(Seating, DeletingATableUnseatsItsGuestsAndKeepsThem) {
     // A table typed in the guest list manager shows in the plan at once.
     dm.guests.guest(3).table_nr = QStringLiteral("1");
     EXPECT_EQ(Seating_Roster(dm, plan).peopleAt(0), 2);
+}
+
+} // namespace
+
+namespace {
+
+TEST(SeatingBackup, ThePlanFileTravelsInBothFormsOfBackup) {
+    TestApp app;
+    ASSERT_TRUE(SeatingPlan_Write(*app.dm, twoTables(6)));
+    const QByteArray plan = app.read(QStringLiteral("data/T01.000"));
+    for (BackupForm form : {BackupForm::Folder, BackupForm::Container}) {
+        QTemporaryDir target;
+        const BackupOutcome out = writeBackup(app.dm->folder.data(), target.path(), form, -1);
+        ASSERT_TRUE(out.error.isEmpty()) << out.error.toStdString();
+        const BackupContents in = readBackup(target.path());
+        const auto kept = std::find_if(in.files.begin(), in.files.end(), [](const DataFile& f) {
+            return f.name == QStringLiteral("T01.000");
+        });
+        ASSERT_NE(kept, in.files.end()) << (form == BackupForm::Folder ? "folder" : "container");
+        EXPECT_EQ(kept->bytes, plan);
+    }
 }
 
 } // namespace

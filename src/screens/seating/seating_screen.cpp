@@ -38,7 +38,7 @@ SeatingScreen::SeatingScreen(DataModule& dm, QWidget* opener)
     : ChildWindow(opener), dm_(dm), plan_(SeatingPlan_Read(dm)) {
     setObjectName(QStringLiteral("seating"));
     setWindowTitle(QStringLiteral("Seating Plan"));
-    HelpWindow::setHelpContext(this, HelpContext::Seating);
+    HelpWindow::setHelpContext(this, HelpContext::GuestList);
     auto* root = new QVBoxLayout(this);
     auto* top = new QHBoxLayout;
     root->addLayout(top, 1);
