@@ -22,7 +22,7 @@ DOMAIN = {
     "wording": {"event", "guests", "paper", "typeset"},
     "print": {"event", "guests", "paper", "typeset", "wording"},
     "program": {"event", "guests", "paper", "typeset", "wording", "print"},
-    "backup": {"event", "guests", "paper", "typeset", "wording", "program"},
+    "backup": {"event", "guests", "paper", "typeset", "wording", "program", "seating"},
     "lists": {"event", "guests", "paper", "typeset", "wording", "print"},
     "shell": {"event", "guests", "paper", "typeset", "wording", "print", "backup"},
     "seating": {"event", "guests", "paper", "typeset", "wording", "print", "lists"},

@@ -8,6 +8,7 @@
 #include "paper/paper_design.h"
 #include "platform/encoding.h"
 #include "program/program_file.h"
+#include "seating/seating_file.h"
 #include "wording/wording_file.h"
 
 #include <QList>
@@ -161,6 +162,12 @@ bool dataFileReads(const DataFile& file, QString* why) {
         const ProgramReadResult read = parseProgram(text);
         ok = !read.damaged;
         error = QStringLiteral("line %1: %2").arg(read.line).arg(read.problem);
+        break;
+    }
+    case 't': {
+        const SeatingFileContent read = parseSeatingFile(text);
+        ok = read.ok;
+        error = read.error;
         break;
     }
     default:

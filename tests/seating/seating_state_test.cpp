@@ -126,7 +126,8 @@ TEST(SeatingBackup, ThePlanFileTravelsInBothFormsOfBackup) {
         const auto kept = std::find_if(in.files.begin(), in.files.end(), [](const DataFile& f) {
             return f.name == QStringLiteral("T01.000");
         });
-        ASSERT_NE(kept, in.files.end()) << (form == BackupForm::Folder ? "folder" : "container");
+        ASSERT_NE(kept, in.files.end())
+            << (form == BackupForm::Folder ? "folder: " : "container: ") << in.error.toStdString();
         EXPECT_EQ(kept->bytes, plan);
     }
 }

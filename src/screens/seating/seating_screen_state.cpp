@@ -157,6 +157,7 @@ void SeatingScreen::print() {
 
 void SeatingScreen::refresh() {
     roster_ = Seating_Roster(dm_, plan_);
+    const bool wasFilling = filling_;
     filling_ = true;
     fillTables();
     fillGuests();
@@ -169,7 +170,7 @@ void SeatingScreen::refresh() {
         if (issue.hard)
             item->setForeground(QColor(180, 20, 20));
     }
-    filling_ = false;
+    filling_ = wasFilling;
     canvas_->show(&plan_, &roster_, &dm_.guests);
     showTable();
     showGuest();
@@ -231,6 +232,8 @@ void SeatingScreen::fillWishes() {
 
 void SeatingScreen::showTable() {
     const int t = currentTable();
+    // Shown from inside a refresh too: the guard is given back as it was found.
+    const bool wasFilling = filling_;
     filling_ = true;
     for (QWidget* w : std::initializer_list<QWidget*>{tbTableName_, spSeats_, cboShape_, ckHead_,
                                                       btnDeleteTable_, btnUp_, btnDown_})
@@ -243,11 +246,12 @@ void SeatingScreen::showTable() {
         cboShape_->setCurrentIndex(int(table.shape));
         ckHead_->setChecked(table.head);
     }
-    filling_ = false;
+    filling_ = wasFilling;
 }
 
 void SeatingScreen::showGuest() {
     const int guest = currentGuest();
+    const bool wasFilling = filling_;
     filling_ = true;
     const int party = roster_.partyOfGuest(guest);
     const int table = party >= 0 ? roster_.parties[std::size_t(party)].table : -1;
@@ -255,5 +259,5 @@ void SeatingScreen::showGuest() {
     ckFixed_->setEnabled(table >= 0);
     ckFixed_->setChecked(party >= 0 && roster_.parties[std::size_t(party)].fixed >= 0);
     cboTable_->setEnabled(guest > 0);
-    filling_ = false;
+    filling_ = wasFilling;
 }
