@@ -108,6 +108,7 @@ qint64 dataFileMaxBytes(char kind) {
     case 'c':
         return 1024 * 1024;
     case 'w':
+    case 't':
         return 4 * 1024 * 1024;
     case 'g':
     case 'r':
