@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         (void)name;
     for (const char* name : {"PYOWED01P.wmf", "WED01L.bmp", "A", "REM06P.jpg"}) {
         const int kind = name[0] == 'W' && name[6] == 'L' ? 2 : 1;
-        if (ExtractArchivePicture(dm, QString::fromLatin1(name), kind)) {
+        if (ExtractArchivePicture(dm, QString::fromLatin1(name), kind, fuzzScratchFolder())) {
             Picture pic;
             if (pic.load(dm.folder.file(tempPictureName(kind)))) {
                 RecordingCanvas canvas;

@@ -36,13 +36,16 @@ export PATH=$PATH:/usr/sbin
 
 # Our own configuration for the backend, so the system's cups-pdf.conf stays as it is.
 # Every user's jobs land in one folder, labelled with the job number so that none
-# overwrites another, and readable by the test that looks for them.
+# overwrites another, and readable by the test that looks for them. Ghostscript keeps
+# each page as it was sent: its default turns pages by the direction of their text, and
+# the PDF would then no longer show what a printer gets.
 conf=$(mktemp)
 cat >"$conf" <<EOF
 Out $out_dir
 Label 1
 UserUMask 0022
 Grp lpadmin
+GSCall %s -q -dCompatibilityLevel=%s -dNOPAUSE -dBATCH -dSAFER -sDEVICE=pdfwrite -sOutputFile="%s" -dAutoRotatePages=/None -dAutoFilterColorImages=false -dColorImageFilter=/FlateEncode -dPDFSETTINGS=/prepress -c -f %s
 EOF
 "${SUDO[@]}" install -m 0644 "$conf" /etc/cups/cups-pdf-$instance.conf
 rm -f "$conf"

@@ -58,6 +58,11 @@ int main(int argc, char** argv) {
         arguments.push_back(QString::fromLocal8Bit(argv[i]));
     if (isCommandLineRun(arguments))
         return commandLineMain(argc, argv);
+    // --check-start opens no window either: it needs no display, and a display named in
+    // the environment changes nothing.
+    const bool checkStart = arguments.contains(QStringLiteral("--check-start"));
+    if (checkStart)
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("orvella"));
     QApplication::setApplicationDisplayName(QStringLiteral("Orvella"));
@@ -69,8 +74,6 @@ int main(int argc, char** argv) {
     // --check-start starts up without a window, prints the folders in use and every
     // message start-up would have shown, and quits: status 0 when nothing was said.
     // It tries an installation on a machine without a display or anyone at it.
-    const bool checkStart = QApplication::arguments().contains(QStringLiteral("--check-start"));
-
     const CommandLineFolders where = foldersOf(QCoreApplication::applicationDirPath());
     QtUi qtUi;
     ScriptedUi checkUi; // answers every message as Enter would

@@ -78,6 +78,15 @@ bool FakePrinter::printDialog() {
     return true;
 }
 
+bool FakePrinter::setupDialog() {
+    paperWhenSetupShown = paperSize_;
+    if (!behaviour.dialogAccepts)
+        return false;
+    if (behaviour.setupPaper != 0)
+        paperSize_ = behaviour.setupPaper;
+    return true;
+}
+
 bool FakePrinter::beginDocument(const QString& title) {
     if (!behaviour.installed || behaviour.failsToBegin) {
         lastError_ = QStringLiteral("The printer is not available");

@@ -19,6 +19,7 @@ public:
         bool deviceCopies = true; // the driver makes the copies
         bool dialogAccepts = true;
         PrintDialogResult dialog; // what the print dialog returns when accepted
+        int setupPaper = 0;       // the paper picked in the set-up dialog; 0 keeps it
         bool failsToBegin = false;
         // Where the mechanism really puts the marks, and the slot it reports.
         PrinterCalibration mechanism;
@@ -57,7 +58,7 @@ public:
     QString lastError() const override { return lastError_; }
     bool printDialog() override;
     PrintDialogResult dialogResult() const override { return dialogResult_; }
-    bool setupDialog() override { return behaviour.dialogAccepts; }
+    bool setupDialog() override;
     QString feed() const override { return behaviour.feed; }
     bool takesCalibration() const override { return behaviour.takesCalibration; }
 
@@ -72,6 +73,7 @@ public:
     int dialogsShown = 0;
     int copiesWhenDialogShown = 0;             // what the print dialog offered
     std::optional<PrintDialogOffer> lastOffer; // the pages the last dialog offered
+    int paperWhenSetupShown = 0;               // what the set-up dialog showed
     bool inDocument = false;
 
 protected:

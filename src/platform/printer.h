@@ -87,7 +87,8 @@ public:
     virtual QString lastError() const = 0;
 
     // The print dialog; false when the user cancels. Its choices are kept in
-    // dialogResult() and applied to the printer (copies).
+    // dialogResult() and applied to the printer (copies). Without an offer it offers no
+    // page range and no selection: the whole printout is printed.
     virtual bool printDialog() = 0;
     virtual PrintDialogResult dialogResult() const = 0;
     // The print dialog for a paged printout; the offer holds for this dialog only.

@@ -56,9 +56,9 @@ SheetTurn chooseSheetTurn(const FeedEvaluation& feed, bool feedReversed, int ite
 }
 
 double feedOffsetFor(int feedPosition, bool nonLetterSheet, int printerPageWidthTwips,
-                     const Layout& layout, int orientationMode) {
+                     const Layout& layout) {
     if (!nonLetterSheet || feedPosition != kCenterFeed)
         return 0;
-    const double across = orientationMode == 0 ? layout.sheet_height : layout.sheet_width;
-    return (Twips(printerPageWidthTwips).inches() - across) / 2.0;
+    // The same offset the sheet is printed with: measured across the feed.
+    return evaluateFeed(layout, kCenterFeed, printerPageWidthTwips).centerFeedOffset;
 }

@@ -48,6 +48,7 @@ SheetTurn chooseSheetTurn(const FeedEvaluation& feed, bool feedReversed, int ite
                           const Layout& layout);
 
 // The Feed Options panel's offset (inches) for a non-Letter sheet: Center Feed centres the
-// sheet across the printer's page (its height across when the job is landscape).
+// sheet across the printer's page, by its extent across the feed (the height of a sheet
+// fed turned by a quarter).
 double feedOffsetFor(int feedPosition, bool nonLetterSheet, int printerPageWidthTwips,
-                     const Layout& layout, int orientationMode);
+                     const Layout& layout);

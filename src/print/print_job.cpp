@@ -56,6 +56,7 @@ PrintJobResult runPrintJob(Printer& printer, const PrintJobRequest& request, Pri
     checkSheetFitsPaper(request.sheet, paper, result.diagnostics);
     if (!result.diagnostics.empty()) {
         result.error = QStringLiteral("Nothing was printed.");
+        result.refused = true;
         return result;
     }
 
@@ -95,7 +96,7 @@ PrintJobResult runPrintJob(Printer& printer, const PrintJobRequest& request, Pri
             drawSheet(*canvas, request.sheet, cards);
             ++result.sheetsPrinted;
         }
-    } while (!listEnded);
+    } while (!listEnded && !request.sheet.testPrint); // a test print is one sheet
 
     if (result.sheetsPrinted == 0) {
         printer.abortDocument();

@@ -25,6 +25,7 @@ struct PrintJobResult {
     int sheetsPrinted = 0; // pages sent, copies made by the job included
     bool printed = false;  // the document was ended
     QString error;         // what stopped the job, empty when nothing did
+    bool refused = false;  // the sheet does not fit the paper: nothing began (diagnostics say)
     // What the user is told once for the whole job: fit faults of personalised cards,
     // unknown tags, a sheet that does not fit the page.
     Diagnostics diagnostics;
@@ -32,7 +33,8 @@ struct PrintJobResult {
 
 // Runs the job on the printer. Copies are made by the device when it can, otherwise by
 // sending each sheet again, never both. The list is the personalised run's state: it
-// is advanced as cards are printed, so that a run can be resumed where it stood.
+// is advanced as cards are printed, so that a run can be resumed where it stood. A test
+// print is one sheet.
 PrintJobResult runPrintJob(Printer& printer, const PrintJobRequest& request, PrintList& list,
                            TextMeasure& measure);
 

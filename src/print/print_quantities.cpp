@@ -110,9 +110,10 @@ PrintCounts countGuests(const GuestList& guests, const GuestTags& tags, bool has
     for (const GuestRecord& g : guests.records) {
         if (!attendsForPlaceCards(g, hasReception))
             continue;
+        // A guest's name or table: one card for each attending guest.
         if (tags.individualName)
             n.placeCards += g.indv_count;
-        else if (tags.guestName)
+        else if (tags.guestName || tags.tableNumber)
             n.placeCards += 1;
     }
     return n;
@@ -272,7 +273,7 @@ PrintEntries buildPrintLists(int item, const GuestList& guests, const GuestTags&
     out.selectLine = names ? QStringLiteral("SELECT NAME") : QStringLiteral("SELECT GUEST");
     for (int n = 1; n <= guests.guest_count(); ++n) {
         const GuestRecord& g = guests.guest(n);
-        if (item == kPlaceCardsItem && (tags.individualName || tags.guestName)) {
+        if (item == kPlaceCardsItem && tags.personalised()) {
             if (!attendsForPlaceCards(g, hasReception))
                 continue;
             if (!names) {

@@ -22,10 +22,12 @@ TransformCanvas sheetCanvas(Canvas& device, const SheetSpec& sheetSpec) {
     return TransformCanvas::turnedInto(device, int(sheetSpec.turn), onDevice);
 }
 
-void drawFrames(Canvas& canvas, const QRect& frame) {
+// The wording frame and a frame an eighth of an inch inside it: dashed on a test print,
+// red on the screen's previews.
+void drawFrames(Canvas& canvas, const QRect& frame, bool testPrint) {
     canvas.drawRect(frame, PenSpec{});
     canvas.drawRect(frame.adjusted(kFrameInset, kFrameInset, -kFrameInset, -kFrameInset),
-                    PenSpec{Qt::black, 0, LineStyle::Dash});
+                    testPrint ? PenSpec{Qt::black, 0, LineStyle::Dash} : PenSpec{Qt::red});
 }
 
 // The second face of a tent card: text area 2, as wide as the wording area.
@@ -96,9 +98,9 @@ void drawCard(Canvas& sheet, const SheetSpec& sheetSpec, const QRect& cardRect,
     if (sheetSpec.testPrint)
         card.drawRect(QRect(QPoint(0, 0), cardRect.size()), PenSpec{});
     if (sheetSpec.testPrint || sheetSpec.frames) {
-        drawFrames(card, area);
+        drawFrames(card, area, sheetSpec.testPrint);
         if (tent)
-            drawFrames(card, secondFace(layout));
+            drawFrames(card, secondFace(layout), sheetSpec.testPrint);
     }
     drawArtwork(card, sheetSpec, cardRect.size(), tent);
     if (!wording)
@@ -136,17 +138,16 @@ void drawFooter(Canvas& device, Canvas& sheet, const SheetSpec& sheetSpec) {
             sheetSpec.itemName + QStringLiteral(" > ") + sheetSpec.designDescription,
         QStringLiteral("(Paper Name, Wording Frames, and Page Border do not print when"),
         QStringLiteral("you press the regular Print button. A TestPrint is a guide!)")};
-    const bool letter = sameInches(sheetSpec.layout.sheet_width, 8.5) &&
-                        sameInches(sheetSpec.layout.sheet_height, 11.0);
-    const int x = letter ? 0 : Twips::fromInches(sheetSpec.feedOffsetInches).count();
-    // A sheet fed upside down still carries its footer as the printer hands it out; the
-    // quarter-turned sheets carry it along their top edge as read.
+    // The footer starts at the sheet's own corner: the sheet's place on the device
+    // already holds the Center Feed offset. A sheet fed upside down still carries its
+    // footer as the printer hands it out; the quarter-turned sheets carry it along their
+    // top edge as read.
     Canvas& canvas = sheetSpec.turn == SheetTurn::Turn180 ? device : sheet;
     const QPoint origin = sheetSpec.turn == SheetTurn::Turn180 ? sheetSpec.deviceOffset : QPoint();
     canvas.setFont(FontSpec{QStringLiteral("Arial"), 8.0, false, false, Qt::black});
     const int step = canvas.textHeight();
     for (int i = 0; i < lines.size(); ++i)
-        canvas.drawText(origin + QPoint(x, i * step), lines[i], 0, TextAlign::Left);
+        canvas.drawText(origin + QPoint(0, i * step), lines[i], 0, TextAlign::Left);
 }
 } // namespace
 

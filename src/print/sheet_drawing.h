@@ -35,7 +35,6 @@ struct SheetSpec {
     // Added on the device's axes after the turn: the printer's shift for its unprintable
     // margins (twips, zero or negative) and the Center Feed offset across the feed.
     QPoint deviceOffset;
-    double feedOffsetInches = 0; // where the footer starts on a non-Letter sheet
 };
 
 // The card rectangles of a sheet in sheet coordinates (twips), row by row.

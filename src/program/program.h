@@ -24,12 +24,10 @@ struct ProgramHeading {
 };
 
 struct ProgramPage {
-    // A new page is centred and spaced in groups: it looks right before anything is
-    // ticked; a long page can switch the spacing off.
-    bool autoCenter = true;
-    bool autospaceHeadings = true;
-    bool autospaceSubheads = true;
-    bool autospaceItems = true;
+    bool autoCenter = false;
+    bool autospaceHeadings = false;
+    bool autospaceSubheads = false;
+    bool autospaceItems = false;
     double fontSize = kProgramDefaultFontSize; // points; reduced by fitting
     double spacingFactor = 1.0;                // reduced by fitting
     QString title;

@@ -1,5 +1,6 @@
 #include "state/printer_checks.h"
 
+#include "platform/paper_sizes.h"
 #include "platform/printer.h"
 #include "platform/ui.h"
 #include "state/data_module.h"
@@ -107,4 +108,32 @@ void PrinterAdvisory_Show(Ui& ui) {
                               "printer settings (or the print dialog's Properties) and\r\n"
                               "set Letter and Portrait there."),
                QStringLiteral("PRINTER ADVISORY"), MsgIcon::Critical);
+}
+
+bool PrinterSetup_Run(DataModule& dm) {
+    Printer* printer = usablePrinter(dm);
+    if (!printer) {
+        CheckOrient(dm); // says that there is no printer
+        return false;
+    }
+    printer->useDefaultPrinter();
+    // The dialog shows the paper the program will use.
+    printer->setPaperSize(PaperCode::Letter);
+    if (!printer->setupDialog())
+        return false;
+    const int chosen = printer->paperSize();
+    if (chosen != PaperCode::Letter) {
+        const auto id = pageSizeIdForPaperCode(chosen);
+        const QString name = id ? QPageSize(*id).name() : QStringLiteral("another size");
+        dm.ui.message(QStringLiteral("You chose %1 paper.\r\n"
+                                     "Orvella lays out every paper stock on a Letter sheet "
+                                     "(8.5 by 11 inches) and prints on Letter paper:\r\n"
+                                     "the printer is set back to Letter.\r\n\r\n"
+                                     "Paper stock of another size is fed as the Feed Options "
+                                     "show.")
+                          .arg(name),
+                      QStringLiteral("PRINTER PAPER SIZE"), MsgIcon::Information);
+    }
+    CheckOrient(dm);
+    return true;
 }

@@ -16,5 +16,11 @@ void GetPrinterShiftAndOrientation(DataModule& dm, int mode);
 // size. Every Print and Make Test Print button asks this first.
 bool PrinterPaperSize(DataModule& dm);
 
+// The Printer Setup button of the print screens: the set-up dialog shows the Letter paper
+// every printout is laid out on; a user who picks another paper there is told that the
+// program prints on Letter and sets it back. Then CheckOrient. False when there is no
+// printer or the user cancels.
+bool PrinterSetup_Run(DataModule& dm);
+
 // What to do when the printer ignores the orientation that the program sets.
 void PrinterAdvisory_Show(Ui& ui);

@@ -79,7 +79,8 @@ TEST(PictureArchive, ExtractionWritesExactlyTheStoredLengthToTheKindsFile) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        ASSERT_TRUE(ExtractArchivePicture(*app.dm, QString::fromLatin1(c.name), c.kind));
+        ASSERT_TRUE(
+            ExtractArchivePicture(*app.dm, QString::fromLatin1(c.name), c.kind, app.dir.path()));
         const QByteArray got = app.read(QString::fromLatin1(c.file));
         EXPECT_EQ(got.size(), c.length);
         EXPECT_EQ(got, bytesOf(c.length, got.isEmpty() ? 0 : got[0]));
@@ -89,8 +90,8 @@ TEST(PictureArchive, ExtractionWritesExactlyTheStoredLengthToTheKindsFile) {
 
 TEST(PictureArchive, AMissingNameIsReportedAndNeverServesAnotherPicture) {
     ArchiveApp app;
-    ASSERT_TRUE(ExtractArchivePicture(*app.dm, QStringLiteral("WED01P.wmf"), 1));
-    EXPECT_FALSE(ExtractArchivePicture(*app.dm, QStringLiteral("NOSUCH.wmf"), 1));
+    ASSERT_TRUE(ExtractArchivePicture(*app.dm, QStringLiteral("WED01P.wmf"), 1, app.dir.path()));
+    EXPECT_FALSE(ExtractArchivePicture(*app.dm, QStringLiteral("NOSUCH.wmf"), 1, app.dir.path()));
     ASSERT_EQ(app.ui.messages.size(), 1u);
     EXPECT_EQ(app.ui.messages[0].title, QStringLiteral("LOADING THUMBNAIL: ") + app.archive());
     EXPECT_TRUE(app.ui.messages[0].text.contains(QLatin1String("NOSUCH")));
@@ -106,7 +107,7 @@ TEST(PictureArchive, AnArchiveOfAnotherProductEndsTheApplication) {
     other.i32(123456);
     bytes.replace(0, 4, other.result());
     app.write(QString::fromLatin1(kPictureArchiveName), bytes);
-    EXPECT_FALSE(ExtractArchivePicture(*app.dm, QStringLiteral("WED01P.wmf"), 1));
+    EXPECT_FALSE(ExtractArchivePicture(*app.dm, QStringLiteral("WED01P.wmf"), 1, app.dir.path()));
     ASSERT_EQ(app.ui.messages.size(), 1u);
     EXPECT_EQ(app.ui.messages[0].text, QStringLiteral("Invalid File >  123456 net  581204"));
     EXPECT_EQ(app.ui.messages[0].title, QStringLiteral("Program Termination"));
@@ -144,7 +145,8 @@ TEST(PictureArchive, ADamagedArchiveIsReportedWithoutReadingPastItsEnd) {
         SCOPED_TRACE(c.what);
         TestApp app;
         app.write(QString::fromLatin1(kPictureArchiveName), c.bytes);
-        EXPECT_FALSE(ExtractArchivePicture(*app.dm, QStringLiteral("WED01P.wmf"), 1));
+        EXPECT_FALSE(
+            ExtractArchivePicture(*app.dm, QStringLiteral("WED01P.wmf"), 1, app.dir.path()));
         ASSERT_EQ(app.ui.messages.size(), 1u);
         EXPECT_TRUE(app.ui.messages[0].title.startsWith(QLatin1String("LOADING THUMBNAIL: ")));
         EXPECT_FALSE(app.ui.terminated());
@@ -154,7 +156,7 @@ TEST(PictureArchive, ADamagedArchiveIsReportedWithoutReadingPastItsEnd) {
 
 TEST(PictureArchive, AMissingArchiveIsReported) {
     TestApp app;
-    EXPECT_FALSE(ExtractArchivePicture(*app.dm, QStringLiteral("WED01P.wmf"), 1));
+    EXPECT_FALSE(ExtractArchivePicture(*app.dm, QStringLiteral("WED01P.wmf"), 1, app.dir.path()));
     ASSERT_EQ(app.ui.messages.size(), 1u);
     EXPECT_EQ(app.ui.messages[0].text, QStringLiteral("File not found"));
 }

@@ -11,7 +11,6 @@
 #include "program/program_file.h"
 #include "program/program_sheet.h"
 #include "qstring_print.h"
-#include "seating/seating_file.h"
 #include "state/lists/list_print_session.h"
 #include "state/shell/command_line.h"
 #include "state/shell/export_kinds.h"
@@ -24,8 +23,10 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTextStream>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -430,6 +431,86 @@ TEST_F(CommandLine, TheProgramRunsWithoutADisplay) {
     ASSERT_TRUE(p.waitForFinished(60000));
     EXPECT_EQ(p.exitCode(), 2);
     EXPECT_TRUE(p.readAllStandardError().contains("no printout called \"labels\""));
+
+    // The check of an installation opens no window either.
+    p.start(builtAppDir() + QStringLiteral("/orvella"), {QStringLiteral("--check-start")});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    EXPECT_TRUE(p.readAllStandardOutput().contains("user files: "));
+}
+
+TEST_F(CommandLine, APdfGetsThePermissionsOfAnyNewFileOfTheUser) {
+    guests({guest("Anna", "Berg")});
+    const struct {
+        mode_t umask;
+        QFile::Permissions expected;
+    } cases[] = {
+        {022, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther},
+        {027, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup},
+        {077, QFile::ReadOwner | QFile::WriteOwner},
+    };
+    const QFile::Permissions ownerGroupOther =
+        QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
+        QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther |
+        QFile::ExeOther;
+    const mode_t before = ::umask(022);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.umask);
+        ::umask(c.umask);
+        const QString file = pdf("totals.pdf");
+        const Outcome o = run({QStringLiteral("--export"), QStringLiteral("totals"),
+                               QStringLiteral("--output"), file});
+        ASSERT_EQ(o.status, 0) << qPrintable(o.err);
+        EXPECT_EQ(QFile::permissions(file) & ownerGroupOther, c.expected);
+    }
+    ::umask(before);
+}
+
+namespace {
+// A copy of the built application folder that has never been started: its installation
+// files and the settings they come with, nothing else.
+QString neverStartedCopy(const QTemporaryDir& dir) {
+    const QDir built(builtAppDir());
+    for (const QString& name : built.entryList(QDir::Files))
+        if (name != QStringLiteral("orvella"))
+            QFile::copy(built.filePath(name), QDir(dir.path()).filePath(name));
+    return dir.path();
+}
+} // namespace
+
+TEST(CommandLineFirstRun, ANewInstallationPrintsAtOnceWithoutAlarmAndLeavesNoTemporaryFile) {
+    const struct {
+        const char* kind;
+        bool guests; // the addressees from a file
+    } cases[] = {{"calibration", false}, {"totals", false}, {"place-cards", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        QTemporaryDir dir;
+        const QString folder = neverStartedCopy(dir);
+        const QString csv = dir.filePath(QStringLiteral("guests.csv"));
+        QFile f(csv);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("First Name,Last Name,Table\nAnna,Berg,3\nCarl,Dahl,4\n");
+        f.close();
+        const QString out = dir.filePath(QStringLiteral("out.pdf"));
+        QStringList args{QStringLiteral("--export"), QString::fromLatin1(c.kind),
+                         QStringLiteral("--output"), out,
+                         QStringLiteral("--folder"), folder};
+        if (c.guests)
+            args << QStringLiteral("--guests") << csv;
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove(QStringLiteral("DISPLAY"));
+        p.setProcessEnvironment(env);
+        p.start(builtAppDir() + QStringLiteral("/orvella"), args);
+        ASSERT_TRUE(p.waitForFinished(60000));
+        EXPECT_EQ(p.exitCode(), 0);
+        EXPECT_EQ(QString::fromUtf8(p.readAllStandardError()), QString()) << "nothing alarming";
+        EXPECT_TRUE(p.readAllStandardOutput().startsWith("printed "));
+        EXPECT_EQ(QDir(folder).entryList({QStringLiteral("~*")}, QDir::Files | QDir::Hidden),
+                  QStringList());
+    }
 }
 
 // Every printout lands on a Letter page, upright or across, with all its text on the page;
@@ -450,11 +531,6 @@ TEST_F(CommandLine, EveryPrintoutLiesWhollyOnItsPage) {
     list[2].attending_event = list[2].attending_reception = 0;
     list[3].attending_event = 0;
     guests(list);
-    // The seating plan whose table 4 they sit at, for the seating printouts.
-    SeatingPlan seating;
-    for (int t = 0; t < 4; ++t)
-        seating.addTable(8);
-    app.write(QStringLiteral("data/T01.000"), formatSeatingFile(seating).toUtf8());
     EventRecord event;
     event[EventField::BGN] = QStringLiteral("Eleanor");
     event[EventField::GGN] = QStringLiteral("Samuel");

@@ -42,13 +42,10 @@ TEST(ListPrintJob, TheDialogsChoiceBecomesThePagesWithinThoseThereAre) {
         std::vector<int> expected;
     };
     const Case cases[] = {
-        {choice(Range::All), 3, 2, {1, 2, 3}},
-        {choice(Range::Pages, 2, 3), 5, 1, {2, 3}},
-        {choice(Range::Pages, 2, 9), 4, 1, {2, 3, 4}},
-        {choice(Range::Pages, 0, 1), 4, 1, {1}},
-        {choice(Range::Pages, 5, 9), 4, 1, {}},
-        {choice(Range::Selection), 4, 3, {3}},
-        {choice(Range::All), 0, 1, {}},
+        {choice(Range::All), 3, 2, {1, 2, 3}},   {choice(Range::Pages, 2, 3), 5, 1, {2, 3}},
+        {choice(Range::Pages, 3, 3), 5, 1, {3}}, {choice(Range::Pages, 2, 9), 4, 1, {2, 3, 4}},
+        {choice(Range::Pages, 0, 1), 4, 1, {1}}, {choice(Range::Pages, 5, 9), 4, 1, {}},
+        {choice(Range::Selection), 4, 3, {3}},   {choice(Range::All), 0, 1, {}},
         {choice(Range::Selection), 0, 1, {}},
     };
     for (const Case& c : cases)

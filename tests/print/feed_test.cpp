@@ -66,3 +66,25 @@ TEST(Feed, ChoosesTheTurnFromWidthReversalAndTentCards) {
     EXPECT_TRUE(isFeedReversed(QStringLiteral("Tent cards 2-up (feed reversed)")));
     EXPECT_FALSE(isFeedReversed(QStringLiteral("Tent cards (feed reversed) 2-up")));
 }
+
+TEST(Feed, TheFeedOptionsOffsetCentresTheSheetByItsExtentAcrossTheFeed) {
+    struct Case {
+        const char* name;
+        double w, h;
+        bool nonLetter;
+        int feedPosition;
+        double offset; // inches, on a printer page 8 inches wide
+    };
+    const Case cases[] = {
+        {"Letter has no feed options", 8.5, 11, false, kCenterFeed, 0},
+        {"normal feed", 5, 7, true, kNormalFeed, 0},
+        {"upright, centre feed", 5, 7, true, kCenterFeed, 1.5},
+        {"fed turned: by its height", 10, 7, true, kCenterFeed, 0.5},
+        {"square", 8, 8, true, kCenterFeed, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Layout l = gridLayout(c.w, c.h, 1, 1, 1, 1);
+        EXPECT_DOUBLE_EQ(feedOffsetFor(c.feedPosition, c.nonLetter, 8 * 1440, l), c.offset);
+    }
+}

@@ -68,3 +68,14 @@ TEST(RunPrintJob, PaperFedReversedIsToldOncePerOpening) {
     EXPECT_EQ(app.ui.countTitled(QStringLiteral("FEED THIS PAPER REVERSED")), 1);
     EXPECT_TRUE(app.dm->print.FeedReversed);
 }
+
+TEST(RunPrintJob, ASheetOffThePageIsRefusedBeforeThePrintDialogWithOneMessage) {
+    PaperFixture f(0, 4, 0);
+    f.dm().paper.layouts[0] = gridLayout(8.5, 14, 2, 1, 8.5, 7);
+    const PrintJobResult r = RunPrintJob(f.dm(), f.session, f.session.sheetsNeeded);
+    EXPECT_FALSE(r.printed);
+    EXPECT_EQ(f.printer.dialogsShown, 0) << "nothing is asked for what cannot print";
+    EXPECT_EQ(f.printer.documentsBegun, 0);
+    ASSERT_EQ(f.app.ui.messages.size(), 1u);
+    EXPECT_EQ(f.app.ui.messages[0].title, QStringLiteral("SHEET LARGER THAN THE PRINTER PAGE"));
+}

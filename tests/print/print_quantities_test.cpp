@@ -105,6 +105,38 @@ TEST(PrintQuantities, PlaceCardsCountAttendingInvitedGuestsOrTheirNames) {
     EXPECT_EQ(buildPrintLists(1, guests, {}, true).entries, QStringList{"Cara Dunn"});
 }
 
+TEST(PrintQuantities, EveryGuestTagMakesOnePlaceCardPerAttendingGuest) {
+    const GuestList guests = listOf({
+        guest("Anna Berg", GuestStatus::Invited, 2),
+        guest("Ben Cole", GuestStatus::Invited, 0), // declined
+        guest("Cara Dunn", GuestStatus::AnnouncementOnly, 1),
+        guest("Dan Eliot", GuestStatus::Invited, 1),
+    });
+    struct Case {
+        const char* name;
+        bool guestName, tableNumber;
+    };
+    const Case cases[] = {
+        {"[GRN]", true, false},
+        {"[GTN] alone", false, true},
+        {"[GRN] and [GTN]", true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GuestTags tags;
+        tags.guestName = c.guestName;
+        tags.tableNumber = c.tableNumber;
+        const PrintCounts n = countGuests(guests, tags, true);
+        EXPECT_EQ(n.placeCards, 2);
+        const PrintQuantities q = checkGuestList(context(6, "Place Card", 2, 1), n, tags);
+        EXPECT_EQ(q.quantity, 2);
+        EXPECT_EQ(q.sheetsNeeded, 1);
+        const PrintEntries e = buildPrintLists(6, guests, tags, true);
+        EXPECT_EQ(e.entries, (QStringList{"Anna Berg", "Dan Eliot"}));
+        EXPECT_EQ(e.list.guests, (QVector<int>{1, 4}));
+    }
+}
+
 TEST(PrintQuantities, SmartPrintShowsOneBoxPerCardAndStartsWhereChosen) {
     for (auto [cards, boxes] : {std::pair{1, 1}, {3, 3}, {4, 4}, {5, 5}, {12, 10}, {0, 0}})
         EXPECT_EQ(selectionBoxesShown(cards), boxes) << cards;

@@ -78,8 +78,61 @@ TEST(PrintSheet, ASheetOffThePageIsRefusedWithOneMessageAndTheRunStops) {
     EXPECT_FALSE(r.printed);
     EXPECT_EQ(f.printer.documentsBegun, 0);
     EXPECT_TRUE(f.dm().print.AbortPrint);
-    ASSERT_EQ(f.app.ui.messages.size(), 2u);
+    ASSERT_EQ(f.app.ui.messages.size(), 1u) << "one message";
     EXPECT_EQ(f.app.ui.messages[0].title, QStringLiteral("SHEET LARGER THAN THE PRINTER PAGE"));
-    EXPECT_EQ(f.app.ui.messages[1].title, QStringLiteral("Printing Problem (Print_Sheet)"));
-    EXPECT_TRUE(f.app.ui.messages[1].text.contains(QStringLiteral("0 sheet(s) were printed")));
+}
+
+TEST(PrintSheet, ATestPrintsFooterStartsAtTheSheetsCornerWithCenterFeed) {
+    // One card as large as the sheet: its outline is the sheet as it lies on the page.
+    struct Case {
+        const char* name;
+        double w, h;
+        QString layoutName;
+        bool turnedQuarter; // the footer then starts at the corner that was the sheet's top left
+    };
+    const Case cases[] = {
+        {"upright 5 x 7", 5, 7, QStringLiteral("Cards 5 x 7"), false},
+        {"5 x 7 fed upside down", 5, 7, QStringLiteral("Cards 5 x 7 (feed reversed)"), false},
+        {"10 x 7 folded, fed turned", 10, 7, QStringLiteral("Folded 10 x 7"), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PrintFixture f;
+        Layout layout = gridLayout(c.w, c.h, 1, 1, c.w, c.h);
+        layout.layout_name = c.layoutName;
+        f.dm().paper.layouts[0] = layout;
+        f.dm().config.FeedPosition = kCenterFeed;
+        f.dm().print.NonLetterSheet = true;
+        // As the Feed Options panel's OK sets it.
+        f.dm().print.FeedOffset =
+            feedOffsetFor(kCenterFeed, true, f.printer.pageWidthTwips(), layout);
+        f.show(QStringLiteral("Hello"));
+        ASSERT_TRUE(Print_Sheet(f.dm(), PrintRunOptions{true, 1}).printed);
+        const auto rects = f.printer.recording.ofKind(RecordingCanvas::Kind::Rect);
+        ASSERT_FALSE(rects.empty());
+        const QRect sheet = rects[0].rect.normalized();
+        std::optional<QPoint> footer;
+        for (const auto& op : textOps(f.printer.recording))
+            if (op.text.startsWith(QStringLiteral("PAPER STOCK: ")))
+                footer = op.at;
+        ASSERT_TRUE(footer.has_value());
+        const QPoint corner =
+            c.turnedQuarter ? QPoint(sheet.left(), sheet.top() + sheet.height()) : sheet.topLeft();
+        EXPECT_EQ(*footer, corner) << "sheet on the page " << sheet.x() << ", " << sheet.y();
+    }
+}
+
+TEST(PrintSheet, ATestPrintOfAPersonalisedWordingShowsTheFirstGuestsOnePerCard) {
+    PrintFixture f;
+    f.show(QStringLiteral("Welcome [GRN]"));
+    for (int g = 1; g <= 5; ++g)
+        f.dm().print.list.guests.push_back(g);
+    f.dm().print.list.position = 3; // where a run stands: the test print leaves it there
+    const PrintJobResult r = Print_Sheet(f.dm(), PrintRunOptions{true, 1});
+    EXPECT_TRUE(r.printed);
+    EXPECT_EQ(f.printer.recording.pageCount(), 1);
+    EXPECT_EQ(f.printer.recording.texts().filter(QStringLiteral("Welcome ")),
+              (QStringList{"Welcome Anna Berg", "Welcome Ben Cole", "Welcome Cara Dunn",
+                           "Welcome Dan Eliot"}));
+    EXPECT_EQ(f.dm().print.list.position, 3);
 }

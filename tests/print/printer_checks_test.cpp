@@ -111,3 +111,32 @@ TEST(PrinterChecks, ApplyingTheJobsOrientationLeavesItWhenTheJobHasNone) {
         EXPECT_DOUBLE_EQ(f.dm().print.PrinterShiftY, -360);
     }
 }
+
+TEST(PrinterChecks, PrinterSetupShowsLetterAndSaysWhatBecomesOfAnotherPaper) {
+    struct Case {
+        const char* name;
+        bool accepts;
+        int picked; // 0: the user leaves the paper shown
+        int told;   // messages about the paper
+    };
+    const Case cases[] = {
+        {"Letter kept", true, 0, 0},
+        {"A4 picked", true, PaperCode::A4, 1},
+        {"Legal picked", true, PaperCode::Legal, 1},
+        {"cancelled", false, PaperCode::A4, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FakePrinter::Behaviour b;
+        b.dialogAccepts = c.accepts;
+        b.setupPaper = c.picked;
+        CheckFixture f(b);
+        f.printer.setPaperSize(PaperCode::A4); // where the system's settings left it
+        EXPECT_EQ(PrinterSetup_Run(f.dm()), c.accepts);
+        EXPECT_EQ(f.printer.paperWhenSetupShown, PaperCode::Letter);
+        EXPECT_EQ(f.app.ui.countTitled(QStringLiteral("PRINTER PAPER SIZE")), c.told);
+        if (c.told > 0)
+            EXPECT_TRUE(f.app.ui.messages[0].text.contains(QStringLiteral("set back to Letter")));
+        EXPECT_EQ(f.printer.paperSize(), PaperCode::Letter) << "the program prints on Letter";
+    }
+}

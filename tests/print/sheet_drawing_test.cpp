@@ -311,11 +311,12 @@ TEST(SheetDrawing, PreviewFramesOutlineTheArtworkAndEachLineWithoutChangingThePr
         bool testPrint;
         std::size_t greyBoxes; // per sheet: two lines on both faces of two cards
         std::size_t artworkBoxes;
+        std::size_t redFrames, dashedFrames; // inside each face's wording frame
     };
     const Case cases[] = {
-        {"the preview with frames", true, false, 8, 2},
-        {"the preview without frames", false, false, 0, 0},
-        {"a test print", false, true, 0, 0},
+        {"the preview with frames", true, false, 8, 2, 4, 0},
+        {"the preview without frames", false, false, 0, 0, 0, 0},
+        {"a test print", false, true, 0, 0, 0, 4},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -339,6 +340,11 @@ TEST(SheetDrawing, PreviewFramesOutlineTheArtworkAndEachLineWithoutChangingThePr
         }
         ASSERT_EQ(greyBoxes.size(), c.greyBoxes);
         EXPECT_EQ(artworkBoxes, c.artworkBoxes);
+        EXPECT_EQ(rectsOf(device, LineStyle::Dash).size(), c.dashedFrames);
+        const auto rects = device.ofKind(Kind::Rect);
+        EXPECT_EQ(std::count_if(rects.begin(), rects.end(),
+                                [](const auto& op) { return op.pen && op.pen->color == Qt::red; }),
+                  std::ptrdiff_t(c.redFrames));
         // Text is the same whatever the flags: the preview shows what prints.
         EXPECT_EQ(device.texts().count(QStringLiteral("Anna")), 4);
         EXPECT_EQ(device.texts().count(QStringLiteral("Table 4")), 4);

@@ -3,7 +3,9 @@
 #include "shell/main_buttons.h"
 #include "state/config_store.h"
 #include "state/ensemble_buttons.h"
+#include "state/guests/guest_list_file.h"
 #include "state/shell/startup.h"
+#include "state/wording/wording_session.h"
 
 #include "event_type_fixtures.h"
 #include "test_support.h"
@@ -32,6 +34,13 @@ TEST(Startup, FirstStartSetsDatesReminderAndSaves) {
     ASSERT_EQ(Config_Get(saved, app.dm->folder, app.ui), ConfigReadResult::Read);
     EXPECT_EQ(saved.FirstUseDate, QStringLiteral("06/04/2026"));
     EXPECT_FALSE(Activation_FirstStart(*app.dm)) << "a first start happens once";
+}
+
+TEST(Startup, TheTourMessageSaysTheTourCanBeQuit) {
+    const QString text = tourGuideMessage().replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    EXPECT_TRUE(text.contains(QStringLiteral("extensive Tour, but you can quit the Tour at any "
+                                             "time by pressing the ESC key.")))
+        << qPrintable(text);
 }
 
 TEST(Startup, SecondStartUsesTheSavedPositionClampedToZero) {
@@ -155,6 +164,25 @@ TEST(Startup, NewInstallationStartsWithAnEmptyEventAndNoLostFileMessage) {
     Startup_Load(*app.dm, QString());
     EXPECT_TRUE(app.ui.messages.empty());
     EXPECT_EQ(app.read(QStringLiteral("data/E01.000")), QByteArray("\r\n").repeated(60));
+}
+
+TEST(Startup, AStartThatNeverReachedTheWindowLeavesTheInstallationNew) {
+    TestApp app;
+    installTypes(app, {testWedding()});
+    // What a check of the installation or a command-line run does on a new installation.
+    ASSERT_TRUE(Startup_Load(*app.dm, QString()).firstStart);
+    EXPECT_EQ(GuestList_Read(*app.dm), GuestReadOutcome::Read);
+    WordingFile_Read(*app.dm);
+    EXPECT_TRUE(app.ui.messages.empty()) << "a new installation has no custom wordings to lose";
+
+    // The first real start still finds a new installation and offers the tour.
+    const AppFolder folder = app.dm->folder;
+    app.dm = std::make_unique<DataModule>(app.ui, app.clock, folder, nullptr);
+    const StartupResult start = Startup_Load(*app.dm, QString());
+    EXPECT_TRUE(start.firstStart);
+    EXPECT_FALSE(start.settingsRecovered);
+    EXPECT_TRUE(app.ui.messages.empty());
+    EXPECT_TRUE(Activation_FirstStart(*app.dm)) << "the tour is offered";
 }
 
 namespace {

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QThread>
 
 namespace {
@@ -66,13 +67,44 @@ QString findCupsPdf(const QString& title) {
     return {};
 }
 
+namespace {
+// The pages the queue turned on its own (a /Rotate entry), as "page 2 by 180"; the
+// program draws turned sheets on upright pages and never turns a page itself.
+QStringList turnedPages(const QString& path, int pages) {
+    QProcess p;
+    p.start(QStringLiteral("pdfinfo"), {QStringLiteral("-f"), QStringLiteral("1"),
+                                        QStringLiteral("-l"), QString::number(pages), path});
+    if (!p.waitForFinished(15000))
+        return {QStringLiteral("pdfinfo did not answer")};
+    static const QRegularExpression rot(QStringLiteral("^Page\\s+(\\d+)\\s+rot:\\s+(\\d+)"),
+                                        QRegularExpression::MultilineOption);
+    QStringList turned;
+    auto it = rot.globalMatch(QString::fromLocal8Bit(p.readAllStandardOutput()));
+    while (it.hasNext()) {
+        const QRegularExpressionMatch m = it.next();
+        if (m.captured(2).toInt() != 0)
+            turned << QStringLiteral("page %1 by %2").arg(m.captured(1), m.captured(2));
+    }
+    return turned;
+}
+} // namespace
+
 QString waitForCupsPdf(const QString& title, int timeoutMs, QString* error) {
     const QDeadlineTimer deadline(timeoutMs);
     while (true) {
         const QString path = findCupsPdf(title);
         // Readable to the end: the writer may still be finishing it.
-        if (!path.isEmpty() && pdfPageCount(path) > 0)
-            return path;
+        const int pages = path.isEmpty() ? -1 : pdfPageCount(path);
+        if (pages > 0) {
+            const QStringList turned = turnedPages(path, pages);
+            if (turned.isEmpty())
+                return path;
+            *error = QStringLiteral("the queue turned pages of %1 (%2): it no longer shows what "
+                                    "a printer gets; scripts/cups-pdf-queue.sh sets the queue up "
+                                    "without turning")
+                         .arg(path, turned.join(QStringLiteral(", ")));
+            return {};
+        }
         if (deadline.hasExpired())
             break;
         QThread::msleep(200);

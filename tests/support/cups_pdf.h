@@ -19,5 +19,6 @@ QString uniqueJobTitle(const QString& stem);
 // The finished PDF of the job with this title, or empty when there is none yet.
 QString findCupsPdf(const QString& title);
 
-// Waits for the job's PDF; its path, or empty with the reason in *error.
+// Waits for the job's PDF; its path, or empty with the reason in *error, also when the
+// queue turned a page on its own.
 QString waitForCupsPdf(const QString& title, int timeoutMs, QString* error);

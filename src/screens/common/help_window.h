@@ -4,7 +4,6 @@
 #include <QPointer>
 #include <QString>
 
-class HelpViewer;
 class QTextBrowser;
 class QWidget;
 
@@ -26,7 +25,6 @@ public:
     // The anchor last shown, for tests.
     QString currentAnchor() const { return anchor_; }
     QWidget* window() const;
-    QTextBrowser* browser() const;
 
     static void setHelpContext(QWidget* screen, int context);
 
@@ -37,5 +35,5 @@ private:
     bool show(QWidget* owner, const QString& anchor);
     QString helpFile_;
     QString anchor_;
-    QPointer<HelpViewer> viewer_;
+    QPointer<QTextBrowser> browser_;
 };

@@ -3,6 +3,7 @@
 #include "platform/paper_sizes.h"
 
 #include <cmath>
+#include <QEvent>
 #include <QFile>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
@@ -13,6 +14,20 @@ namespace {
 int nearest(double v) {
     return int(std::lround(v));
 }
+
+// Hides a widget each time the watched window is shown.
+class HideOnShow : public QObject {
+public:
+    explicit HideOnShow(QWidget* target) : target_(target) {}
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Show && target_)
+            target_->hide();
+        return false;
+    }
+
+private:
+    QWidget* target_;
+};
 
 // The CUPS print engine's list of extra job options (name, value, name, value ...).
 const auto kCupsOptions = QPrintEngine::PrintEnginePropertyKey(0xfe00);
@@ -180,15 +195,23 @@ bool QtPrinter::printDialog() {
                                                        QAbstractPrintDialog::PrintCollateCopies |
                                                        QAbstractPrintDialog::PrintShowPageSize;
     const std::optional<PrintDialogOffer>& offer = dialogOffer();
-    if (!offer || offer->ranges)
+    // Only a paged printout honours a range; the ensemble papers and the program print
+    // every sheet they need, so they offer none.
+    if (offer && offer->ranges)
         options |= QAbstractPrintDialog::PrintPageRange | QAbstractPrintDialog::PrintSelection;
     dialog.setOptions(options);
+    printer_.setFromTo(0, 0);
+    printer_.setPrintRange(offer && offer->ranges && offer->selectionChosen ? QPrinter::Selection
+                                                                            : QPrinter::AllPages);
     if (offer) {
         dialog.setWindowTitle(offer->title);
         dialog.setMinMax(1, std::max(1, offer->lastPage));
-        printer_.setFromTo(0, 0);
-        printer_.setPrintRange(offer->selectionChosen ? QPrinter::Selection : QPrinter::AllPages);
     }
+    // The dialog shows its range buttons whatever the options say: they are hidden once it
+    // is up.
+    HideOnShow noRange(dialog.findChild<QWidget*>(QStringLiteral("gbPrintRange")));
+    if (!offer || !offer->ranges)
+        dialog.installEventFilter(&noRange);
     const bool accepted = dialog.exec() == QDialog::Accepted;
     if (accepted) {
         dialogResult_ = dialogResultOf(printer_);

@@ -2,7 +2,9 @@
 
 #include "paper/paper_design.h"
 
+#include <QTransform>
 #include <QWidget>
+#include <vector>
 
 // The Feed Options picture: the printer's page from above with its paper bar, the sheet
 // placed as it goes in (Normal or Center Feed, front or rear), a red square at the sheet's
@@ -24,10 +26,20 @@ public:
     };
     void setState(const State& state);
     const State& state() const { return state_; }
+    // Every card's wording areas as the picture outlines them (widget pixels).
+    std::vector<QRectF> wordingOutlines() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    struct Geometry {
+        QRectF printer;       // the printer's page
+        QRectF sheet;         // the sheet as it lies in the printer
+        double inch = 0;      // pixels per inch
+        QTransform fromSheet; // sheet inches as read onto the picture
+    };
+    Geometry geometry() const;
+
     State state_;
 };

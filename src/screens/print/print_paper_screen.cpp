@@ -443,13 +443,8 @@ void PrintPaperScreen::goToGuest(int guest) {
 }
 
 void PrintPaperScreen::setupPressed() {
-    if (!dm_.printer || !dm_.printer->available()) {
-        CheckOrient(dm_);
+    if (!PrinterSetup_Run(dm_))
         return;
-    }
-    if (!dm_.printer->setupDialog())
-        return;
-    CheckOrient(dm_);
     EvaluateFeed(dm_);
     calibration_->refresh();
 }
@@ -494,8 +489,8 @@ void PrintPaperScreen::feedOk(bool ok) {
     const Layout& layout = dm_.paper.layout(dm_.shell.CurrentLayout);
     if (ok) {
         const int pageWidth = dm_.printer ? dm_.printer->pageWidthTwips() : 12240;
-        dm_.print.FeedOffset = feedOffsetFor(dm_.config.FeedPosition, dm_.print.NonLetterSheet,
-                                             pageWidth, layout, dm_.print.OrientationMode);
+        dm_.print.FeedOffset =
+            feedOffsetFor(dm_.config.FeedPosition, dm_.print.NonLetterSheet, pageWidth, layout);
     } else {
         dm_.print.FeedOffset = 0;
         dm_.config.FeedPosition = 0;

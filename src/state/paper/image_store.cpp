@@ -13,6 +13,7 @@
 
 #include <cmath>
 #include <QDir>
+#include <QTemporaryDir>
 
 namespace {
 const QString kLoadPicsTitle = QStringLiteral("VRN_Global Load_Pics");
@@ -38,11 +39,17 @@ void Load_Pics(DataModule& dm, const LayoutArtwork& artwork) {
     if (images.ArtworkFromMetafile) {
         images.Pic_Twips.clear();
         // The extraction reports its own failure; loading a missing file would only
-        // say the same thing again.
-        if (ExtractArchivePicture(dm, artwork.file, int(PictureKind::Metafile))) {
+        // say the same thing again. The picture passes through the system's temporary
+        // folder, never the application folder, and is gone once read.
+        const QTemporaryDir temp;
+        const int kind = int(PictureKind::Metafile);
+        if (!temp.isValid()) {
+            dm.ui.message(QStringLiteral("No temporary folder for the artwork: ") +
+                              temp.errorString(),
+                          kLoadPicsTitle, MsgIcon::Exclamation);
+        } else if (ExtractArchivePicture(dm, artwork.file, kind, temp.path())) {
             QString error;
-            if (!images.Pic_Twips.load(dm.folder.file(tempPictureName(int(PictureKind::Metafile))),
-                                       &error))
+            if (!images.Pic_Twips.load(QDir(temp.path()).filePath(tempPictureName(kind)), &error))
                 dm.ui.message(error, kLoadPicsTitle, MsgIcon::Exclamation);
         }
         if (dm.ui.terminated()) {
@@ -125,7 +132,8 @@ void SetPrinterTextTransparent(DataModule& dm) {
         dm.printer->canvas()->setTextTransparent(true);
 }
 
-bool ExtractArchivePicture(DataModule& dm, const QString& pictureName, int kind) {
+bool ExtractArchivePicture(DataModule& dm, const QString& pictureName, int kind,
+                           const QString& folder) {
     const QString archive = dm.folder.file(QString::fromLatin1(kPictureArchiveName));
     const QString title = QStringLiteral("LOADING THUMBNAIL: ") + archive;
     const QString temp = tempPictureName(kind);
@@ -134,7 +142,7 @@ bool ExtractArchivePicture(DataModule& dm, const QString& pictureName, int kind)
                       MsgIcon::Exclamation);
         return false;
     }
-    const QString target = dm.folder.file(temp);
+    const QString target = QDir(folder).filePath(temp);
     const ArchiveCopy copy = copyArchivePicture(archive, pictureName, target);
     switch (copy.status) {
     case ArchiveCopy::Status::Copied:

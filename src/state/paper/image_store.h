@@ -24,8 +24,9 @@ void MeasurePrinterPixels(DataModule& dm);
 // Text on the printer leaves the background behind it untouched.
 void SetPrinterTextTransparent(DataModule& dm);
 
-// Writes the picture to the temporary file of its kind in the application folder.
+// Writes the picture to the temporary file of its kind (tempPictureName) in folder.
 // A foreign archive ends the application; a failure is reported and false returned.
 // On any failure, a name that the archive does not hold included, the kind's temporary
 // file is removed, so that no earlier picture is ever shown in its place.
-bool ExtractArchivePicture(DataModule& dm, const QString& pictureName, int kind);
+bool ExtractArchivePicture(DataModule& dm, const QString& pictureName, int kind,
+                           const QString& folder);

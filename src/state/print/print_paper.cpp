@@ -91,6 +91,9 @@ void SmartPrint_Start(DataModule& dm, PrintPaperSession& s, int index) {
 
 PrintJobResult RunPrintJob(DataModule& dm, PrintPaperSession& s, int count) {
     PrintJobResult result;
+    // A sheet that cannot lie on the printer's page is refused before anything is asked.
+    if (!SheetFit_Tell(dm))
+        return result;
     if (count <= 0) {
         count = 1;
         dm.ui.message(QStringLiteral("You have a print situation where the counts result in\r\n"

@@ -25,13 +25,18 @@ FeedEvaluation EvaluateFeed(DataModule& dm) {
     return feed;
 }
 
-PrintJobRequest printJobRequest(DataModule& dm, const FeedEvaluation& feed, bool testPrint,
-                                TypesetLayout& shownStorage, const SheetChoices& choices) {
+namespace {
+QPoint printerShiftOf(const DataModule& dm) {
+    return QPoint(int(std::lround(dm.print.PrinterShiftX)),
+                  int(std::lround(dm.print.PrinterShiftY)));
+}
+
+// The current item's sheet as it goes through the printer, without its wordings.
+SheetSpec sheetSpecFor(DataModule& dm, const FeedEvaluation& feed, bool testPrint,
+                       const SheetChoices& choices) {
     const int item = dm.wording.item;
     const Layout& layout = dm.paper.layout(dm.shell.CurrentLayout);
-    PrintJobRequest request;
-    request.documentTitle = QString::fromLatin1(kProductName);
-    SheetSpec& sheet = request.sheet;
+    SheetSpec sheet;
     sheet.layout = layout;
     sheet.item = item;
     sheet.itemName = itemSingularName(item, dm.eventType.hasWeddingPapers());
@@ -41,24 +46,34 @@ PrintJobRequest printJobRequest(DataModule& dm, const FeedEvaluation& feed, bool
     sheet.nameOnBothFaces = choices.nameOnBothFaces;
     dm.print.FeedReversed = isFeedReversed(layout.layout_name);
     sheet.turn = chooseSheetTurn(feed, dm.print.FeedReversed, item, layout);
-    sheet.feedOffsetInches = dm.print.FeedOffset;
-    request.printerShift =
-        QPoint(int(std::lround(dm.print.PrinterShiftX)), int(std::lround(dm.print.PrinterShiftY)));
     sheet.deviceOffset =
-        request.printerShift + QPoint(Twips::fromInches(feed.centerFeedOffset).count(), 0);
+        printerShiftOf(dm) + QPoint(Twips::fromInches(feed.centerFeedOffset).count(), 0);
     const ImageContainer& images = dm.images;
     if (layout.hasArtwork() && images.PicturesLoaded &&
         (images.ArtworkFromFile || images.ArtworkFromMetafile))
         sheet.drawArtwork = [&images](Canvas& canvas, QPoint at) {
             PaintPreparedArtwork(images, canvas, at);
         };
+    return sheet;
+}
+} // namespace
+
+PrintJobRequest printJobRequest(DataModule& dm, const FeedEvaluation& feed, bool testPrint,
+                                TypesetLayout& shownStorage, const SheetChoices& choices) {
+    PrintJobRequest request;
+    request.documentTitle = QString::fromLatin1(kProductName);
+    request.sheet = sheetSpecFor(dm, feed, testPrint, choices);
+    request.printerShift = printerShiftOf(dm);
 
     // The sheet paints the artwork on every card; the wording is set on its own.
     TypesetInput input = wordingTypesetInput(dm);
     input.artworkAt.reset();
     input.drawArtwork = nullptr;
     const ShownWording& shown = dm.wording.shown;
-    if (!testPrint && isPersonalisedWording(shown.lines, {}, {})) {
+    // A test print of a personalised wording shows the run's first guests, one per card,
+    // so that the user sees the real spread; without guests it shows the wording as set.
+    const bool guests = !testPrint || dm.print.list.count() > 0;
+    if (guests && isPersonalisedWording(shown.lines, {}, {})) {
         request.personal =
             PersonalWording{input, shown.lines, shown.left, shown.right, tagSources(dm)};
     } else {
@@ -67,6 +82,22 @@ PrintJobRequest printJobRequest(DataModule& dm, const FeedEvaluation& feed, bool
         request.shown = &shownStorage;
     }
     return request;
+}
+
+Diagnostics SheetFit_Check(DataModule& dm) {
+    Diagnostics found;
+    if (!dm.printer || !dm.printer->available())
+        return found;
+    const SheetSpec sheet = sheetSpecFor(dm, EvaluateFeed(dm), false, {});
+    const QSize paper(dm.printer->paperWidthTwips(), dm.printer->paperHeightTwips());
+    checkSheetFitsPaper(sheet, QRect(printerShiftOf(dm), paper), found);
+    return found;
+}
+
+bool SheetFit_Tell(DataModule& dm) {
+    const Diagnostics found = SheetFit_Check(dm);
+    Diagnostics_Tell(dm.ui, found);
+    return found.empty();
 }
 
 PrintJobResult Print_Sheet(DataModule& dm, const PrintRunOptions& options) {
@@ -82,16 +113,22 @@ PrintJobResult Print_Sheet(DataModule& dm, const PrintRunOptions& options) {
         PrintJobRequest request =
             printJobRequest(dm, feed, options.testPrint, shown, options.sheet);
         request.copies = options.copies;
+        // A test print leaves the run where it stands.
+        PrintList testList = dm.print.list;
+        testList.mode = SmartPrintMode::AllNames;
+        testList.position = 1;
         QtTextMeasure measure;
-        result = runPrintJob(*dm.printer, request, dm.print.list, measure);
+        result = runPrintJob(*dm.printer, request, options.testPrint ? testList : dm.print.list,
+                             measure);
         dm.print.TestPrintMode = false;
     }
     Diagnostics_Tell(dm.ui, result.diagnostics);
-    if (!result.error.isEmpty()) {
+    if (!result.error.isEmpty())
         dm.print.AbortPrint = true;
+    // A sheet refused before anything began is told by its diagnostic alone.
+    if (!result.error.isEmpty() && !result.refused)
         dm.ui.message(QStringLiteral("Operation: ") + result.error +
                           QStringLiteral("\r\n%1 sheet(s) were printed.").arg(result.sheetsPrinted),
                       QStringLiteral("Printing Problem (Print_Sheet)"), MsgIcon::Exclamation);
-    }
     return result;
 }

@@ -26,6 +26,13 @@ struct PrintRunOptions {
     SheetChoices sheet{};
 };
 
+// Whether the current item's sheet, as it would be fed, lies on the printer's paper:
+// nothing when it does, else the one diagnostic that says how many cards would be cut off.
+Diagnostics SheetFit_Check(DataModule& dm);
+// The same, told to the user (once); false when the sheet does not fit. Checked before
+// the print dialog, so that nothing is asked for what cannot print.
+bool SheetFit_Tell(DataModule& dm);
+
 // Prints the current item: one document of as many sheets as the run needs (one for a
 // plain or test print, one per full set of cards for a personalised one). What went
 // wrong on the way is told once for the whole job; an error says how many sheets were

@@ -83,6 +83,10 @@ QString printItemSheets(DataModule& dm, int item, const QString& name, ExportRes
         return session.quantities.error;
     if (!dm.print.PrinterOK || !PrinterPaperSize(dm))
         return QStringLiteral("The printer does not take the paper of the %1s.").arg(name);
+    // Said once, as the reason itself.
+    const Diagnostics fit = SheetFit_Check(dm);
+    if (!fit.empty())
+        return fit.counted().front().diagnostic.what;
     dm.print.list.position = 1;
     int copies = 1;
     int cards = 0;

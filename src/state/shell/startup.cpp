@@ -1,12 +1,14 @@
 #include "state/shell/startup.h"
 
 #include "event/event_data.h"
+#include "guests/guest_list_transfer.h"
 #include "paper/item_assignments.h"
 #include "platform/clock.h"
 #include "platform/date_text.h"
 #include "platform/file_patterns.h"
 #include "platform/help_file.h"
 #include "platform/num_text.h"
+#include "platform/text_files.h"
 #include "platform/ui.h"
 #include "shell/config.h"
 #include "state/backup/backup_procedures.h"
@@ -14,10 +16,13 @@
 #include "state/data_module.h"
 #include "state/event/event_store.h"
 #include "state/event/event_types_get.h"
+#include "state/guests/guest_list_file.h"
 #include "state/paper/paper_startup.h"
 #include "state/print/calibration_store.h"
 #include "state/wording/old_wordings.h"
+#include "state/wording/wording_session.h"
 
+#include <algorithm>
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -26,6 +31,7 @@ namespace {
 struct EventKey {
     qint16 type = 0;
     qint16 number = 0;
+    QString file;
 };
 
 // The events whose data files lie in the data folder, in name order.
@@ -35,9 +41,29 @@ QVector<EventKey> eventsOnDisk(const AppFolder& folder) {
     for (const QString& file : findFiles(folder.data(), QStringLiteral("E??.???"))) {
         const auto m = name.match(file);
         if (m.hasMatch())
-            events.push_back({qint16(m.captured(1).toInt()), qint16(m.captured(2).toInt())});
+            events.push_back({qint16(m.captured(1).toInt()), qint16(m.captured(2).toInt()),
+                              QDir(folder.data()).filePath(file)});
     }
     return events;
+}
+
+// What a start that never reached the main window leaves behind (a check of the
+// installation, a command-line run): settings without a first-use date (or none saved
+// yet) and events that were never filled in. That is still a new installation.
+bool neverStarted(const QVector<EventKey>& events, ConfigReadResult read) {
+    if (read == ConfigReadResult::Damaged)
+        return false;
+    return std::all_of(events.begin(), events.end(), [](const EventKey& e) {
+        const auto text = readTextFile(e.file, kMaxEventFileBytes);
+        if (!text)
+            return false;
+        EventRecord record;
+        parseEventData(*text, record);
+        for (int i = 0; i < kEventFieldCount; ++i)
+            if (i != EventField::EventName && !record.fields[std::size_t(i)].trimmed().isEmpty())
+                return false;
+        return true;
+    });
 }
 
 void identifyEvent(DataModule& dm) {
@@ -98,11 +124,12 @@ StartupResult Startup_Load(DataModule& dm, const QString& pathVariable) {
         dm.config.BackupPath = dm.folder.backup();
     identifyEvent(dm);
 
-    // Only a folder without any event is a new installation.
+    // Only a folder without any event, or without any the user filled in, is a new
+    // installation.
     bool settingsChanged = false;
     if (dm.config.FirstUseDate.isEmpty()) {
         const QVector<EventKey> events = eventsOnDisk(dm.folder);
-        if (!events.isEmpty()) {
+        if (!events.isEmpty() && !neverStarted(events, read)) {
             recoverSettings(dm, events, read);
             result.settingsRecovered = true;
             settingsChanged = true;
@@ -146,6 +173,13 @@ StartupResult Startup_Load(DataModule& dm, const QString& pathVariable) {
     if (result.firstStart && !QFileInfo::exists(dm.eventFile(QStringLiteral("E")))) {
         QDir().mkpath(dm.folder.data());
         EventData_Put(dm);
+        // Its guest list and custom wordings are new ones, so that a missing one later
+        // is a real loss.
+        if (!QFileInfo::exists(guestListPath(dm))) {
+            dm.guests.records = clearedGuestList();
+            GuestList_Write(dm);
+        }
+        WordingFile_Begin(dm);
     }
     if (!EventData_Get(dm))
         return result;
@@ -180,7 +214,7 @@ QString tourGuideMessage() {
                           "steps through the software screens and\r\n"
                           "points to each feature and tells you\r\n"
                           "about it. It is an excellent overview.\r\n"
-                          "It is an extensive Tour and BUT can quit\r\n"
+                          "It is an extensive Tour, but you can quit\r\n"
                           "the Tour at any time by pressing the ESC key.\r\n"
                           "\r\n"
                           "You can repeat the Tour Guide later by\r\n"

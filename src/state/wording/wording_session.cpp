@@ -8,6 +8,8 @@
 #include "platform/ui.h"
 #include "state/data_module.h"
 
+#include <QFileInfo>
+
 namespace {
 // Entry 0 of each list stands for the custom text.
 QVector<LibraryEntry> withCustomEntry(const QVector<LibraryEntry>& entries) {
@@ -137,6 +139,13 @@ WordingFileOutcome WordingFile_Read(DataModule& dm) {
         st.wordingNumber = st.libraryWordingCount() >= 1 ? 1 : 0;
     st.visit = UsageLog_Begin(dm, itemName(st.item) + QStringLiteral(" Wording"));
     return outcome;
+}
+
+bool WordingFile_Begin(DataModule& dm) {
+    const QString path = dm.eventFile(QStringLiteral("W"));
+    if (QFileInfo::exists(path))
+        return true;
+    return WordingFile_Save(path, placeholderWordings());
 }
 
 bool WordingSession_Open(DataModule& dm, int item) {

@@ -35,6 +35,10 @@ bool FootnoteLibrary_Read(DataModule& dm);
 // Reads the event's wording file and takes the item's custom wording as the working
 // copy. Returns the outcome; on Failed wording 1 is selected.
 WordingFileOutcome WordingFile_Read(DataModule& dm);
+// A new event starts with its own custom wordings file (the placeholders), so that a
+// missing one later is a real loss. Leaves a file that is there alone; false when it
+// cannot be written.
+bool WordingFile_Begin(DataModule& dm);
 // Keeps the shown wording as the item's custom wording, rewrites the wording file and
 // stores the choices. False when the file could not be written (the user is told).
 bool WordingFile_Write(DataModule& dm);

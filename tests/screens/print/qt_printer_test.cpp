@@ -159,12 +159,53 @@ TEST(QtPrinter, ThePrintDialogsChoicesReachTheJob) {
          false,
          {PrintDialogResult::Range::Selection, 0, 0, 1}},
     };
+    PrintDialogOffer offer;
+    offer.title = QStringLiteral("Wedding List Printer Options");
+    offer.lastPage = 6;
     for (const auto& run : runs) {
         SCOPED_TRACE(run.name);
         whenDialogOpens(run.user);
-        EXPECT_EQ(printer.printDialog(), run.accepted);
+        EXPECT_EQ(printer.offerPrintDialog(offer), run.accepted);
         EXPECT_EQ(printer.dialogResult(), run.result);
         EXPECT_EQ(printer.copies(), run.result.copies);
+    }
+}
+
+TEST(QtPrinter, OnlyAPagedPrintoutsDialogOffersARangeOrTheSelection) {
+    QtPrinter printer;
+    ASSERT_NO_FATAL_FAILURE(selectQueue(printer));
+    PrintDialogOffer paged;
+    paged.lastPage = 6;
+    PrintDialogOffer onePage = paged;
+    onePage.ranges = false;
+    const struct {
+        const char* name;
+        std::optional<PrintDialogOffer> offer;
+        bool ranges;
+    } dialogs[] = {
+        {"ensemble papers and the program: every sheet they need", std::nullopt, false},
+        {"a list of six pages", paged, true},
+        {"a printout of one page", onePage, false},
+    };
+    for (const auto& d : dialogs) {
+        SCOPED_TRACE(d.name);
+        bool rangeOffered = true;
+        bool selectionOffered = true;
+        whenDialogOpens([&](QDialog& dialog) {
+            const auto offered = [&](const char* name) {
+                // The dialog may keep its options folded away: what counts is whether
+                // the button and its group are hidden or disabled.
+                const QRadioButton* b = child<QRadioButton>(dialog, name);
+                return b && b->isEnabled() && !b->isHidden() && !b->parentWidget()->isHidden();
+            };
+            rangeOffered = offered("printRange");
+            selectionOffered = offered("printSelection");
+            dialog.accept();
+        });
+        ASSERT_TRUE(d.offer ? printer.offerPrintDialog(*d.offer) : printer.printDialog());
+        EXPECT_EQ(rangeOffered, d.ranges);
+        EXPECT_EQ(selectionOffered, d.ranges);
+        EXPECT_EQ(printer.dialogResult().range, PrintDialogResult::Range::All);
     }
 }
 
