@@ -73,7 +73,11 @@ void listFolder(const QString& root, const QString& folder) {
         else if (fi.isFile() && !fi.isSymLink() && f.open(QIODevice::ReadOnly))
             list.push_back(manifestFile(rel, f.read(1 << 20)));
     }
-    QFile out(QDir(folder).filePath(QString::fromLatin1(kManifestName)));
+    // Whatever the input put at the list's name goes first: a pipe there would block.
+    const QString listPath = QDir(folder).filePath(QString::fromLatin1(kManifestName));
+    QDir(listPath).removeRecursively();
+    QFile::remove(listPath);
+    QFile out(listPath);
     if (out.open(QIODevice::WriteOnly | QIODevice::Truncate))
         out.write(writeManifest(list));
     (void)root;

@@ -22,9 +22,10 @@ DOMAIN = {
     "wording": {"event", "guests", "paper", "typeset"},
     "print": {"event", "guests", "paper", "typeset", "wording"},
     "program": {"event", "guests", "paper", "typeset", "wording", "print"},
-    "backup": {"event", "guests", "paper", "typeset", "wording", "program"},
+    "backup": {"event", "guests", "paper", "typeset", "wording", "program", "seating"},
     "lists": {"event", "guests", "paper", "typeset", "wording", "print"},
     "shell": {"event", "guests", "paper", "typeset", "wording", "print", "backup"},
+    "seating": {"event", "guests", "paper", "typeset", "wording", "print", "lists"},
 }
 # The state layer's subsystems, each with the state subsystems it builds on. Every one
 # may use the state core (src/state/ itself: DataModule and what it holds).
@@ -37,8 +38,11 @@ STATE = {
     "state/program": {"state/paper", "state/print", "state/wording"},
     "state/lists": {"state/paper", "state/print", "state/program", "state/wording"},
     "state/backup": {"state/event", "state/guests", "state/paper"},
+    "state/seating": {"state/guests", "state/paper", "state/wording", "state/print",
+                      "state/lists"},
     "state/shell": {"state/event", "state/guests", "state/paper", "state/wording",
-                    "state/print", "state/program", "state/lists", "state/backup"},
+                    "state/print", "state/program", "state/lists", "state/backup",
+                    "state/seating"},
 }
 # Platform headers the domain may not use: it reports, it does not talk to the user.
 DOMAIN_FORBIDDEN = {"platform/ui.h", "platform/scripted_ui.h"}

@@ -8,6 +8,7 @@
 #include "paper/paper_design.h"
 #include "platform/encoding.h"
 #include "program/program_file.h"
+#include "seating/seating_file.h"
 #include "wording/wording_file.h"
 
 #include <QList>
@@ -39,7 +40,7 @@ bool isDataFileName(const QString& name, char kind) {
 }
 
 char dataFileKind(const QString& name) {
-    for (char kind : {'c', 'e', 'g', 'w', 'r', 'u'})
+    for (char kind : {'c', 'e', 'g', 'w', 'r', 't', 'u'})
         if (isDataFileName(name, kind))
             return kind;
     return 0;
@@ -107,6 +108,7 @@ qint64 dataFileMaxBytes(char kind) {
     case 'c':
         return 1024 * 1024;
     case 'w':
+    case 't':
         return 4 * 1024 * 1024;
     case 'g':
     case 'r':
@@ -161,6 +163,12 @@ bool dataFileReads(const DataFile& file, QString* why) {
         const ProgramReadResult read = parseProgram(text);
         ok = !read.damaged;
         error = QStringLiteral("line %1: %2").arg(read.line).arg(read.problem);
+        break;
+    }
+    case 't': {
+        const SeatingFileContent read = parseSeatingFile(text);
+        ok = read.ok;
+        error = read.error;
         break;
     }
     default:

@@ -40,6 +40,7 @@ std::optional<QString> HelpFile_Find(const QString& appFolder, const QString& pa
     X(EnvelopeFeed, 144, "Feeding envelopes")                                                      \
     X(Program, 150, "Event program")                                                               \
     X(ProgramLayout, 152, "Laying out a program page")                                             \
+    X(ProgramPapers, 154, "Program papers")                                                        \
     X(ProgramPrint, 160, "Printing the program")                                                   \
     X(Backup, 170, "Backup and restore")                                                           \
     X(Tour, 180, "The tour guide")

@@ -13,8 +13,10 @@ struct KnownSize {
 };
 
 constexpr double kMmPerInch = 25.4;
-constexpr std::array<KnownSize, 4> kSizes{{
+constexpr std::array<KnownSize, 6> kSizes{{
     {PaperCode::Letter, QPageSize::Letter, 8.5, 11},
+    {PaperCode::Tabloid, QPageSize::Tabloid, 11, 17},
+    {PaperCode::Poster18x24, QPageSize::ArchC, 18, 24},
     {PaperCode::Legal, QPageSize::Legal, 8.5, 14},
     {PaperCode::A4, QPageSize::A4, 210 / kMmPerInch, 297 / kMmPerInch},
     {PaperCode::Envelope10, QPageSize::Envelope10, 4.125, 9.5},

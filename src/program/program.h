@@ -24,10 +24,12 @@ struct ProgramHeading {
 };
 
 struct ProgramPage {
-    bool autoCenter = false;
-    bool autospaceHeadings = false;
-    bool autospaceSubheads = false;
-    bool autospaceItems = false;
+    // A new page is centred and spaced in groups: it looks right before anything is
+    // ticked; a long page can switch the spacing off.
+    bool autoCenter = true;
+    bool autospaceHeadings = true;
+    bool autospaceSubheads = true;
+    bool autospaceItems = true;
     double fontSize = kProgramDefaultFontSize; // points; reduced by fitting
     double spacingFactor = 1.0;                // reduced by fitting
     QString title;

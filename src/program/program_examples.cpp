@@ -48,7 +48,9 @@ void readDate(ProgramExample& ex, const QString& value, int line) {
     ex.program.dateForm = v == QLatin1String("informal") ? 1 : 0;
 }
 
+// The settings listed are on, the others off.
 void readLayout(ProgramPage& page, const QString& value, int line) {
+    page.autoCenter = page.autospaceHeadings = page.autospaceSubheads = page.autospaceItems = false;
     for (const QString& part : value.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
         const QString p = part.trimmed().toLower();
         if (p == QLatin1String("auto center"))

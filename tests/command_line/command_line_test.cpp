@@ -11,6 +11,7 @@
 #include "program/program_file.h"
 #include "program/program_sheet.h"
 #include "qstring_print.h"
+#include "seating/seating_file.h"
 #include "state/lists/list_print_session.h"
 #include "state/shell/command_line.h"
 #include "state/shell/export_kinds.h"
@@ -531,6 +532,11 @@ TEST_F(CommandLine, EveryPrintoutLiesWhollyOnItsPage) {
     list[2].attending_event = list[2].attending_reception = 0;
     list[3].attending_event = 0;
     guests(list);
+    // The seating plan whose table 4 they sit at, for the seating printouts.
+    SeatingPlan seating;
+    for (int t = 0; t < 4; ++t)
+        seating.addTable(8);
+    app.write(QStringLiteral("data/T01.000"), formatSeatingFile(seating).toUtf8());
     EventRecord event;
     event[EventField::BGN] = QStringLiteral("Eleanor");
     event[EventField::GGN] = QStringLiteral("Samuel");

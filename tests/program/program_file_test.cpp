@@ -18,6 +18,8 @@ Program sampleProgram() {
     ProgramPage& one = p.page(1);
     one.autoCenter = true;
     one.autospaceHeadings = true;
+    one.autospaceSubheads = false;
+    one.autospaceItems = false;
     one.fontSize = 9.4;
     one.title = QStringLiteral("Order of Service");
     one.headings = {

@@ -39,6 +39,7 @@ public:
 TEST(ProgramPageLayout, HeadingWithThreeItemsSetsTheFirstBehindALeader) {
     Measured m;
     ProgramPage p;
+    p.autoCenter = p.autospaceHeadings = false; // one line height apart, from the top
     p.headings = {{QStringLiteral("Vows"),
                    false,
                    {QStringLiteral("Ann"), QStringLiteral("Bo"), QStringLiteral("Cy")}}};

@@ -346,3 +346,25 @@ TEST(ProgramPrinting, TheCommandLinePrintsWhatThePrintButtonPrints) {
         }
     }
 }
+
+// A program typed from scratch is centred on its page and spaced in groups at once.
+TEST(ProgramData, ANewProgramLooksRightWithoutTickingAnything) {
+    ProgramApp app;
+    ProgramSession s = Program_Load(*app.dm);
+    ProgramPage& page = s.program.page(1);
+    page.title = QStringLiteral("Order of Service");
+    for (const char* head : {"Prelude", "Vows", "Recessional"})
+        page.headings.push_back(ProgramHeading{QString::fromLatin1(head), false, {}});
+    FitPage(*app.dm, s, 1, false);
+    const std::vector<ProgramLine>& lines = s.recorded[1];
+    ASSERT_EQ(lines.size(), 4u);
+    const ProgramPageGeometry g = programGeometry(*app.dm, s, 1);
+    // Centred: as much room above the title as below the last heading, give or take a line.
+    const int above = lines.front().y;
+    const int below = g.height - lines.back().y;
+    EXPECT_GT(above, g.height / 4);
+    EXPECT_NEAR(above, below, g.height / 8);
+    // Spaced: headings stand well over a line apart (a 10-point line is 200 twips).
+    EXPECT_GT(lines[2].y - lines[1].y, 1.5 * lines[1].size * 20);
+    EXPECT_FALSE(s.full[1]);
+}

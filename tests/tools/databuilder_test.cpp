@@ -137,3 +137,41 @@ TEST(DataBuilder, HelpDocumentNeedsEveryTopicTheProgramOpensAndLinksThatLead) {
             << c.what;
     }
 }
+
+// An example program must set at a comfortable size on folded Letter paper, not merely fit.
+TEST(DataBuilder, ExampleProgramsSetAtAComfortableSizeOnFoldedLetter) {
+    auto example = [](int heads) {
+        QByteArray text = "Example: Test\nFor: 01\nCover: The Marriage of\nNames: First\n"
+                          "Date: Formal\nLocation: yes\nPage: 1\nTitle: Order of Service\n"
+                          "Layout: Auto Center, Autospace Headings, Autospace SubHeads, "
+                          "Autospace Items\n";
+        for (int i = 0; i < heads; ++i)
+            text += "Head: Reading " + QByteArray::number(i) +
+                    "\n    Ruth 1:16-17\n    Anna Whitfield\n";
+        return text;
+    };
+    struct Case {
+        int heads;
+        const char* message; // empty: accepted
+    } cases[] = {
+        {6, ""}, {14, "page 1 sets at"}, // fits, but only crowded
+    };
+    for (const Case& c : cases) {
+        QTemporaryDir src, out;
+        QDir(src.path()).mkpath(QStringLiteral("programs"));
+        QFile types(QDir(src.path()).filePath(QStringLiteral("event_types.json")));
+        ASSERT_TRUE(types.open(QIODevice::WriteOnly));
+        types.write(realEventTypes());
+        types.close();
+        QFile f(QDir(src.path()).filePath(QStringLiteral("programs/test.txt")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(example(c.heads));
+        f.close();
+        const BuildRun r = build(src.path(), out.path(), QStringLiteral("example programs"));
+        const bool accepted = qstrlen(c.message) == 0;
+        EXPECT_EQ(r.exitCode, accepted ? 0 : 1) << c.heads << ": " << r.errors.toStdString();
+        if (!accepted)
+            EXPECT_TRUE(r.errors.contains(QString::fromLatin1(c.message)))
+                << r.errors.toStdString();
+    }
+}

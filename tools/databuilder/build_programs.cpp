@@ -1,5 +1,6 @@
 // The example programs: data/programs/*.txt, one example each, become 581204.epx. Every
-// page must fit the smallest program paper at a readable size.
+// page must fit the smallest program paper at a readable size, and folded Letter paper,
+// the usual choice, at a comfortable one.
 #include "builder.h"
 
 #include "event/event_type.h"
@@ -11,6 +12,11 @@
 #include <QDir>
 #include <QRegularExpression>
 #include <QSet>
+
+namespace {
+// The size below which a page on folded Letter paper reads as crowded.
+constexpr double kComfortableSize = 9.5;
+} // namespace
 
 void buildPrograms(const BuildContext& ctx) {
     const QDir dir(QDir(ctx.sourceDir).filePath(QStringLiteral("programs")));
@@ -25,6 +31,7 @@ void buildPrograms(const BuildContext& ctx) {
     QtTextMeasure measure;
     const PaperDesign noDesign;
     const ProgramPageGeometry smallest = programPageGeometry(ProgramPaper::CutLetter, 1, noDesign);
+    const ProgramPageGeometry usual = programPageGeometry(ProgramPaper::Letter, 1, noDesign);
     for (const QString& file : files) {
         const QString where = QStringLiteral("programs/") + file;
         ProgramExample ex;
@@ -46,6 +53,15 @@ void buildPrograms(const BuildContext& ctx) {
                 throw BuildError(where + QStringLiteral(": page %1 has a head and item too wide "
                                                         "for one line on the smallest paper")
                                              .arg(p));
+            const PageFit onLetter = fitInsidePage(ex.program.page(p), usual, Qt::black, measure);
+            if (onLetter.fontSize < kComfortableSize - 1e-9 || onLetter.spacingFactor < 1.0)
+                throw BuildError(where + QStringLiteral(": page %1 sets at %2 pt (spacing %3) on "
+                                                        "folded Letter paper; shorten it to "
+                                                        "set at %4 pt or more")
+                                             .arg(p)
+                                             .arg(onLetter.fontSize, 0, 'f', 1)
+                                             .arg(onLetter.spacingFactor, 0, 'f', 2)
+                                             .arg(kComfortableSize, 0, 'f', 1));
         }
         examples.push_back(ex);
     }

@@ -1,12 +1,12 @@
 #include "screens/common/help_window.h"
 
 #include "platform/help_file.h"
+#include "screens/common/help_viewer.h"
 
 #include <QApplication>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QTextBrowser>
-#include <QUrl>
 
 HelpWindow::HelpWindow(QObject* parent) : QObject(parent) {
     if (qApp)
@@ -14,7 +14,7 @@ HelpWindow::HelpWindow(QObject* parent) : QObject(parent) {
 }
 
 HelpWindow::~HelpWindow() {
-    delete browser_;
+    delete viewer_;
 }
 
 void HelpWindow::setHelpContext(QWidget* screen, int context) {
@@ -24,7 +24,11 @@ void HelpWindow::setHelpContext(QWidget* screen, int context) {
 }
 
 QWidget* HelpWindow::window() const {
-    return browser_;
+    return viewer_;
+}
+
+QTextBrowser* HelpWindow::browser() const {
+    return viewer_ ? viewer_->browser() : nullptr;
 }
 
 bool HelpWindow::showContents(QWidget* owner) {
@@ -39,22 +43,15 @@ bool HelpWindow::show(QWidget* owner, const QString& anchor) {
     // A missing help document is silent, as a failed help call always was.
     if (helpFile_.isEmpty() || !QFileInfo::exists(helpFile_))
         return false;
-    if (!browser_) {
-        browser_ = new QTextBrowser;
-        browser_->setObjectName(QStringLiteral("help_browser"));
-        browser_->setAttribute(Qt::WA_DeleteOnClose, false);
-        browser_->setWindowTitle(QStringLiteral("Orvella Help"));
-        browser_->setOpenExternalLinks(false);
-        browser_->resize(640, 560);
-        browser_->setSource(QUrl::fromLocalFile(helpFile_));
-    }
-    if (owner && !browser_->isVisible())
-        browser_->move(owner->geometry().topLeft() + QPoint(40, 40));
-    browser_->scrollToAnchor(anchor);
+    if (!viewer_)
+        viewer_ = new HelpViewer(helpFile_);
+    if (owner && !viewer_->isVisible())
+        viewer_->move(owner->geometry().topLeft() + QPoint(40, 40));
+    viewer_->showAnchor(anchor);
     anchor_ = anchor;
-    browser_->show();
-    browser_->raise();
-    browser_->activateWindow();
+    viewer_->show();
+    viewer_->raise();
+    viewer_->activateWindow();
     return true;
 }
 
@@ -62,7 +59,7 @@ bool HelpWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1 &&
         watched->isWidgetType()) {
         QWidget* top = static_cast<QWidget*>(watched)->window();
-        if (top == browser_)
+        if (top == viewer_)
             return false;
         const QVariant ctx = top->property("helpContext");
         if (ctx.isValid()) {

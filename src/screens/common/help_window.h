@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QString>
 
+class HelpViewer;
 class QTextBrowser;
 class QWidget;
 
@@ -25,6 +26,7 @@ public:
     // The anchor last shown, for tests.
     QString currentAnchor() const { return anchor_; }
     QWidget* window() const;
+    QTextBrowser* browser() const;
 
     static void setHelpContext(QWidget* screen, int context);
 
@@ -35,5 +37,5 @@ private:
     bool show(QWidget* owner, const QString& anchor);
     QString helpFile_;
     QString anchor_;
-    QPointer<QTextBrowser> browser_;
+    QPointer<HelpViewer> viewer_;
 };

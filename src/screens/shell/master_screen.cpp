@@ -17,9 +17,11 @@
 #include "screens/print/full_preview_dialog.h"
 #include "screens/print/print_paper_screen.h"
 #include "screens/program/program_editor_screen.h"
+#include "screens/seating/seating_screen.h"
 #include "screens/shell/tour_driver.h"
 #include "screens/wording/wording_screen.h"
 #include "state/data_module.h"
+#include "state/guests/guest_list_file.h"
 #include "state/shell/main_actions.h"
 #include "state/shell/startup.h"
 
@@ -162,6 +164,9 @@ QGridLayout* MasterScreen::buildCommands() {
     btnBackup_ = mainButton(QStringLiteral("btn_backup"), QStringLiteral("Backup / Restore"),
                             QStringLiteral("Backup your data to a Floppy Disk"));
     btnExit_ = mainButton(QStringLiteral("btn_exit"), QStringLiteral("E&XIT"), QString());
+    auto* btnSeating = mainButton(QStringLiteral("btn_seating"), QStringLiteral("Seating Plan"),
+                                  QStringLiteral("Tables, who sits where, the seating chart"));
+    cmds->addWidget(btnSeating, 1, 2);
     cmds->addWidget(btnEvent_, 0, 0);
     cmds->addWidget(lblEvent_, 1, 0);
     cmds->addWidget(btnEnsemble_, 0, 1);
@@ -183,6 +188,13 @@ QGridLayout* MasterScreen::buildCommands() {
             [this] { commandPressed(Command::Ensemble); });
     connect(cmdHelp_, &QPushButton::clicked, this, [this] { help_.showContents(this); });
     connect(btnBackup_, &QPushButton::clicked, this, [this] { openBackup(); });
+    connect(btnSeating, &QPushButton::clicked, this, [this] {
+        GuestList_Read(dm_);
+        auto* screen = new SeatingScreen(dm_, this);
+        // The guest list's table numbers changed: the main screen reads it again.
+        connect(screen, &ChildWindow::closed, this, [this] { activated(); });
+        screen->open();
+    });
     connect(btnExit_, &QPushButton::clicked, this, &QWidget::close);
     return cmds;
 }

@@ -9,6 +9,7 @@
 #include "state/guests/guest_list_csv.h"
 #include "state/guests/guest_list_file.h"
 #include "state/lists/run_check_procedures.h"
+#include "state/seating/seating_command.h"
 #include "state/shell/export_kinds.h"
 #include "state/shell/portable_folder.h"
 #include "state/shell/startup.h"
@@ -32,6 +33,8 @@ constexpr int kProblemsListed = 10;
 
 struct Options {
     bool help = false;
+    bool seat = false;
+    bool afresh = false;
     QString exportKind;
     QString output;
     QString folder;
@@ -50,6 +53,38 @@ const QStringList kValueOptions{QStringLiteral("--export"),        QStringLitera
                                 QStringLiteral("--folder"),        QStringLiteral("--guests"),
                                 QStringLiteral("--import-guests"), QStringLiteral("--check")};
 
+// Options that do not go together, or one without the other it belongs to.
+std::optional<Failure> checkCombination(const Options& o) {
+    if (o.afresh && !o.seat)
+        return Failure{kUsage, QStringLiteral("--afresh belongs to --seat")};
+    if (o.seat && (!o.exportKind.isEmpty() || !o.importGuests.isEmpty() || !o.check.isEmpty() ||
+                   !o.guests.isEmpty()))
+        return Failure{kUsage, QStringLiteral("--seat goes alone (with --afresh and --folder)")};
+    if (o.seat)
+        return std::nullopt;
+    if (o.exportKind.isEmpty() && o.importGuests.isEmpty() && o.check.isEmpty())
+        return Failure{
+            kUsage,
+            QStringLiteral("nothing to do: give --export, --check, --import-guests or --seat")};
+    if (!o.check.isEmpty() && (!o.exportKind.isEmpty() || !o.importGuests.isEmpty()))
+        return Failure{kUsage, QStringLiteral("--check goes alone (with --guests and --folder)")};
+    if (!o.exportKind.isEmpty() && o.output.isEmpty())
+        return Failure{kUsage, QStringLiteral("--export needs --output FILE.pdf")};
+    if (o.exportKind.isEmpty() && !o.output.isEmpty())
+        return Failure{kUsage, QStringLiteral("--output belongs to --export")};
+    if (!o.output.isEmpty() && !o.output.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
+        return Failure{kUsage,
+                       QStringLiteral("the output file must be a .pdf file: %1").arg(o.output)};
+    if (!o.guests.isEmpty() && o.exportKind.isEmpty() && o.check.isEmpty())
+        return Failure{kUsage, QStringLiteral("--guests belongs to --export or --check")};
+    if (!o.guests.isEmpty() && !o.importGuests.isEmpty())
+        return Failure{kUsage, QStringLiteral("--guests and --import-guests cannot go together: "
+                                              "--guests leaves the event's list as it is")};
+    if (o.importMode && o.importGuests.isEmpty())
+        return Failure{kUsage, QStringLiteral("--add and --replace belong to --import-guests")};
+    return std::nullopt;
+}
+
 std::optional<Failure> parse(const QStringList& arguments, Options& o) {
     for (qsizetype i = 1; i < arguments.size(); ++i) {
         QString arg = arguments[i];
@@ -63,6 +98,10 @@ std::optional<Failure> parse(const QStringList& arguments, Options& o) {
         }
         if (arg == u"--help" || arg == u"-h") {
             o.help = true;
+            continue;
+        }
+        if (arg == u"--seat" || arg == u"--afresh") {
+            (arg == u"--seat" ? o.seat : o.afresh) = true;
             continue;
         }
         if (arg == u"--add" || arg == u"--replace") {
@@ -92,26 +131,7 @@ std::optional<Failure> parse(const QStringList& arguments, Options& o) {
     }
     if (o.help)
         return std::nullopt;
-    if (o.exportKind.isEmpty() && o.importGuests.isEmpty() && o.check.isEmpty())
-        return Failure{kUsage,
-                       QStringLiteral("nothing to do: give --export, --check or --import-guests")};
-    if (!o.check.isEmpty() && (!o.exportKind.isEmpty() || !o.importGuests.isEmpty()))
-        return Failure{kUsage, QStringLiteral("--check goes alone (with --guests and --folder)")};
-    if (!o.exportKind.isEmpty() && o.output.isEmpty())
-        return Failure{kUsage, QStringLiteral("--export needs --output FILE.pdf")};
-    if (o.exportKind.isEmpty() && !o.output.isEmpty())
-        return Failure{kUsage, QStringLiteral("--output belongs to --export")};
-    if (!o.output.isEmpty() && !o.output.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
-        return Failure{kUsage,
-                       QStringLiteral("the output file must be a .pdf file: %1").arg(o.output)};
-    if (!o.guests.isEmpty() && o.exportKind.isEmpty() && o.check.isEmpty())
-        return Failure{kUsage, QStringLiteral("--guests belongs to --export or --check")};
-    if (!o.guests.isEmpty() && !o.importGuests.isEmpty())
-        return Failure{kUsage, QStringLiteral("--guests and --import-guests cannot go together: "
-                                              "--guests leaves the event's list as it is")};
-    if (o.importMode && o.importGuests.isEmpty())
-        return Failure{kUsage, QStringLiteral("--add and --replace belong to --import-guests")};
-    return std::nullopt;
+    return checkCombination(o);
 }
 
 QString oneLine(QString text) {
@@ -245,10 +265,10 @@ public:
         DataModule dm(ui, clock, folder, &printer);
         // Changing the list while the program has it open would lose one or the other.
         SingleInstance instance(folder.root());
-        if (!o_.importGuests.isEmpty() && !instance.acquire())
+        if ((!o_.importGuests.isEmpty() || o_.seat) && !instance.acquire())
             return fail({kFailed, instance.cannotWrite().isEmpty()
                                       ? QStringLiteral("Orvella is running on %1; close it "
-                                                       "before importing a guest list")
+                                                       "before changing its guest list")
                                             .arg(QDir::toNativeSeparators(folder.root()))
                                       : QStringLiteral("cannot import into %1: %2")
                                             .arg(QDir::toNativeSeparators(folder.root()),
@@ -261,6 +281,8 @@ public:
         }
         if (!o_.check.isEmpty())
             return check(dm);
+        if (o_.seat)
+            return seat(dm);
         QStringList summary;
         if (!o_.importGuests.isEmpty())
             if (auto f = importGuests(dm, ui, summary))
@@ -285,6 +307,24 @@ public:
     }
 
 private:
+    // Seats the event's guests automatically; the conflicts on err, status 1, when no
+    // plan holds.
+    int seat(DataModule& dm) {
+        if (GuestList_Read(dm) == GuestReadOutcome::Rebuilt)
+            return fail({kFailed, QStringLiteral("the event's guest list could not be read")});
+        const SeatCommandResult r = Seating_Command(dm, o_.afresh);
+        if (!r.ok) {
+            told_ = r.conflicts;
+            return fail({kFailed, QStringLiteral("no seating holds every rule; nothing was "
+                                                 "changed:")});
+        }
+        out_ << r.summary << "\n";
+        for (const QString& n : r.notes)
+            out_ << "note: " << n << "\n";
+        out_.flush();
+        return 0;
+    }
+
     // The printout's name, the folder to work on and the output's folder, before starting.
     std::optional<Failure> checkTargets(const CommandLineFolders& folders, AppFolder& folder) {
         if (!o_.exportKind.isEmpty())
@@ -420,7 +460,7 @@ bool isCommandLineRun(const QStringList& arguments) {
     for (qsizetype i = 1; i < arguments.size(); ++i) {
         const QString a = arguments[i].section(u'=', 0, 0);
         if (a == u"--help" || a == u"-h" || kValueOptions.contains(a) || a == u"--add" ||
-            a == u"--replace")
+            a == u"--replace" || a == u"--seat")
             return true;
     }
     return false;
@@ -437,6 +477,7 @@ QString commandLineHelp() {
                "       orvella --export WHAT --output FILE.pdf [--folder DIR] [--guests FILE.csv]\n"
                "       orvella --import-guests FILE.csv [--add | --replace] [--folder DIR]\n"
                "       orvella --check WHAT [--guests FILE.csv] [--folder DIR]\n"
+               "       orvella --seat [--afresh] [--folder DIR]\n"
                "       orvella --check-start   start without a window, say what start-up found\n"
                "       orvella --help          show this text\n"
                "\n"
@@ -464,6 +505,13 @@ QString commandLineHelp() {
                "                          names that do not fit, missing address lines,\n"
                "                          characters the font lacks, guests listed twice;\n"
                "                          status 1 when a problem is found\n"
+               "  --seat                  seat the current event's guests at the seating\n"
+               "                          plan's tables automatically, keeping those seated\n"
+               "                          now; every table number goes into the guest list.\n"
+               "                          When no seating holds every rule, says which wishes\n"
+               "                          conflict, changes nothing, status 1\n"
+               "  --afresh                with --seat: seat everyone again, except guests\n"
+               "                          fixed to a table\n"
                "\n"
                "The guest file's columns are recognised by their headers (First Name, Last\n"
                "Name, Address 1, City, State, ZIP, Postal Code, Telephone, Table ...); every\n"

@@ -2,6 +2,7 @@
 
 #include "state/lists/list_export.h"
 #include "state/program/program_export.h"
+#include "state/seating/seating_export.h"
 #include "state/shell/ensemble_export.h"
 
 namespace {
@@ -66,6 +67,13 @@ const std::vector<ExportKind>& exportKinds() {
         {QStringLiteral("summary"), QStringLiteral("the event information summary"),
          list(ReportKind::Information)},
         {QStringLiteral("totals"), QStringLiteral("the totals report"), list(ReportKind::Totals)},
+        {QStringLiteral("seating-chart"),
+         QStringLiteral("the seating chart for the entrance, on the plan's chart paper"),
+         [](DataModule& dm) { return ExportSeatingPrintout(dm, SeatingPrintout::Chart); }},
+        {QStringLiteral("escort-list"), QStringLiteral("the alphabetical escort list"),
+         [](DataModule& dm) { return ExportSeatingPrintout(dm, SeatingPrintout::EscortList); }},
+        {QStringLiteral("table-cards"), QStringLiteral("the table number cards"),
+         [](DataModule& dm) { return ExportSeatingPrintout(dm, SeatingPrintout::TableCards); }},
         {QStringLiteral("calibration"), QStringLiteral("the printer calibration sheet"),
          ExportCalibrationSheet},
     };

@@ -181,7 +181,8 @@ TEST(ProgramScreens, TheLimitsAreToldAndNothingIsTruncatedSilently) {
         below->click();
     EXPECT_LT(int(editor.session().program.page(1).headings.size()), kProgramMaxHeadings);
     EXPECT_EQ(app.ui.countContaining(QStringLiteral("You must remove a line!")), 1);
-    EXPECT_EQ(app.ui.last()->title, QStringLiteral("FONT SIZE AT MINIMUM"));
+    // A new page is spaced automatically: the spacing shrinks too before it gives up.
+    EXPECT_EQ(app.ui.last()->title, QStringLiteral("FONT SIZE AND SPACING AT MINIMUM"));
     EXPECT_TRUE(editor.session().full[1]);
     EXPECT_FALSE(child<QPushButton>(editor, "btn_insert_above")->isEnabled());
     // Leaving asks whether to edit first; Yes keeps the editor open.

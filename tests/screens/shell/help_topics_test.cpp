@@ -22,6 +22,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPointer>
@@ -268,11 +269,13 @@ TEST(HelpTopics, F1OnEachScreenAndModeOpensItsOwnTopic) {
         QApplication::processEvents();
     }
     // Every topic of the table is opened by some screen, but for the contents, the
-    // printing advice and the paper samples (reached by their links) and the tour.
+    // printing advice, the paper samples and the program papers (reached by their links)
+    // and the tour.
     for (const HelpContext::Topic& topic : HelpContext::kTopics) {
         const bool linkedOnly =
             topic.number == HelpContext::Contents || topic.number == HelpContext::PrintingAdvice ||
-            topic.number == HelpContext::Samples || topic.number == HelpContext::Tour;
+            topic.number == HelpContext::Samples || topic.number == HelpContext::ProgramPapers ||
+            topic.number == HelpContext::Tour;
         EXPECT_EQ(opened.count(topic.number) == 1, !linkedOnly) << topic.title;
     }
 }
@@ -289,7 +292,7 @@ TEST(HelpTopics, TheShippedDocumentShowsEachTopicsHeading) {
         if (topic.number == HelpContext::Contents)
             continue; // the top of the document, under the program's name
         ASSERT_TRUE(help.showTopic(&owner, topic.number)) << topic.title;
-        auto* browser = qobject_cast<QTextBrowser*>(help.window());
+        QTextBrowser* browser = help.browser();
         ASSERT_NE(browser, nullptr);
         QApplication::processEvents();
         const QString title = QString::fromUtf8(topic.title);
@@ -304,4 +307,50 @@ TEST(HelpTopics, TheShippedDocumentShowsEachTopicsHeading) {
         if (!shots.isEmpty())
             browser->grab().save(shots + QStringLiteral("/help-ctx%1.png").arg(topic.number));
     }
+}
+
+// The help window: Back and Forward through the topics read, Contents, Close and Esc,
+// and a document for screen readers.
+TEST(HelpTopics, TheHelpWindowNavigatesClosesAndReadsAsADocument) {
+    TestApp app;
+    app.installBuilt(QStringLiteral("581204.html"));
+    HelpWindow help;
+    help.setHelpFile(app.path(QStringLiteral("581204.html")));
+    QWidget owner;
+    ASSERT_TRUE(help.showTopic(&owner, HelpContext::ProgramPrint));
+    QWidget* window = help.window();
+    ASSERT_NE(window, nullptr);
+    auto button = [&](const char* name) {
+        auto* b = window->findChild<QPushButton*>(QLatin1String(name));
+        EXPECT_NE(b, nullptr) << name;
+        return b;
+    };
+    const auto fragment = [&] { return help.browser()->source().fragment(); };
+    EXPECT_EQ(fragment(), QStringLiteral("ctx%1").arg(HelpContext::ProgramPrint));
+    EXPECT_FALSE(button("btn_help_back")->isEnabled());
+    button("btn_help_contents")->click();
+    EXPECT_EQ(fragment(), QStringLiteral("ctx0"));
+    ASSERT_TRUE(button("btn_help_back")->isEnabled());
+    button("btn_help_back")->click();
+    EXPECT_EQ(fragment(), QStringLiteral("ctx%1").arg(HelpContext::ProgramPrint));
+    ASSERT_TRUE(button("btn_help_forward")->isEnabled());
+    button("btn_help_forward")->click();
+    EXPECT_EQ(fragment(), QStringLiteral("ctx0"));
+
+    QAccessibleInterface* doc = QAccessible::queryAccessibleInterface(help.browser());
+    ASSERT_NE(doc, nullptr);
+    EXPECT_EQ(doc->role(), QAccessible::Document);
+    ASSERT_NE(doc->textInterface(), nullptr);
+    EXPECT_TRUE(doc->textInterface()
+                    ->text(0, doc->textInterface()->characterCount())
+                    .contains(QStringLiteral("Printing the program")));
+
+    // Esc on the document closes the window; Close does too.
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(help.browser(), &esc);
+    EXPECT_FALSE(window->isVisible());
+    ASSERT_TRUE(help.showContents(&owner));
+    EXPECT_TRUE(window->isVisible());
+    button("btn_help_close")->click();
+    EXPECT_FALSE(window->isVisible());
 }

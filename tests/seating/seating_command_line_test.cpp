@@ -1,0 +1,210 @@
+// Seating and the seating printouts from the command line, read back from the PDF.
+#include "guests/guest_file.h"
+#include "pdf_text.h"
+#include "qstring_print.h"
+#include "seating/seating_file.h"
+#include "state/shell/command_line.h"
+#include "test_support.h"
+
+#include <gtest/gtest.h>
+#include <map>
+#include <QTextStream>
+
+namespace {
+
+struct Outcome {
+    int status = -1;
+    QString out;
+    QString err;
+};
+
+GuestRecord guest(const char* first, const char* last, int people, const char* table = "") {
+    GuestRecord g;
+    g.name_line = QString::fromUtf8(first);
+    g.last_name = QString::fromUtf8(last);
+    g.rebuildFullName();
+    g.status = GuestStatus::Invited;
+    g.response_received = 1;
+    g.attending_event = g.attending_reception = people;
+    g.table_nr = QString::fromUtf8(table);
+    return g;
+}
+
+struct SeatingCommandLine : ::testing::Test {
+    TestApp app;
+
+    void SetUp() override { app.prepareWeddingStart(); }
+
+    void guests(const std::vector<GuestRecord>& records) {
+        app.write(QStringLiteral("data/G01.000"), formatGuestFile(records).toUtf8());
+    }
+    void plan(const SeatingPlan& p) {
+        app.write(QStringLiteral("data/T01.000"), formatSeatingFile(p).toUtf8());
+    }
+    std::vector<GuestRecord> savedGuests() const {
+        return parseGuestFile(QString::fromUtf8(app.read(QStringLiteral("data/G01.000")))).records;
+    }
+    Outcome run(QStringList args) {
+        args.prepend(QStringLiteral("orvella"));
+        args << QStringLiteral("--folder") << app.dir.path();
+        Outcome o;
+        QTextStream out(&o.out);
+        QTextStream err(&o.err);
+        const CommandLineFolders folders{builtAppDir(), app.path(QStringLiteral("user")),
+                                         app.path(QStringLiteral("share"))};
+        o.status = runCommandLine(args, folders, out, err);
+        return o;
+    }
+};
+
+// Sixteen guests with distinct last names, in households of one to three.
+std::vector<GuestRecord> party() {
+    const char* names[] = {"Ames", "Bell", "Cole", "Dean", "Eck",  "Fox",  "Gray",  "Hart",
+                           "Ives", "Jory", "Kemp", "Lund", "Moss", "Nash", "Oakes", "Pike"};
+    std::vector<GuestRecord> out;
+    for (int i = 0; i < 16; ++i)
+        out.push_back(guest("Mr.", names[i], 1 + i % 3));
+    return out; // 31 people
+}
+
+SeatingPlan tables(int count, int seats) {
+    SeatingPlan p;
+    for (int i = 0; i < count; ++i)
+        p.addTable(seats);
+    return p;
+}
+
+TEST_F(SeatingCommandLine, SeatsEveryGuestAndWritesTheTableNumbers) {
+    guests(party());
+    SeatingPlan p = tables(4, 8);
+    p.addWish(WishKind::Together, QStringLiteral("Mr. Ames"), QStringLiteral("Mr. Pike"));
+    p.addWish(WishKind::Apart, QStringLiteral("Mr. Bell"), QStringLiteral("Mr. Cole"));
+    plan(p);
+    const Outcome o = run({QStringLiteral("--seat")});
+    ASSERT_EQ(o.status, 0) << o.err.toStdString();
+    EXPECT_EQ(o.out, QStringLiteral("seated 16 guest entries (31 people) at 4 tables; 1 of 1 "
+                                    "sit-together wishes met\n"));
+    const std::vector<GuestRecord> saved = savedGuests();
+    ASSERT_EQ(saved.size(), 16u);
+    std::map<QString, int> load;
+    for (const GuestRecord& g : saved)
+        load[g.table_nr] += g.attending_event;
+    for (const auto& [table, people] : load) {
+        EXPECT_TRUE(table == u"1" || table == u"2" || table == u"3" || table == u"4")
+            << table.toStdString();
+        EXPECT_LE(people, 8) << "table " << table.toStdString();
+    }
+    EXPECT_EQ(saved[0].table_nr, saved[15].table_nr);
+    EXPECT_NE(saved[1].table_nr, saved[2].table_nr);
+}
+
+TEST_F(SeatingCommandLine, NoSeatingSaysWhichWishesConflictAndChangesNothing) {
+    std::vector<GuestRecord> g = party();
+    guests(g);
+    SeatingPlan p = tables(4, 8);
+    p.setFixed(QStringLiteral("Mr. Cole"), 3);
+    p.setFixed(QStringLiteral("Mr. Fox"), 3);
+    p.setFixed(QStringLiteral("Mr. Ives"), 3);
+    p.setFixed(QStringLiteral("Mr. Lund"), 3);
+    plan(p);
+    const QByteArray before = app.read(QStringLiteral("data/G01.000"));
+    const Outcome o = run({QStringLiteral("--seat")});
+    EXPECT_EQ(o.status, 1);
+    EXPECT_TRUE(o.out.isEmpty());
+    EXPECT_TRUE(o.err.contains(QStringLiteral("Table 3 has 8 seats but the Cole household, the Fox "
+                                              "household, the Ives household and the Lund "
+                                              "household, fixed to it, need 12.")))
+        << o.err.toStdString();
+    EXPECT_EQ(app.read(QStringLiteral("data/G01.000")), before);
+}
+
+TEST_F(SeatingCommandLine, SeatOptionsThatMakeNoSense) {
+    for (const QStringList& args :
+         {QStringList{QStringLiteral("--afresh")},
+          QStringList{QStringLiteral("--seat"), QStringLiteral("--export"),
+                      QStringLiteral("escort-list")}}) {
+        const Outcome o = run(args);
+        EXPECT_EQ(o.status, 2) << args.join(u' ').toStdString();
+    }
+}
+
+struct Header {
+    int page;
+    double x;
+    double y;
+    QString number;
+};
+
+// "Table" followed by its number on the same line: the table headings of a printout.
+std::vector<Header> tableHeadings(const PdfText& text) {
+    std::vector<Header> out;
+    for (qsizetype i = 0; i + 1 < text.words.size(); ++i) {
+        const PdfWord& w = text.words[i];
+        const PdfWord& n = text.words[i + 1];
+        if (w.text == u"Table" && n.page == w.page && qAbs(n.box.top() - w.box.top()) < 2)
+            out.push_back({w.page, (w.box.left() + n.box.right()) / 2, w.box.top(), n.text});
+    }
+    return out;
+}
+
+TEST_F(SeatingCommandLine, PrintoutsShowEverySeatedGuestOnceAtTheirTable) {
+    std::vector<GuestRecord> g = party();
+    for (std::size_t i = 0; i < g.size(); ++i)
+        g[i].table_nr = QString::number(1 + int(i) % 4);
+    g[3].table_nr.clear(); // Dean is not seated: on neither list
+    guests(g);
+    plan(tables(4, 10));
+    const QString chart = app.path(QStringLiteral("chart.pdf"));
+    const QString escort = app.path(QStringLiteral("escort.pdf"));
+    const QString cards = app.path(QStringLiteral("cards.pdf"));
+    for (const auto& [kind, file] : {std::pair{QStringLiteral("seating-chart"), chart},
+                                     std::pair{QStringLiteral("escort-list"), escort},
+                                     std::pair{QStringLiteral("table-cards"), cards}}) {
+        const Outcome o = run({QStringLiteral("--export"), kind, QStringLiteral("--output"), file});
+        ASSERT_EQ(o.status, 0) << kind.toStdString() << ": " << o.err.toStdString();
+    }
+    const PdfText c = readPdfText(chart);
+    const PdfText e = readPdfText(escort);
+    ASSERT_TRUE(c.error.isEmpty()) << c.error.toStdString();
+    ASSERT_TRUE(e.error.isEmpty()) << e.error.toStdString();
+    EXPECT_EQ(c.pageCount(), 1);
+    EXPECT_EQ(e.pageCount(), 1);
+    const std::vector<Header> headings = tableHeadings(c);
+    ASSERT_EQ(headings.size(), 4u);
+    for (std::size_t i = 0; i < g.size(); ++i) {
+        SCOPED_TRACE(g[i].last_name.toStdString());
+        const QList<PdfWord> onChart = c.find(g[i].last_name);
+        const QList<PdfWord> onList = e.find(g[i].last_name);
+        if (g[i].table_nr.isEmpty()) {
+            EXPECT_TRUE(onChart.isEmpty());
+            EXPECT_TRUE(onList.isEmpty());
+            continue;
+        }
+        ASSERT_EQ(onChart.size(), 1);
+        ASSERT_EQ(onList.size(), 1);
+        // On the chart: under its table's heading, in the same column.
+        const PdfWord& name = onChart.front();
+        const Header* above = nullptr;
+        for (const Header& h : headings)
+            if (h.y < name.box.top() && qAbs(h.x - name.box.center().x()) < 90 &&
+                (!above || h.y > above->y))
+                above = &h;
+        ASSERT_NE(above, nullptr);
+        EXPECT_EQ(above->number, g[i].table_nr);
+        // On the escort list: its table at the end of the same line.
+        const PdfWord& entry = onList.front();
+        const PdfWord* last = nullptr;
+        for (const PdfWord& w : e.words)
+            if (w.page == entry.page && qAbs(w.box.top() - entry.box.top()) < 2 &&
+                (!last || w.box.left() > last->box.left()))
+                last = &w;
+        ASSERT_NE(last, nullptr);
+        EXPECT_EQ(last->text, g[i].table_nr);
+    }
+    const PdfText t = readPdfText(cards);
+    EXPECT_EQ(t.pageCount(), 4);
+    for (int page = 1; page <= 4; ++page)
+        EXPECT_EQ(t.find(QString::number(page), page).size(), 2) << "both faces of card " << page;
+}
+
+} // namespace
