@@ -95,6 +95,24 @@ CustomPaperScreen::CustomPaperScreen(DataModule& dm, const QString& currentKind,
 
 void CustomPaperScreen::buildControls() {
     auto* top = new QVBoxLayout(this);
+    top->addLayout(buildFunctionRow());
+    auto* intro = new QLabel(QStringLiteral("Click a paper below to edit it (right-click or "
+                                            "press Delete to remove it). Press New to start "
+                                            "from the predefined shapes, Load to start from "
+                                            "your current paper or your saved custom paper. "
+                                            "Save writes the custom paper at once: Cancel in "
+                                            "the paper stock selector does not undo it."),
+                             this);
+    intro->setWordWrap(true);
+    top->addWidget(intro);
+    top->addLayout(buildSlotRow());
+    top->addWidget(buildShapePanel());
+    shapePanel_->hide();
+    top->addLayout(buildEditingArea(), 1);
+    resize(1000, 720);
+}
+
+QHBoxLayout* CustomPaperScreen::buildFunctionRow() {
     auto* functions = new QHBoxLayout;
     const char* const captions[5] = {"New", "Load", "Exit", "Print Dimensions", "Save"};
     for (int i = 0; i < 5; ++i) {
@@ -112,7 +130,6 @@ void CustomPaperScreen::buildControls() {
     nameLabel->setBuddy(fileName_);
     functions->addWidget(nameLabel);
     functions->addWidget(fileName_, 1);
-    top->addLayout(functions);
     connect(fileName_, &QLineEdit::textEdited, this, [this](const QString& text) {
         // Pasted text keeps only what a file name may hold.
         editor_.setFileName(text);
@@ -122,17 +139,10 @@ void CustomPaperScreen::buildControls() {
             fileName_->setCursorPosition(std::min<int>(at, int(editor_.fileName().size())));
         }
     });
+    return functions;
+}
 
-    auto* intro = new QLabel(QStringLiteral("Click a paper below to edit it (right-click or "
-                                            "press Delete to remove it). Press New to start "
-                                            "from the predefined shapes, Load to start from "
-                                            "your current paper or your saved custom paper. "
-                                            "Save writes the custom paper at once: Cancel in "
-                                            "the paper stock selector does not undo it."),
-                             this);
-    intro->setWordWrap(true);
-    top->addWidget(intro);
-
+QHBoxLayout* CustomPaperScreen::buildSlotRow() {
     auto* slotRow = new QHBoxLayout;
     for (int n = 1; n <= kCustomSlotCount; ++n) {
         auto* b = new QToolButton(this);
@@ -151,11 +161,12 @@ void CustomPaperScreen::buildControls() {
         followCheck(b, [this, n] { selectSlot(n); });
     }
     slotRow->addStretch(1);
-    top->addLayout(slotRow);
+    return slotRow;
+}
 
-    top->addWidget(buildShapePanel());
-    shapePanel_->hide();
-
+// The item panel beside the drawing, with the pointer's position above it and the
+// artwork below.
+QHBoxLayout* CustomPaperScreen::buildEditingArea() {
     auto* middle = new QHBoxLayout;
     middle->addWidget(buildItemPanel());
     auto* right = new QVBoxLayout;
@@ -171,8 +182,7 @@ void CustomPaperScreen::buildControls() {
     right->addWidget(drawing_, 1);
     right->addWidget(buildArtworkPanel());
     middle->addLayout(right, 1);
-    top->addLayout(middle, 1);
-    resize(1000, 720);
+    return middle;
 }
 
 QGroupBox* CustomPaperScreen::buildShapePanel() {

@@ -56,6 +56,9 @@ protected:
 
 private:
     void buildControls();
+    QHBoxLayout* buildFunctionRow();
+    QHBoxLayout* buildSlotRow();
+    QHBoxLayout* buildEditingArea();
     void followCheck(QAbstractButton* button, std::function<void()> act);
     QGroupBox* buildShapePanel();
     QGroupBox* buildItemPanel();

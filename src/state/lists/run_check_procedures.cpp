@@ -113,6 +113,83 @@ RunCheckView LabelRun_Check(DataModule& dm, const LabelTemplate& sheet,
     return view;
 }
 
+namespace {
+
+// The print list of a place-card check: every guest of a file gets a card, whatever the
+// event's list says of them; the event's own list gives the cards its print list would.
+void fillPlaceCardList(DataModule& dm, bool fromFile, PrintPaperSession& session) {
+    if (fromFile) {
+        dm.print.list = PrintList{};
+        for (int n = 1; n <= dm.guests.guest_count(); ++n) {
+            const GuestRecord& g = dm.guests.guest(n);
+            if (session.tags.individualName) {
+                for (const QString& name : g.individualNames()) {
+                    dm.print.list.guests.push_back(n);
+                    dm.print.list.names << name;
+                }
+            } else {
+                dm.print.list.guests.push_back(n);
+            }
+        }
+    } else {
+        session.entries =
+            buildPrintLists(kPlaceCardsItem, dm.guests, session.tags, dm.eventType.hasReception());
+        dm.print.list = session.entries.list;
+    }
+    dm.print.list.mode = SmartPrintMode::AllNames;
+    dm.print.list.position = 1;
+}
+
+// The place cards' check; *early holds the exit status when the run ends before a check.
+RunCheck placeCardsCheck(DataModule& dm, bool fromFile, QTextStream& out, int* early) {
+    EnsembleButton_Press(dm, kPlaceCardsItem);
+    if (!WordingSession_Open(dm, kPlaceCardsItem)) {
+        *early = 1;
+        return {};
+    }
+    Set_Wording(dm);
+    PrintPaperSession session;
+    session.tags = shownGuestTags(dm);
+    fillPlaceCardList(dm, fromFile, session);
+    if (!session.tags.personalised()) {
+        out << QStringLiteral("Place Cards: the wording holds no guest's name, individual "
+                              "name or table number; every card is the same and there is "
+                              "nothing to check.\n");
+        *early = 0;
+        return {};
+    }
+    return PersonalisedRun_Check(dm).check;
+}
+
+// The labels' check on the sheet the event prints on, as the list print screen and the
+// export take it; *early holds the exit status when the sheets cannot be read.
+RunCheck labelsCheck(DataModule& dm, bool returnLabels, const std::vector<int>& invited,
+                     QTextStream& out, int* early) {
+    const std::vector<LabelTemplate> sheets = LabelTemplates_Read(dm);
+    if (sheets.empty()) {
+        out << QStringLiteral("Address Labels: the label sheets cannot be read.\n");
+        *early = 1;
+        return {};
+    }
+    const LabelTemplate& sheet =
+        sheets[std::size_t(std::clamp(dm.ensemble.label_stock, 0, int(sheets.size()) - 1))];
+    if (returnLabels) {
+        QtCanvas measure = measuringCanvas();
+        return checkReturnLabels(labelRunFor(dm, sheet, true, {}, false), measure);
+    }
+    return LabelRun_Check(dm, sheet, invited).check;
+}
+
+// The file's guests stand in for the event's list; nothing is saved.
+void takeFileGuests(DataModule& dm, const std::vector<GuestRecord>& guests) {
+    dm.guests.records = guests;
+    for (GuestRecord& g : dm.guests.records)
+        if (g.full_name.trimmed().isEmpty())
+            g.rebuildFullName();
+}
+
+} // namespace
+
 int runCheckCommand(DataModule& dm, const QString& what,
                     const std::optional<std::vector<GuestRecord>>& guests, QTextStream& out) {
     const QString word = what.trimmed().toLower();
@@ -126,73 +203,24 @@ int runCheckCommand(DataModule& dm, const QString& what,
         out.flush();
         return 2;
     }
-    if (guests) {
-        // The file's guests stand in for the event's list; nothing is saved.
-        dm.guests.records = *guests;
-        for (GuestRecord& g : dm.guests.records)
-            if (g.full_name.trimmed().isEmpty())
-                g.rebuildFullName();
-    }
+    if (guests)
+        takeFileGuests(dm, *guests);
     std::vector<int> invited;
     for (int n = 1; n <= dm.guests.guest_count(); ++n)
         if (guests || dm.guests.guest(n).status == GuestStatus::Invited)
             invited.push_back(n);
 
+    int early = -1;
     RunCheck check;
-    if (word == QLatin1String("place-cards")) {
-        EnsembleButton_Press(dm, kPlaceCardsItem);
-        if (!WordingSession_Open(dm, kPlaceCardsItem))
-            return 1;
-        Set_Wording(dm);
-        PrintPaperSession session;
-        session.tags = shownGuestTags(dm);
-        if (guests) {
-            // Every guest of the file gets a card, whatever the event's list says of them.
-            dm.print.list = PrintList{};
-            for (int n = 1; n <= dm.guests.guest_count(); ++n) {
-                const GuestRecord& g = dm.guests.guest(n);
-                if (session.tags.individualName) {
-                    for (const QString& name : g.individualNames()) {
-                        dm.print.list.guests.push_back(n);
-                        dm.print.list.names << name;
-                    }
-                } else {
-                    dm.print.list.guests.push_back(n);
-                }
-            }
-        } else {
-            session.entries = buildPrintLists(kPlaceCardsItem, dm.guests, session.tags,
-                                              dm.eventType.hasReception());
-            dm.print.list = session.entries.list;
-        }
-        dm.print.list.mode = SmartPrintMode::AllNames;
-        dm.print.list.position = 1;
-        if (!session.tags.personalised()) {
-            out << QStringLiteral("Place Cards: the wording holds no guest's name, individual "
-                                  "name or table number; every card is the same and there is "
-                                  "nothing to check.\n");
-            out.flush();
-            return 0;
-        }
-        check = PersonalisedRun_Check(dm).check;
-    } else if (word == QLatin1String("envelopes")) {
+    if (word == QLatin1String("place-cards"))
+        check = placeCardsCheck(dm, guests.has_value(), out, &early);
+    else if (word == QLatin1String("envelopes"))
         check = EnvelopeRun_Check(dm, 0, EnvelopeLayout::FrontWithReturn, invited).check;
-    } else {
-        const std::vector<LabelTemplate> sheets = LabelTemplates_Read(dm);
-        if (sheets.empty()) {
-            out << QStringLiteral("Address Labels: the label sheets cannot be read.\n");
-            out.flush();
-            return 1;
-        }
-        // The sheet the event prints on, as the list print screen and the export take it.
-        const LabelTemplate& sheet =
-            sheets[std::size_t(std::clamp(dm.ensemble.label_stock, 0, int(sheets.size()) - 1))];
-        if (returnLabels) {
-            QtCanvas measure = measuringCanvas();
-            check = checkReturnLabels(labelRunFor(dm, sheet, true, {}, false), measure);
-        } else {
-            check = LabelRun_Check(dm, sheet, invited).check;
-        }
+    else
+        check = labelsCheck(dm, returnLabels, invited, out, &early);
+    if (early >= 0) {
+        out.flush();
+        return early;
     }
     out << runCheckText(check);
     out.flush();
