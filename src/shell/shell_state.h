@@ -4,6 +4,7 @@
 #include "paper/item_assignments.h"
 
 #include <array>
+#include <optional>
 #include <QString>
 
 // What the main screen's data and ensemble buttons show; computed by core from the
@@ -35,6 +36,9 @@ struct ShellState {
     bool IsNTFamily = true;
     QString EventSuffix;
     QString TypeCode;
+    // A run without a window answers "fill the empty labels with the return address" from
+    // its arguments instead of asking.
+    std::optional<bool> FillBlankLabelsAnswer;
     bool PlaceCardListEnabled = false; // the guest list holds individual names
     // Taken from the paper and the ensemble configuration whenever the buttons update.
     std::array<ItemAssignment, 10> itemAssignments{};

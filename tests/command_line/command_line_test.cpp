@@ -701,3 +701,62 @@ TEST_F(CommandLine, TheLabelCheckChecksTheSheetTheEventPrintsOn) {
     const Outcome returns = run({QStringLiteral("--check"), QStringLiteral("return-labels")});
     EXPECT_NE(returns.status, 2) << qPrintable(returns.out + returns.err);
 }
+
+// What the summary line says is what the file holds; the labels after the last guest stay
+// blank unless asked for; each list printout prints what its button prints.
+TEST_F(CommandLine, ListExportsSayWhatTheFileHoldsAndFillLabelsOnlyWhenAsked) {
+    std::vector<GuestRecord> list;
+    for (int i = 0; i < 31; ++i)
+        list.push_back(addressed("Guest", qPrintable(QStringLiteral("Family%1").arg(i))));
+    list.push_back(guest("Rita", "Reception", GuestStatus::ReceptionOnly));
+    guests(list);
+    EventRecord event;
+    event[EventField::IR0] = QStringLiteral("Eleanor Whitfield");
+    event[EventField::IR1] = QStringLiteral("12 Harbour Road");
+    event[EventField::IR2] = QStringLiteral("Port Amberley, ST 02135");
+    app.write(QStringLiteral("data/E01.000"),
+              serializeEventData(event, QStringLiteral("Our Wedding")).toLatin1());
+    struct Case {
+        QStringList args;
+        int pages;
+        const char* says;
+        int returnAddresses; // "Whitfield" on the pages
+    } cases[] = {
+        {{QStringLiteral("address-labels")},
+         2,
+         "printed 2 pages (the last 29 labels left blank",
+         0},
+        {{QStringLiteral("address-labels"), QStringLiteral("--fill-return-address")},
+         2,
+         "printed 2 pages (the last 29 labels filled with the return address)",
+         29},
+        // 31 invited guests: 2 sheets of return addresses, one envelope each.
+        {{QStringLiteral("return-labels")}, 2, "printed 2 pages to", 60},
+        {{QStringLiteral("respond-envelopes")}, 31, "printed 31 envelopes to", 31},
+    };
+    for (const Case& c : cases) {
+        const QString file = pdf("out.pdf");
+        QStringList args{QStringLiteral("--export"), c.args.front(), QStringLiteral("--output"),
+                         file};
+        args << c.args.mid(1);
+        const Outcome r = run(args);
+        ASSERT_EQ(r.status, 0) << qPrintable(c.args.join(u' ') + r.err);
+        EXPECT_TRUE(r.out.startsWith(QString::fromLatin1(c.says))) << qPrintable(r.out);
+        const PdfText text = readPdfText(file);
+        EXPECT_EQ(text.pageCount(), c.pages) << qPrintable(c.args.join(u' '));
+        EXPECT_EQ(text.find(QStringLiteral("Whitfield")).size(), c.returnAddresses)
+            << qPrintable(c.args.join(u' '));
+    }
+    // Names and Addresses is the portrait list; the guest list is the landscape one.
+    for (auto [what, portrait] :
+         {std::pair{"mailing-list", true}, std::pair{"guest-list", false}}) {
+        const Outcome r = run({QStringLiteral("--export"), QString::fromLatin1(what),
+                               QStringLiteral("--output"), pdf("list.pdf")});
+        ASSERT_EQ(r.status, 0) << what << qPrintable(r.err);
+        const PdfText text = readPdfText(pdf("list.pdf"));
+        ASSERT_GE(text.pageCount(), 1);
+        EXPECT_EQ(text.pageSizes[0].width() < text.pageSizes[0].height(), portrait) << what;
+        EXPECT_TRUE(r.out.startsWith(QStringLiteral("printed %1 page").arg(text.pageCount())))
+            << qPrintable(r.out);
+    }
+}

@@ -20,8 +20,9 @@ ExportResult ExportListPrintout(DataModule& dm, ReportKind kind, int printItem) 
             r.error = QStringLiteral("there is no such envelope or label item");
             return r;
         }
-        session.choosePrintItem(printItem);
     }
+    if (kind == ReportKind::EnvelopesLabels || kind == ReportKind::MailingList)
+        session.choosePrintItem(printItem);
     session.refresh();
     if (session.itemWithoutLayout()) {
         r.error = QStringLiteral("the event's paper has no layout for %1")
@@ -38,13 +39,21 @@ ExportResult ExportListPrintout(DataModule& dm, ReportKind kind, int printItem) 
         r.error = QStringLiteral("the printout could not be made");
         return r;
     }
-    // A sheet of return addresses prints as many copies as the guests would need.
-    const int printed = pages * std::max(1, dm.printer ? dm.printer->copies() : 1);
+    // What the file holds: a sheet of return addresses, or a respond envelope, prints as
+    // many copies as the guests need.
+    const int printed = session.printedPages();
     r.ok = true;
     r.sheets = printed;
     r.summary = kind == ReportKind::EnvelopesLabels && session.isEnvelopeItem()
-                    ? plural(int(session.selectedGuests().size()), QStringLiteral("envelope"))
-                    : plural(pages, QStringLiteral("page"));
+                    ? plural(printed, QStringLiteral("envelope"))
+                    : plural(printed, QStringLiteral("page"));
+    if (const int blank = session.blankLabels(); blank > 0)
+        r.summary += session.fillBlanks()
+                         ? QStringLiteral(" (the last %1 filled with the return address)")
+                               .arg(plural(blank, QStringLiteral("label")))
+                         : QStringLiteral(" (the last %1 left blank; --fill-return-address "
+                                          "fills them)")
+                               .arg(plural(blank, QStringLiteral("label")));
     return r;
 }
 

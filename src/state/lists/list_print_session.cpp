@@ -250,6 +250,10 @@ void ListPrintSession::askFillBlanks() {
         fillBlanks_ = false;
         return;
     }
+    if (dm_.shell.FillBlankLabelsAnswer) {
+        fillBlanks_ = *dm_.shell.FillBlankLabelsAnswer;
+        return;
+    }
     const QString key = QStringLiteral("%1/%2/%3").arg(option_).arg(count).arg(labelTemplate());
     if (key == fillBlanksAskedFor_)
         return;
@@ -258,6 +262,14 @@ void ListPrintSession::askFillBlanks() {
                                                 "Return Address?"),
                                  QStringLiteral("BLANK LABELS REMAINING"), MsgIcon::Question,
                                  MsgButtons::YesNo) == MsgAnswer::Yes;
+}
+
+int ListPrintSession::blankLabels() const {
+    if (printItem_ != kAddresseeLabels || labelTemplate() < 0 || selected_.empty())
+        return 0;
+    const int perSheet = std::max(1, templates_[std::size_t(labelTemplate())].perSheet());
+    const int rest = int(selected_.size()) % perSheet;
+    return rest == 0 ? 0 : perSheet - rest;
 }
 
 std::unique_ptr<PageSource> ListPrintSession::envelopeLabelSource(Output output,
@@ -627,6 +639,9 @@ bool ListPrintSession::askPrintDialog(PrintDialogResult& choice) {
         // As many sheets as the selected guests would need, changeable in the dialog.
         const int perSheet = std::max(1, templates_[std::size_t(labelTemplate())].perSheet());
         printer.setCopies((int(selected_.size()) + perSheet - 1) / perSheet);
+    } else if (isEnvelopeItem() && envelopeIsSameForAll(envelope().item) && !selected_.empty()) {
+        // Every respond envelope is alike: one page, as many copies as the guests chosen.
+        printer.setCopies(int(selected_.size()));
     } else {
         printer.setCopies(1);
     }
@@ -646,6 +661,7 @@ QPoint ListPrintSession::printerShift() const {
 
 bool ListPrintSession::printWithRetry(const PageSource& source, const ListPrintRequest& request) {
     ListPrintResult result;
+    printedPages_ = 0;
     for (;;) {
         dm_.ui.busy(true);
         result = printPages(*dm_.printer, source, request);
@@ -659,6 +675,7 @@ bool ListPrintSession::printWithRetry(const PageSource& source, const ListPrintR
                            MsgButtons::RetryCancel) != MsgAnswer::Retry)
             return false;
     }
+    printedPages_ = result.pagesPrinted;
     if (!result.error.isEmpty()) {
         const QString printed =
             result.pagesPrinted == 1

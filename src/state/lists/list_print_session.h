@@ -97,6 +97,10 @@ public:
     // stops part-way is told once, with how many pages were printed. True when a
     // document was printed.
     bool print();
+    // The pages the last print sent, copies included.
+    int printedPages() const { return printedPages_; }
+    // Labels of the last sheet after the last guest: blank, or the return address.
+    int blankLabels() const;
 
     // The print dialog's title for this printout.
     QString dialogTitle() const;
@@ -133,6 +137,7 @@ private:
     bool fillBlanks_ = false;
     QString fillBlanksAskedFor_; // the selection and sheet last asked about
     bool labelAdvisoryArmed_ = false;
+    int printedPages_ = 0;
 };
 
 // The activity the usage log records for a printout.

@@ -42,6 +42,7 @@ struct Options {
     QString importGuests;
     QString check;
     std::optional<GuestImportMode> importMode;
+    bool fillReturnAddress = false;
 };
 
 struct Failure {
@@ -102,6 +103,10 @@ std::optional<Failure> parse(const QStringList& arguments, Options& o) {
         }
         if (arg == u"--seat" || arg == u"--afresh") {
             (arg == u"--seat" ? o.seat : o.afresh) = true;
+            continue;
+        }
+        if (arg == u"--fill-return-address") {
+            o.fillReturnAddress = true;
             continue;
         }
         if (arg == u"--add" || arg == u"--replace") {
@@ -291,6 +296,7 @@ public:
             if (auto f = takeAddressees(dm, ui))
                 return fail(*f);
             ui.clear();
+            dm.shell.FillBlankLabelsAnswer = o_.fillReturnAddress;
             const std::optional<QString> printed = exportTo(dm, printer);
             if (!printed)
                 return kFailed;
@@ -460,7 +466,7 @@ bool isCommandLineRun(const QStringList& arguments) {
     for (qsizetype i = 1; i < arguments.size(); ++i) {
         const QString a = arguments[i].section(u'=', 0, 0);
         if (a == u"--help" || a == u"-h" || kValueOptions.contains(a) || a == u"--add" ||
-            a == u"--replace" || a == u"--seat")
+            a == u"--replace" || a == u"--seat" || a == u"--fill-return-address")
             return true;
     }
     return false;
@@ -494,6 +500,8 @@ QString commandLineHelp() {
                "  --guests FILE.csv       the addressees of this run, from a comma- or\n"
                "                          tab-separated file with a header row, as many as it\n"
                "                          holds; the event's own guest list is not changed\n"
+               "  --fill-return-address   fill the labels after the last guest with the\n"
+               "                          return address (they are left blank otherwise)\n"
                "  --import-guests FILE.csv\n"
                "                          put the file's guests into the current event's guest\n"
                "                          list, all of them or none\n"
