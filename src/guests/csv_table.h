@@ -29,9 +29,10 @@ struct CsvTable {
 
 // Reads the whole file: the first record is the header. Quoted fields may hold the
 // delimiter, doubled quotes and line breaks. An empty file, binary data, a file larger
-// than kCsvMaxBytes, a record of more than kCsvMaxColumns fields, a quote never closed, text after a closing quote or a header without
-// a guest row make ok false with a message saying what and where. Characters the encoding
-// cannot hold (a lone UTF-16 surrogate) are read as U+FFFD, the replacement character.
+// than kCsvMaxBytes, a record of more than kCsvMaxColumns fields, a quote never closed, text after
+// a closing quote or a header without a guest row make ok false with a message saying what and
+// where. Characters the encoding cannot hold (a lone UTF-16 surrogate) are read as U+FFFD, the
+// replacement character.
 CsvTable readCsvTable(const QByteArray& bytes);
 
 // One record in RFC 4180 form (fields quoted where they need it, quotes doubled), ended
