@@ -27,7 +27,7 @@ qint64 maxBytesOf(const QString& path) {
 
 // A folder's plain files and subfolders, whole, below prefix; links are not followed.
 void addTree(const QString& folder, const QString& prefix, QVector<SetEntry>* entries) {
-    entries->push_back(SetEntry{prefix, {}, true});
+    entries->push_back(SetEntry{prefix, {}, true, 0, {}});
     const QDir dir(folder);
     for (const QFileInfo& fi : dir.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot |
                                                      QDir::Hidden | QDir::System,
@@ -38,7 +38,7 @@ void addTree(const QString& folder, const QString& prefix, QVector<SetEntry>* en
         if (fi.isDir()) {
             addTree(fi.filePath(), path, entries);
         } else {
-            SetEntry e{path, {}, false};
+            SetEntry e{path, {}, false, 0, {}};
             QString why;
             if (readPlainFile(fi.filePath(), kMaxOtherFileBytes, &e.bytes, &why))
                 entries->push_back(e);
@@ -63,12 +63,12 @@ void addArtwork(const QDir& app, const QVector<DataFile>& files, QVector<SetEntr
     names.sort();
     bool first = true;
     for (const QString& name : names) {
-        SetEntry e{QString::fromLatin1(kArtworkFolder) + QLatin1Char('/') + name, {}, false};
+        SetEntry e{QString::fromLatin1(kArtworkFolder) + QLatin1Char('/') + name, {}, false, 0, {}};
         QString why;
         if (!readPlainFile(app.filePath(e.path), kMaxOtherFileBytes, &e.bytes, &why))
             continue; // a picture that is not there is reported where the paper is used
         if (first)
-            entries->push_back(SetEntry{QString::fromLatin1(kArtworkFolder), {}, true});
+            entries->push_back(SetEntry{QString::fromLatin1(kArtworkFolder), {}, true, 0, {}});
         first = false;
         entries->push_back(e);
     }
@@ -91,10 +91,10 @@ bool readListedSet(const QString& folder, const QVector<ManifestEntry>& list,
                 *error = QStringLiteral("the folder %1 is missing").arg(m.path);
                 return false;
             }
-            entries->push_back(SetEntry{m.path, {}, true});
+            entries->push_back(SetEntry{m.path, {}, true, 0, {}});
             continue;
         }
-        SetEntry e{m.path, {}, false};
+        SetEntry e{m.path, {}, false, 0, {}};
         if (!readPlainFile(path, maxBytesOf(m.path), &e.bytes, error))
             return false;
         if (manifestFile(m.path, e.bytes) != m) {
@@ -127,7 +127,7 @@ QStringList artworkNamedBy(const QByteArray& customPaperFile) {
 bool backupSetOf(const QString& dataFolder, BackupForm form, const QVector<DataFile>& files,
                  QVector<SetEntry>* entries, Diagnostics* diagnostics) {
     if (form == BackupForm::Folder) {
-        entries->push_back(SetEntry{QStringLiteral("data"), {}, true});
+        entries->push_back(SetEntry{QStringLiteral("data"), {}, true, 0, {}});
         for (const DataFile& f : files)
             entries->push_back(
                 SetEntry{QStringLiteral("data/") + f.name, f.bytes, false, 1, f.name});

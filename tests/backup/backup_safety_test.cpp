@@ -327,8 +327,9 @@ TEST(BackupSafety, ARestoreCutShortAtAnyStepIsFinishedOrUndoneAtTheNextStart) {
             else
                 EXPECT_EQ(started, current);
             EXPECT_NE(r.kind, SwapRecovery::Kind::Failed);
-            if (crash && k > 0)
+            if (crash && k > 0) {
                 EXPECT_NE(r.kind, SwapRecovery::Kind::None) << "the start says what it did";
+            }
             EXPECT_FALSE(QFile::exists(s.app(QString::fromLatin1(kRestoreJournal))));
             const BackupContents again = readBackup(s.stick());
             ASSERT_TRUE(applyRestore(s.data(), again.files, now.addSecs(60), &again).ok);

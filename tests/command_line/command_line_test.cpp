@@ -564,8 +564,9 @@ TEST_F(CommandLine, EveryPrintoutLiesWhollyOnItsPage) {
                                      std::max(page.width(), page.height()));
                 EXPECT_NEAR(upright.width(), 612, 1) << qPrintable(k.name);
                 EXPECT_NEAR(upright.height(), 792, 1) << qPrintable(k.name);
-                if (isProgram)
+                if (isProgram) {
                     EXPECT_GT(page.width(), page.height()) << qPrintable(k.name);
+                }
             }
             EXPECT_FALSE(text.words.isEmpty()) << qPrintable(k.name);
             for (const PdfWord& w : text.words) {

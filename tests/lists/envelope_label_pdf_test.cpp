@@ -224,8 +224,9 @@ TEST(EnvelopeLabelPdf, EveryShippedSheetKeepsEachLineInItsLabelAndClearOfTheNext
             for (const auto& [k, byTop] : lines) {
                 const QRectF* above = nullptr;
                 for (const auto& [top, line] : byTop) {
-                    if (above)
+                    if (above) {
                         EXPECT_LE(above->bottom(), line.top() + 0.3) << "label " << k;
+                    }
                     above = &line;
                 }
             }

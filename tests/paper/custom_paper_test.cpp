@@ -44,8 +44,9 @@ TEST(CustomPaperUnits, TypedTextIsReadInTheUnit) {
     for (const Row& r : rows) {
         const auto read = parseLength(QString::fromLatin1(r.text), r.unit);
         ASSERT_EQ(read.has_value(), r.inches.has_value()) << r.text;
-        if (read)
+        if (read) {
             EXPECT_NEAR(*read, *r.inches, 1e-9) << r.text;
+        }
     }
 }
 

@@ -135,8 +135,9 @@ TEST(PrinterChecks, PrinterSetupShowsLetterAndSaysWhatBecomesOfAnotherPaper) {
         EXPECT_EQ(PrinterSetup_Run(f.dm()), c.accepts);
         EXPECT_EQ(f.printer.paperWhenSetupShown, PaperCode::Letter);
         EXPECT_EQ(f.app.ui.countTitled(QStringLiteral("PRINTER PAPER SIZE")), c.told);
-        if (c.told > 0)
+        if (c.told > 0) {
             EXPECT_TRUE(f.app.ui.messages[0].text.contains(QStringLiteral("set back to Letter")));
+        }
         EXPECT_EQ(f.printer.paperSize(), PaperCode::Letter) << "the program prints on Letter";
     }
 }

@@ -117,11 +117,12 @@ TEST(ProgramPageLayout, FittingShrinksTheFontThenTheSpacing) {
             continue;
         // The largest step that fits: the one before it did not.
         EXPECT_FALSE(fit.layout.overflow) << c.heads;
-        if (fit.spacingFactor < 1.0)
+        if (fit.spacingFactor < 1.0) {
             EXPECT_TRUE(insidePageOverflows(page, kCutPage, fit.fontSize, fit.spacingFactor + 0.05,
                                             m.measure));
-        else if (fit.fontSize < kProgramDefaultFontSize)
+        } else if (fit.fontSize < kProgramDefaultFontSize) {
             EXPECT_TRUE(insidePageOverflows(page, kCutPage, fit.fontSize + 0.2, 1.0, m.measure));
+        }
     }
     EXPECT_EQ(pageFullTitle(PageFull::FontAndSpacingAtMinimum),
               QStringLiteral("FONT SIZE AND SPACING AT MINIMUM"));

@@ -255,8 +255,9 @@ TEST(AppFolder, AReadOnlyPortableFolderIsSaidSoAndNeverSwapped) {
         setWriteFault({});
         ASSERT_EQ(opened.has_value(), c.opened);
         EXPECT_EQ(ui.messages.size(), c.fault && c.portable ? 1u : 0u);
-        if (c.fault && c.portable)
+        if (c.fault && c.portable) {
             EXPECT_TRUE(ui.messages[0].text.contains(QStringLiteral("(the disk is read-only)")));
+        }
         if (!opened)
             continue;
         EXPECT_EQ(opened->installRoot(), located.installRoot());

@@ -128,14 +128,18 @@ TEST(TourSteps, EachBalloonLiesOnTheSideItsPointerNames) {
         const QRect body = g.body.translated(anchor - g.tip);
         EXPECT_FALSE(body.intersects(control)) << qPrintable(code);
         const QChar side = code[0];
-        if (side == u'N')
+        if (side == u'N') {
             EXPECT_GT(body.top(), control.bottom()) << qPrintable(code);
-        if (side == u'S')
+        }
+        if (side == u'S') {
             EXPECT_LT(body.bottom(), control.top()) << qPrintable(code);
-        if (side == u'E')
+        }
+        if (side == u'E') {
             EXPECT_LT(body.right(), control.left()) << qPrintable(code);
-        if (side == u'W')
+        }
+        if (side == u'W') {
             EXPECT_GT(body.left(), control.right()) << qPrintable(code);
+        }
     }
 }
 

@@ -130,9 +130,10 @@ TEST(DataBuilder, HelpDocumentNeedsEveryTopicTheProgramOpensAndLinksThatLead) {
         const BuildRun r = build(src.path(), out.path(), QStringLiteral("help document"));
         const bool accepted = qstrlen(c.message) == 0;
         EXPECT_EQ(r.exitCode, accepted ? 0 : 1) << c.what << ": " << r.errors.toStdString();
-        if (!accepted)
+        if (!accepted) {
             EXPECT_TRUE(r.errors.contains(QString::fromLatin1(c.message)))
                 << c.what << ": " << r.errors.toStdString();
+        }
         EXPECT_EQ(QFile::exists(QDir(out.path()).filePath(QStringLiteral("581204.html"))), accepted)
             << c.what;
     }
@@ -170,8 +171,9 @@ TEST(DataBuilder, ExampleProgramsSetAtAComfortableSizeOnFoldedLetter) {
         const BuildRun r = build(src.path(), out.path(), QStringLiteral("example programs"));
         const bool accepted = qstrlen(c.message) == 0;
         EXPECT_EQ(r.exitCode, accepted ? 0 : 1) << c.heads << ": " << r.errors.toStdString();
-        if (!accepted)
+        if (!accepted) {
             EXPECT_TRUE(r.errors.contains(QString::fromLatin1(c.message)))
                 << r.errors.toStdString();
+        }
     }
 }

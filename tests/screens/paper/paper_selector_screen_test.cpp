@@ -503,8 +503,9 @@ TEST(PaperSelectorScreen, PrintoutsFollowThePrinterShiftAndACancelledSetupPrints
         s->findChild<QPushButton*>(QStringLiteral("btn_thumbnails"))->click();
         EXPECT_EQ(fake.documentsEnded, r.documents) << r.what;
         EXPECT_EQ(f.app.ui.countTitled(QStringLiteral("PRINTER PAPER SETTINGS")), r.told) << r.what;
-        if (r.told == 0)
+        if (r.told == 0) {
             EXPECT_TRUE(f.app.ui.messages.empty()) << r.what << ": nothing to say";
+        }
         if (r.documents == 0)
             continue;
         const auto frames = fake.recording.ofKind(RecordingCanvas::Kind::Rect);

@@ -126,8 +126,9 @@ TEST_F(SeatingScreenTest, TablesAreAddedSizedAndDeletedWithoutLosingGuests) {
 TEST_F(SeatingScreenTest, EveryControlHasANameForAssistiveTechnology) {
     for (QWidget* w : screen->findChildren<QWidget*>()) {
         if (qobject_cast<QComboBox*>(w) || qobject_cast<QListWidget*>(w) ||
-            qobject_cast<QSpinBox*>(w))
+            qobject_cast<QSpinBox*>(w)) {
             EXPECT_FALSE(w->accessibleName().isEmpty()) << w->objectName().toStdString();
+        }
     }
     EXPECT_FALSE(find<PlanCanvas>("plan_canvas")->accessibleName().isEmpty());
 }
