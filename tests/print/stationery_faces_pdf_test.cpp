@@ -35,9 +35,9 @@ TEST(StationeryFacesPdf, EachFaceIsEmbeddedAndDrawsTheAccentedNamesItself) {
     QTemporaryDir dir;
     for (const StationeryFace& face : faces.faces) {
         SCOPED_TRACE(face.id.toStdString());
-        const FontSpec spec{face.family, 12.0, face.bold, face.italic};
+        const FontSpec lettering{face.family, 12.0, face.bold, face.italic};
         // The font system draws each letter in the face itself.
-        const QRawFont raw = QRawFont::fromFont(QtCanvas::referenceFont(spec));
+        const QRawFont raw = QRawFont::fromFont(QtCanvas::referenceFont(lettering));
         for (const QString& name : kNames)
             for (const QChar c : name)
                 EXPECT_TRUE(c == u' ' || raw.supportsCharacter(c))
@@ -53,7 +53,7 @@ TEST(StationeryFacesPdf, EachFaceIsEmbeddedAndDrawsTheAccentedNamesItself) {
         p.input = wording({}, Twips::fromInches(a.area_width).count(),
                           Twips::fromInches(a.area_height).count());
         p.input.item = 6;
-        p.input.letteringFont = spec;
+        p.input.letteringFont = lettering;
         p.lines = {WordingLine{QStringLiteral("[GIN]")}};
         r.personal = p;
         PrintList list;

@@ -96,7 +96,7 @@ QVector<LibraryEntry> wordingsOf(const QByteArray& library, const EventType& typ
 // What does not fit in the face, item by item (0 to 9), over every type's wordings.
 QMap<int, QStringList> faultsOf(const StationeryFace& face, const QVector<EventType>& types,
                                 const QByteArray& library, const WordingFitCheck& check) {
-    const FontSpec spec{face.family, 12.0, face.bold, face.italic};
+    const FontSpec lettering{face.family, 12.0, face.bold, face.italic};
     QMap<int, QStringList> found;
     for (const EventType& type : types)
         for (int item = 0; item <= 9; ++item) {
@@ -104,7 +104,7 @@ QMap<int, QStringList> faultsOf(const StationeryFace& face, const QVector<EventT
                 continue;
             const QVector<LibraryEntry> entries = wordingsOf(library, type, item);
             for (int k = 0; k < entries.size(); ++k) {
-                const QStringList faults = check.faults(type, item, entries[k].lines, &spec);
+                const QStringList faults = check.faults(type, item, entries[k].lines, &lettering);
                 if (!faults.isEmpty())
                     found[item] << QStringLiteral("%1 wording %2 \"%3\": %4")
                                        .arg(type.name)
