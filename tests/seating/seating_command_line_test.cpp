@@ -3,6 +3,7 @@
 #include "pdf_text.h"
 #include "qstring_print.h"
 #include "seating/seating_file.h"
+#include "seating_fixtures.h"
 #include "state/shell/command_line.h"
 #include "test_support.h"
 
@@ -17,18 +18,6 @@ struct Outcome {
     QString out;
     QString err;
 };
-
-GuestRecord guest(const char* first, const char* last, int people, const char* table = "") {
-    GuestRecord g;
-    g.name_line = QString::fromUtf8(first);
-    g.last_name = QString::fromUtf8(last);
-    g.rebuildFullName();
-    g.status = GuestStatus::Invited;
-    g.response_received = 1;
-    g.attending_event = g.attending_reception = people;
-    g.table_nr = QString::fromUtf8(table);
-    return g;
-}
 
 struct SeatingCommandLine : ::testing::Test {
     TestApp app;

@@ -2,23 +2,11 @@
 #include "seating/seating_plan.h"
 #include "seating/seating_roster.h"
 #include "seating/seating_rules.h"
+#include "seating_fixtures.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-GuestRecord guest(const char* first, const char* last, int people, const char* table = "",
-                  int replied = 1) {
-    GuestRecord g;
-    g.name_line = QString::fromUtf8(first);
-    g.last_name = QString::fromUtf8(last);
-    g.rebuildFullName();
-    g.status = GuestStatus::Invited;
-    g.response_received = replied;
-    g.attending_event = g.attending_reception = people;
-    g.table_nr = QString::fromUtf8(table);
-    return g;
-}
 
 SeatingPlan threeTables() {
     SeatingPlan plan;

@@ -3,6 +3,7 @@
 #include "guests/guest_file.h"
 #include "qstring_print.h"
 #include "seating/seating_file.h"
+#include "seating_fixtures.h"
 #include "state/seating/seating_procedures.h"
 #include "state/seating/seating_store.h"
 #include "test_support.h"
@@ -13,18 +14,6 @@
 #include <QTemporaryDir>
 
 namespace {
-
-GuestRecord guest(const char* first, const char* last, int people, const char* table = "") {
-    GuestRecord g;
-    g.name_line = QString::fromUtf8(first);
-    g.last_name = QString::fromUtf8(last);
-    g.rebuildFullName();
-    g.status = GuestStatus::Invited;
-    g.response_received = 1;
-    g.attending_event = g.attending_reception = people;
-    g.table_nr = QString::fromUtf8(table);
-    return g;
-}
 
 SeatingPlan twoTables(int seats) {
     SeatingPlan plan;

@@ -4,6 +4,7 @@
 #include "screens/seating/plan_canvas.h"
 #include "screens/seating/seating_screen.h"
 #include "seating/seating_file.h"
+#include "seating_fixtures.h"
 #include "test_support.h"
 
 #include <gtest/gtest.h>
@@ -14,18 +15,6 @@
 #include <QSpinBox>
 
 namespace {
-
-GuestRecord guest(const char* first, const char* last, int people, const char* table = "") {
-    GuestRecord g;
-    g.name_line = QString::fromUtf8(first);
-    g.last_name = QString::fromUtf8(last);
-    g.rebuildFullName();
-    g.status = GuestStatus::Invited;
-    g.response_received = 1;
-    g.attending_event = g.attending_reception = people;
-    g.table_nr = QString::fromUtf8(table);
-    return g;
-}
 
 struct SeatingScreenTest : ::testing::Test {
     TestApp app;
