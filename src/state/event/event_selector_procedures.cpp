@@ -14,6 +14,7 @@
 #include "state/event/event_types_get.h"
 #include "state/guests/guest_list_file.h"
 #include "state/paper/paper_startup.h"
+#include "wording/wording_file.h"
 
 #include <QDir>
 #include <QFile>
@@ -55,13 +56,15 @@ bool eventBegun(const DataModule& dm, int typeNumber) {
     return false;
 }
 
-// A new event's record and paper file, written before anything switches: on a disk
-// without room for them the user stays on the event he had, told why, and no part of
-// the new event is left behind.
+// A new event's record, paper file and custom wordings file, written before anything
+// switches: on a disk without room for them the user stays on the event he had, told
+// why, and no part of the new event is left behind. The wordings file starts with the
+// placeholders, so that its first use finds it and a missing one later is a real loss.
 bool startNewEventFiles(DataModule& dm, int typeNumber, const QString& name) {
     QDir().mkpath(dm.folder.data());
     const QString record = fileOf(dm, "E", typeNumber);
     const QString paper = fileOf(dm, "C", typeNumber);
+    const QString wordings = fileOf(dm, "W", typeNumber);
     QFile master(dm.folder.file(QString::fromLatin1(kMasterEnsembleFileName)));
     // A missing master copy is told by the paper loader, which knows what to do then.
     const QByteArray paperBytes = master.open(QIODevice::ReadOnly) && master.size() <= 1024 * 1024
@@ -70,11 +73,13 @@ bool startNewEventFiles(DataModule& dm, int typeNumber, const QString& name) {
     QString reason;
     const bool written =
         writeTextFileAtomic(record, serializeEventData(EventRecord{}, name), &reason) &&
-        (paperBytes.isEmpty() || writeFileAtomic(paper, paperBytes, &reason));
+        (paperBytes.isEmpty() || writeFileAtomic(paper, paperBytes, &reason)) &&
+        WordingFile_Save(wordings, placeholderWordings(), &reason);
     if (written)
         return true;
     QFile::remove(record);
     QFile::remove(paper);
+    QFile::remove(wordings);
     dm.ui.message(QStringLiteral("The new event could not be started: its files cannot be "
                                  "written in") +
                       kCr + QDir::toNativeSeparators(dm.folder.data()) + kCr + QStringLiteral("(") +
@@ -87,7 +92,7 @@ bool startNewEventFiles(DataModule& dm, int typeNumber, const QString& name) {
 
 // Takes back the files startNewEventFiles made.
 void dropNewEventFiles(DataModule& dm, int typeNumber) {
-    for (const char* letter : {"E", "C", "G"})
+    for (const char* letter : {"E", "C", "W", "G"})
         QFile::remove(fileOf(dm, letter, typeNumber));
 }
 

@@ -7,9 +7,11 @@
 #include "screens/shell/master_screen.h"
 #include "shell/config.h"
 #include "state/config_store.h"
+#include "state/wording/wording_session.h"
 #include "support/event_type_fixtures.h"
 #include "support/qstring_print.h"
 #include "support/test_support.h"
+#include "wording/wording_file.h"
 
 #include <cerrno>
 #include <gtest/gtest.h>
@@ -481,6 +483,7 @@ TEST_F(SelectorTest, NoRoomForANewEventKeepsTheEventTheUserHad) {
     } cases[] = {
         {"E04.000", "NEW EVENT NOT STARTED"},
         {"C04.000", "NEW EVENT NOT STARTED"},
+        {"W04.000", "NEW EVENT NOT STARTED"},
         {"G04.000", "SAVING LIST"},
     };
     for (const auto& c : cases) {
@@ -560,6 +563,11 @@ TEST_F(SelectorTest, ANewEventStartsEmptyAndALostRecordIsTold) {
     EXPECT_EQ(dm.event[BGN], QString());
     EXPECT_EQ(dm.event[WL0], QString());
     EXPECT_EQ(app.read(file("C", 4)), app.read(QStringLiteral("581204.C01")));
+    // Its custom wordings file is there from the start: the first wording opened finds
+    // it and tells nothing.
+    EXPECT_EQ(app.read(file("W", 4)), serializeWordingFile(placeholderWordings()).toUtf8());
+    EXPECT_EQ(WordingFile_Read(dm), WordingFileOutcome::Read);
+    EXPECT_EQ(app.ui.countTitled(QStringLiteral("YOUR CUSTOM WORDINGS FILE IS MISSING")), 0);
     EXPECT_EQ(frameCaption(), QStringLiteral("Sympathy Acknowledgement . . ."));
     EXPECT_FALSE(master->findChild<QPushButton*>(QStringLiteral("btn_doit_0"))->isVisible());
 
