@@ -10,7 +10,7 @@ packages=(
   fonts-urw-base35 fonts-ebgaramond fonts-linuxlibertine
   fonts-adf-baskervald  # a face without Central European letters, for a test
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  xvfb xauth poppler-utils
+  xvfb xauth poppler-utils openbox
   cups printer-driver-cups-pdf
   clang libclang-rt-14-dev
   desktop-file-utils appstream dpkg-dev file

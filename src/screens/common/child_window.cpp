@@ -9,7 +9,12 @@ ChildWindow::ChildWindow(QWidget* opener, QWidget* parent) : QWidget(parent), op
 
 void ChildWindow::open() {
     if (opener_) {
-        move(opener_->pos());
+        // Client areas, not frames: a window that is not yet on screen has no frame to
+        // measure, and a window manager that places it by its client area would otherwise
+        // move it up by the title bar's height at each opening.
+        if (!testAttribute(Qt::WA_Resized))
+            adjustSize();
+        setGeometry(QRect(opener_->geometry().topLeft(), size()));
         opener_->hide();
     }
     show();
@@ -24,7 +29,7 @@ void ChildWindow::closeEvent(QCloseEvent* event) {
     }
     event->accept();
     if (opener_) {
-        opener_->move(pos());
+        opener_->setGeometry(QRect(geometry().topLeft(), opener_->size()));
         opener_->show();
         opener_->raise();
         opener_->activateWindow();

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QThread>
+#include <QVBoxLayout>
 
 TEST(ChildWindow, ClosingAfterItsOpenerIsGoneShowsNothingAgain) {
     auto* opener = new QWidget;
@@ -31,24 +33,36 @@ void settle() {
 }
 } // namespace
 
+// Under a window manager (the test runs there too, see under_window_manager.sh) a window
+// placed by its frame before it has one can land a title bar higher at each opening; most
+// screens take their size from their layout as they are first shown.
 TEST(ChildWindow, OpeningAndClosingAgainAndAgainLeavesTheWindowsWhereTheyWere) {
-    QWidget opener;
-    opener.setWindowTitle(QStringLiteral("Opener"));
-    opener.resize(400, 300);
-    opener.move(200, 200);
-    opener.show();
-    settle();
-    const QPoint start = opener.geometry().topLeft();
-    for (int round = 0; round < 5; ++round) {
-        SCOPED_TRACE(round);
-        auto* child = new ChildWindow(&opener);
-        child->setWindowTitle(QStringLiteral("Child"));
-        child->resize(400, 300);
-        child->open();
+    for (const bool sizedByLayout : {false, true}) {
+        SCOPED_TRACE(sizedByLayout ? "sized by its layout" : "sized before opening");
+        QWidget opener;
+        opener.setWindowTitle(QStringLiteral("Opener"));
+        opener.resize(400, 300);
+        opener.move(120, 100);
+        opener.show();
         settle();
-        EXPECT_EQ(child->geometry().topLeft(), start) << "the child takes its opener's place";
-        child->close();
-        settle();
-        EXPECT_EQ(opener.geometry().topLeft(), start) << "and gives it back unmoved";
+        const QPoint start = opener.geometry().topLeft();
+        for (int round = 0; round < 4; ++round) {
+            SCOPED_TRACE(round);
+            auto* child = new ChildWindow(&opener);
+            child->setWindowTitle(QStringLiteral("Child"));
+            if (sizedByLayout) {
+                auto* content = new QLabel(QStringLiteral("Content"));
+                content->setMinimumSize(300, 200);
+                (new QVBoxLayout(child))->addWidget(content);
+            } else {
+                child->resize(400, 300);
+            }
+            child->open();
+            settle();
+            EXPECT_EQ(child->geometry().topLeft(), start) << "the child takes its opener's place";
+            child->close();
+            settle();
+            EXPECT_EQ(opener.geometry().topLeft(), start) << "and gives it back unmoved";
+        }
     }
 }

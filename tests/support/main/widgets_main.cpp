@@ -68,7 +68,10 @@ private:
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // A test of what only a real window system shows (frames, a window manager's placement)
+    // names its platform here; everything else runs offscreen.
+    const QByteArray platform = qgetenv("ORVELLA_TEST_PLATFORM");
+    qputenv("QT_QPA_PLATFORM", platform.isEmpty() ? QByteArray("offscreen") : platform);
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     UnansweredBoxWatch watch;
