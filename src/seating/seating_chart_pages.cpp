@@ -11,12 +11,12 @@ struct Geometry {
 };
 
 Geometry geometry(ChartPaper paper) {
-    switch (paper) {
+    switch (chartPoster(paper)) {
     case ChartPaper::Tabloid:
         return {1000, 4, 36, 16, 12.5};
     case ChartPaper::Poster18x24:
         return {1440, 4, 56, 26, 20};
-    case ChartPaper::Letter:
+    default:
         break;
     }
     return {720, 3, 26, 13, 10.5};
@@ -34,12 +34,12 @@ int tableHeadTwips(const Geometry& g, const SeatingTableBlock& b) {
 } // namespace
 
 TwipSize chartPaperSize(ChartPaper paper) {
-    switch (paper) {
+    switch (chartPoster(paper)) {
     case ChartPaper::Tabloid:
         return {Twips::fromInches(11), Twips::fromInches(17)};
     case ChartPaper::Poster18x24:
         return {Twips::fromInches(18), Twips::fromInches(24)};
-    case ChartPaper::Letter:
+    default:
         break;
     }
     return {Twips::fromInches(8.5), Twips::fromInches(11)};

@@ -130,7 +130,7 @@ SeatingFileContent parseSeatingFile(const QString& text) {
         return out;
     }
     const auto unreplied = r.number(0, 1);
-    const auto chart = r.number(0, 2);
+    const auto chart = r.number(0, kChartPaperCount - 1);
     const bool whole = unreplied && chart && readTables(r, out.plan) && readWishes(r, out.plan) &&
                        readFixed(r, out.plan) && readGroups(r, out.plan);
     if (!whole) {

@@ -2,6 +2,21 @@
 
 #include <algorithm>
 
+bool chartTiled(ChartPaper paper) {
+    return paper == ChartPaper::TabloidTiled || paper == ChartPaper::Poster18x24Tiled;
+}
+
+ChartPaper chartPoster(ChartPaper paper) {
+    switch (paper) {
+    case ChartPaper::TabloidTiled:
+        return ChartPaper::Tabloid;
+    case ChartPaper::Poster18x24Tiled:
+        return ChartPaper::Poster18x24;
+    default:
+        return paper;
+    }
+}
+
 QString SeatingTable::title() const {
     const QString own = name.trimmed();
     return own.isEmpty() ? QStringLiteral("Table %1").arg(number) : own;

@@ -26,8 +26,20 @@ struct SeatingTable {
     bool operator==(const SeatingTable&) const = default;
 };
 
-// The paper the seating chart prints on: a sheet for an easel or a poster.
-enum class ChartPaper { Letter = 0, Tabloid = 1, Poster18x24 = 2 };
+// The paper the seating chart prints on: a sheet for an easel or a poster, or a poster's
+// size made of Letter sheets cut and put together.
+enum class ChartPaper {
+    Letter = 0,
+    Tabloid = 1,
+    Poster18x24 = 2,
+    TabloidTiled = 3,
+    Poster18x24Tiled = 4
+};
+inline constexpr int kChartPaperCount = 5;
+
+// Whether the chart is tiled over Letter sheets, and the poster it is laid out for.
+bool chartTiled(ChartPaper paper);
+ChartPaper chartPoster(ChartPaper paper);
 
 enum class WishKind { Together = 0, Apart = 1 };
 

@@ -197,3 +197,49 @@ TEST_F(SeatingCommandLine, PrintoutsShowEverySeatedGuestOnceAtTheirTable) {
 }
 
 } // namespace
+
+namespace {
+
+// The chart tiled on Letter stands, once its pieces are put together, where the poster's
+// own chart stands.
+TEST_F(SeatingCommandLine, TiledChartPutTogetherIsThePoster) {
+    std::vector<GuestRecord> g = party();
+    for (std::size_t i = 0; i < g.size(); ++i)
+        g[i].table_nr = QString::number(1 + int(i) % 4);
+    guests(g);
+    SeatingPlan p = tables(4, 10);
+    const QString poster = app.path(QStringLiteral("poster.pdf"));
+    const QString tiled = app.path(QStringLiteral("tiled.pdf"));
+    for (const auto& [paper, file] :
+         {std::pair{ChartPaper::Tabloid, poster}, std::pair{ChartPaper::TabloidTiled, tiled}}) {
+        p.chartPaper = paper;
+        plan(p);
+        const Outcome o = run({QStringLiteral("--export"), QStringLiteral("seating-chart"),
+                               QStringLiteral("--output"), file});
+        ASSERT_EQ(o.status, 0) << o.err.toStdString();
+    }
+    const PdfText whole = readPdfText(poster);
+    const PdfText pieces = readPdfText(tiled);
+    ASSERT_TRUE(pieces.error.isEmpty()) << pieces.error.toStdString();
+    ASSERT_EQ(pieces.pageCount(), 4);
+    for (const QSizeF& size : pieces.pageSizes)
+        EXPECT_EQ(size, QSizeF(612, 792));
+    // Tabloid in two by two pieces of 5.5 x 8.5 in, each centred on its sheet.
+    const auto onPoster = [](const PdfWord& w) {
+        const int k = w.page - 1;
+        return w.box.topLeft() - QPointF(108, 90) + QPointF(396 * (k % 2), 612 * (k / 2));
+    };
+    for (const GuestRecord& guest : g) {
+        SCOPED_TRACE(guest.last_name.toStdString());
+        const std::optional<PdfWord> there = whole.word(guest.last_name);
+        ASSERT_TRUE(there);
+        const QList<PdfWord> found = pieces.find(guest.last_name);
+        ASSERT_FALSE(found.isEmpty());
+        for (const PdfWord& w : found) {
+            EXPECT_NEAR(onPoster(w).x(), there->box.left(), 1.0);
+            EXPECT_NEAR(onPoster(w).y(), there->box.top(), 1.0);
+        }
+    }
+}
+
+} // namespace

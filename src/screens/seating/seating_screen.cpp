@@ -181,7 +181,9 @@ QWidget* SeatingScreen::buildCommands() {
     cboChartPaper_ =
         named(new QComboBox(box), QStringLiteral("cbo_chart_paper"), QStringLiteral("Chart paper"));
     cboChartPaper_->addItems({QStringLiteral("Letter"), QStringLiteral("Tabloid (11 x 17 in)"),
-                              QStringLiteral("Poster (18 x 24 in)")});
+                              QStringLiteral("Poster (18 x 24 in)"),
+                              QStringLiteral("Tabloid, tiled on Letter sheets"),
+                              QStringLiteral("Poster, tiled on Letter sheets")});
     btnPrint_ = makeButton(QStringLiteral("btn_print"), QStringLiteral("&Print..."), box);
     btnClose_ = makeButton(QStringLiteral("btn_close"), QStringLiteral("&Close"), box);
     for (QWidget* w : std::initializer_list<QWidget*>{btnSeatAuto_, btnSeatAfresh_, cboPrint_,

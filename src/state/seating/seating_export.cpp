@@ -1,6 +1,7 @@
 #include "state/seating/seating_export.h"
 
 #include "lists/list_print_job.h"
+#include "lists/tiled_pages.h"
 #include "paper/ensemble_config.h"
 #include "platform/paper_sizes.h"
 #include "platform/printer.h"
@@ -14,14 +15,14 @@
 namespace {
 
 int paperCode(const SeatingPlan& plan, SeatingPrintout kind) {
-    if (kind != SeatingPrintout::Chart)
+    if (kind != SeatingPrintout::Chart || chartTiled(plan.chartPaper))
         return PaperCode::Letter;
     switch (plan.chartPaper) {
     case ChartPaper::Tabloid:
         return PaperCode::Tabloid;
     case ChartPaper::Poster18x24:
         return PaperCode::Poster18x24;
-    case ChartPaper::Letter:
+    default:
         break;
     }
     return PaperCode::Letter;
@@ -57,7 +58,11 @@ std::unique_ptr<PageSource> Seating_Pages(const DataModule& dm, const SeatingPla
     case SeatingPrintout::Chart:
         break;
     }
-    return std::make_unique<SeatingChartPages>(std::move(data));
+    const bool tiled = chartTiled(plan.chartPaper);
+    auto chart = std::make_unique<SeatingChartPages>(std::move(data));
+    if (!tiled)
+        return chart;
+    return std::make_unique<TiledPages>(std::move(chart), QStringLiteral("Seating chart"));
 }
 
 ExportResult Seating_Print(DataModule& dm, const SeatingPlan& plan, SeatingPrintout kind) {
