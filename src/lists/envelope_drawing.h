@@ -97,6 +97,9 @@ std::vector<PlacedLine> layoutEnvelope(Canvas& measure, const EnvelopeSpec& enve
 void drawEnvelope(Canvas& canvas, const EnvelopeSpec& envelope, const EnvelopeContent& content,
                   QPoint origin, Diagnostics& diagnostics);
 
+// The page an envelope is printed on as it is fed: portrait Letter.
+inline constexpr QSize kFedEnvelopePage{12240, 15840};
+
 // Where the envelope lies on a portrait Letter page as fed (twips, before the printer's
 // shift): upright against the left edge, centred, or against the right; a wide envelope
 // turned a quarter with its top edge at the left, placed across the page the same way.

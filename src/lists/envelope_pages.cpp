@@ -1,9 +1,5 @@
 #include "lists/envelope_pages.h"
 
-namespace {
-const QSize kLetterPortrait(12240, 15840);
-}
-
 EnvelopePages::EnvelopePages(EnvelopeSpec envelope, std::vector<EnvelopeContent> addressees,
                              Placement placement, int feedPosition, Diagnostics* diagnostics)
     : envelope_(std::move(envelope)), addressees_(std::move(addressees)), placement_(placement),
@@ -16,7 +12,7 @@ int EnvelopePages::pageCount() const {
 }
 
 TwipSize EnvelopePages::pageSize() const {
-    const QSize size = placement_ == Placement::AsFed ? kLetterPortrait : envelope_.sizeTwips();
+    const QSize size = placement_ == Placement::AsFed ? kFedEnvelopePage : envelope_.sizeTwips();
     return TwipSize{Twips(size.width()), Twips(size.height())};
 }
 
@@ -29,6 +25,6 @@ bool EnvelopePages::drawPage(Canvas& canvas, int page, QPoint origin) const {
     if (placement_ == Placement::EnvelopeOnly)
         drawEnvelope(canvas, envelope_, content, origin, d);
     else
-        drawEnvelopeOnPage(canvas, envelope_, content, feedPosition_, kLetterPortrait, origin, d);
+        drawEnvelopeOnPage(canvas, envelope_, content, feedPosition_, kFedEnvelopePage, origin, d);
     return true;
 }

@@ -2,10 +2,9 @@
 
 #include <QWidget>
 
-// How to feed an envelope, drawn in code: the printer's paper path from above with its
-// bar, and the envelope as it goes in, face up (address lines and stamp) or flap up,
-// upright or turned for a wide envelope, against the edge or centred, at the front or
-// the rear tray. Six pictures in all, for each feed edge.
+// How to feed an envelope, drawn in code from the feed view: the page in the tray as the
+// user sees it with the printer's bar, and the envelope where it prints, face up (address
+// lines and stamp) or flap up, upright or turned for a wide envelope.
 class EnvelopeFeedPicture : public QWidget {
     Q_OBJECT
 public:
@@ -13,7 +12,6 @@ public:
 
     struct State {
         bool flapUp = false;  // the flap layout prints on the flap side
-        bool wide = false;    // fed turned: the envelope's width runs along the feed
         int feedPosition = 0; // 0 against the edge, 1 centred
         int feedSide = 0;     // 0 front, 1 rear
         double widthInches = 7.25;

@@ -497,7 +497,6 @@ void ListPrintScreen::setupPressed() {
         EnvelopeFeedPicture::State s;
         s.flapUp = session_.envelopeLayoutOffered() &&
                    session_.envelopeLayout() == EnvelopeLayout::FlapReturnAddress;
-        s.wide = e.wide();
         s.widthInches = e.widthInches;
         s.heightInches = e.heightInches;
         feedPanel_->open(s);
