@@ -31,6 +31,36 @@ void heading(ReportWriter& w, int width, const QString& title, const QString& su
     w.textCentred(0, width, subtitle);
 }
 
+// The boxes' titles must stay inside their boxes, all set alike: a long paper name first
+// makes every title's type smaller, then puts every paper name on a line of its own, and
+// only a name too long even for that is shortened.
+constexpr double kTitlePoints = 10;
+constexpr double kSmallestTitlePoints = 8;
+constexpr int kTitleMargin = 72;
+
+QString shortenedToFit(ReportWriter& w, QString text, int width) {
+    const QString more = QStringLiteral("...");
+    if (w.width(text) <= width)
+        return text;
+    while (text.size() > 1 && w.width(text + more) > width)
+        text.chop(1);
+    return text.trimmed() + more;
+}
+
+int titleWidth(int item) {
+    return wordingBoxRect(item).width() - 50 - 2 * kTitleMargin;
+}
+
+QString layoutOf(const WordingBox& box) {
+    return box.layoutName.isEmpty() ? QStringLiteral("no paper") : box.layoutName;
+}
+
+// The title's lines in the given setting.
+QStringList titleLines(const WordingBox& box, bool twoLines) {
+    if (!twoLines)
+        return {box.title + QStringLiteral(" using ") + layoutOf(box)};
+    return {box.title + QStringLiteral(" using"), layoutOf(box)};
+}
 void footer(ReportWriter& w, int width, int y, const QString& text) {
     w.setFont(QStringLiteral("Arial"), 10);
     w.moveTo(y);
@@ -60,21 +90,38 @@ bool WordingSummaryPage::drawPage(Canvas& canvas, int page, QPoint origin) const
     heading(w, width, h.eventTypeName + QStringLiteral(" Wording Summary for ") + h.eventName,
             QStringLiteral("to be printed using the ") + summary_.fontName +
                 QStringLiteral(" font (as of ") + h.today + QLatin1Char(')'));
+    const TitleSetting titles = fitTitles(w);
     for (int item = 0; item < kWordingSummaryBoxes; ++item)
-        drawBox(w, item);
+        drawBox(w, item, titles);
     footer(w, width, 14544, QStringLiteral("(Use this sheet to check your spelling!)"));
     return true;
 }
 
-void WordingSummaryPage::drawBox(ReportWriter& w, int item) const {
+WordingSummaryPage::TitleSetting WordingSummaryPage::fitTitles(ReportWriter& w) const {
+    for (const bool twoLines : {false, true})
+        for (double points = kTitlePoints; points >= kSmallestTitlePoints; points -= 0.5) {
+            w.setFont(QStringLiteral("Arial"), points, true);
+            bool fits = true;
+            for (int item = 0; item < kWordingSummaryBoxes && fits; ++item)
+                for (const QString& line : titleLines(summary_.boxes[std::size_t(item)], twoLines))
+                    fits = fits && w.width(line) <= titleWidth(item);
+            if (fits)
+                return {points, twoLines};
+        }
+    return {kSmallestTitlePoints, true};
+}
+
+void WordingSummaryPage::drawBox(ReportWriter& w, int item, const TitleSetting& titles) const {
     const QRect r = wordingBoxRect(item);
     const WordingBox& box = summary_.boxes[std::size_t(item)];
     w.canvas().drawRect(QRect(w.origin() + r.topLeft(), QSize(r.width() - 50, r.height() - 50)),
                         PenSpec{});
-    w.setFont(QStringLiteral("Arial"), 10, true);
+    w.setFont(QStringLiteral("Arial"), titles.points, true);
     w.moveTo(r.y() + 20);
-    const QString layout = box.layoutName.isEmpty() ? QStringLiteral("no paper") : box.layoutName;
-    w.textCentred(r.x(), r.width() - 50, box.title + QStringLiteral(" using ") + layout);
+    for (const QString& line : titleLines(box, titles.twoLines)) {
+        w.textCentred(r.x(), r.width() - 50, shortenedToFit(w, line, titleWidth(item)));
+        w.newLine();
+    }
     w.setFont(QStringLiteral("Arial"), 10);
     const int h = w.lineHeight();
     const int n = int(box.lines.size());

@@ -39,7 +39,14 @@ public:
     bool drawPage(Canvas& canvas, int page, QPoint origin) const override;
 
 private:
-    void drawBox(ReportWriter& w, int item) const;
+    // How every box's title is set: one size for all, the paper name on the title's line
+    // or on a line of its own.
+    struct TitleSetting {
+        double points = 10;
+        bool twoLines = false;
+    };
+    TitleSetting fitTitles(ReportWriter& w) const;
+    void drawBox(ReportWriter& w, int item, const TitleSetting& titles) const;
     WordingSummary summary_;
 };
 
