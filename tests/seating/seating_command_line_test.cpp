@@ -1,5 +1,6 @@
 // Seating and the seating printouts from the command line, read back from the PDF.
 #include "guests/guest_file.h"
+#include "paper/ensemble_config.h"
 #include "pdf_text.h"
 #include "qstring_print.h"
 #include "seating/seating_file.h"
@@ -9,6 +10,7 @@
 
 #include <gtest/gtest.h>
 #include <map>
+#include <QFile>
 #include <QTextStream>
 
 namespace {
@@ -191,9 +193,53 @@ TEST_F(SeatingCommandLine, PrintoutsShowEverySeatedGuestOnceAtTheirTable) {
         EXPECT_EQ(last->text, g[i].table_nr);
     }
     const PdfText t = readPdfText(cards);
-    EXPECT_EQ(t.pageCount(), 4);
-    for (int page = 1; page <= 4; ++page)
-        EXPECT_EQ(t.find(QString::number(page), page).size(), 2) << "both faces of card " << page;
+    for (int table = 1; table <= 4; ++table)
+        EXPECT_EQ(t.find(QString::number(table)).size(), 2) << "both faces of card " << table;
+}
+
+// Table cards go on the ensemble's place card paper, four tent cards to the sheet with
+// the design's frame; without place card paper, one plain folding card to a Letter sheet.
+TEST_F(SeatingCommandLine, TableCardsOnThePlaceCardPaperOrPlain) {
+    std::vector<GuestRecord> g = party();
+    for (std::size_t i = 0; i < g.size(); ++i)
+        g[i].table_nr = QString::number(1 + int(i) % 5);
+    guests(g);
+    SeatingPlan p = tables(5, 10);
+    p.tables[4].name = QStringLiteral("Garden Room");
+    plan(p);
+    struct Case {
+        const char* paper;
+        bool placeCardPaper;
+        int sheets;
+        QSizeF sheetSize;
+    } cases[] = {{"place card paper", true, 2, {612, 792}}, {"plain", false, 5, {792, 612}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.paper);
+        auto config =
+            parseEnsembleConfig(QString::fromLatin1(app.read(QStringLiteral("581204.C01"))));
+        ASSERT_TRUE(config);
+        if (!c.placeCardPaper)
+            config->item_layout[6] = 0;
+        app.write(QStringLiteral("data/C01.000"), serializeEnsembleConfig(*config).toLatin1());
+        const QString file = app.path(QStringLiteral("cards.pdf"));
+        QFile::remove(file);
+        const Outcome o = run({QStringLiteral("--export"), QStringLiteral("table-cards"),
+                               QStringLiteral("--output"), file});
+        ASSERT_EQ(o.status, 0) << o.err.toStdString();
+        EXPECT_TRUE(o.out.contains(QStringLiteral("the table cards on %1 sheets").arg(c.sheets)))
+            << o.out.toStdString();
+        const PdfText t = readPdfText(file);
+        ASSERT_EQ(t.pageCount(), c.sheets);
+        EXPECT_EQ(t.pageSizes.front(), c.sheetSize);
+        // Each table on both faces of its card, both faces on one sheet.
+        for (const QString& label : {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
+                                     QStringLiteral("4"), QStringLiteral("Garden")}) {
+            const QList<PdfWord> faces = t.find(label);
+            ASSERT_EQ(faces.size(), 2) << label.toStdString();
+            EXPECT_EQ(faces[0].page, faces[1].page);
+        }
+        EXPECT_EQ(t.find(QStringLiteral("5")).size(), 2) << "the named table's number below it";
+    }
 }
 
 } // namespace
@@ -240,6 +286,44 @@ TEST_F(SeatingCommandLine, TiledChartPutTogetherIsThePoster) {
             EXPECT_NEAR(onPoster(w).y(), there->box.top(), 1.0);
         }
     }
+}
+
+} // namespace
+
+namespace {
+
+// Place cards in table order come off table by table, whatever the guest list's order.
+TEST_F(SeatingCommandLine, PlaceCardsByTableComeTableByTable) {
+    std::vector<GuestRecord> g = party();
+    g.resize(8);
+    const char* tablesOf[] = {"3", "1", "2", "2", "1", "3", "2", "1"};
+    for (std::size_t i = 0; i < g.size(); ++i)
+        g[i].table_nr = QString::fromLatin1(tablesOf[i]);
+    guests(g);
+    const QString file = app.path(QStringLiteral("places.pdf"));
+    const Outcome o = run({QStringLiteral("--export"), QStringLiteral("place-cards-by-table"),
+                           QStringLiteral("--output"), file});
+    ASSERT_EQ(o.status, 0) << o.err.toStdString();
+    const PdfText t = readPdfText(file);
+    ASSERT_TRUE(t.error.isEmpty()) << t.error.toStdString();
+    // Each card's first appearance, sheet by sheet, row by row, left to right.
+    struct At {
+        int page;
+        double y, x;
+        QString name;
+    };
+    std::vector<At> seen;
+    for (const GuestRecord& guest : g)
+        for (const PdfWord& w : t.find(guest.last_name))
+            seen.push_back({w.page, std::round(w.box.top() / 36), w.box.left(), w.text});
+    std::sort(seen.begin(), seen.end(), [](const At& a, const At& b) {
+        return std::tie(a.page, a.y, a.x) < std::tie(b.page, b.y, b.x);
+    });
+    QStringList order;
+    for (const At& a : seen)
+        if (!order.contains(a.name))
+            order << a.name;
+    EXPECT_EQ(order, (QStringList{"Bell", "Eck", "Hart", "Cole", "Dean", "Gray", "Ames", "Fox"}));
 }
 
 } // namespace

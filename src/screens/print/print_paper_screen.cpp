@@ -151,8 +151,13 @@ QWidget* PrintPaperScreen::buildSheetSwitches() {
     ckBothFaces_->setObjectName(QStringLiteral("ck_bothfaces"));
     ckBothFaces_->setToolTip(QStringLiteral("Print the wording on the back of each tent card "
                                             "too, for the guests across the table"));
+    ckTableOrder_ = new QCheckBox(QStringLiteral("In &table order"), row);
+    ckTableOrder_->setObjectName(QStringLiteral("ck_tableorder"));
+    ckTableOrder_->setToolTip(QStringLiteral("Print the place cards table by table, as the "
+                                             "seating plan seats the guests"));
     h->addWidget(ckMarks_);
     h->addWidget(ckBothFaces_);
+    h->addWidget(ckTableOrder_);
     h->addStretch(1);
     connect(ckMarks_, &QCheckBox::toggled, this, [this](bool on) {
         session_.sheet.marks = on;
@@ -162,15 +167,23 @@ QWidget* PrintPaperScreen::buildSheetSwitches() {
         session_.sheet.nameOnBothFaces = on;
         updatePreview();
     });
+    connect(ckTableOrder_, &QCheckBox::toggled, this, [this](bool on) {
+        session_.tableOrder = on;
+        FillSelectionLists(dm_, session_);
+        fillSmartPrintBoxes();
+        updatePreview();
+    });
     return row;
 }
 
 void PrintPaperScreen::showSheetSwitches() {
-    const QSignalBlocker marks(ckMarks_), faces(ckBothFaces_);
+    const QSignalBlocker marks(ckMarks_), faces(ckBothFaces_), order(ckTableOrder_);
     ckMarks_->setChecked(session_.sheet.marks);
     ckBothFaces_->setChecked(session_.sheet.nameOnBothFaces);
     ckBothFaces_->setVisible(
         isTwoFacePlaceCard(dm_.wording.item, dm_.paper.layout(dm_.shell.CurrentLayout)));
+    ckTableOrder_->setChecked(session_.tableOrder);
+    ckTableOrder_->setVisible(dm_.wording.item == kPlaceCardsItem && session_.tags.personalised());
 }
 
 QGroupBox* PrintPaperScreen::buildSmartPrint() {

@@ -91,6 +91,7 @@ private:
     QPushButton* btnCheck_ = nullptr;
     QCheckBox* ckMarks_ = nullptr;
     QCheckBox* ckBothFaces_ = nullptr;
+    QCheckBox* ckTableOrder_ = nullptr;
     std::function<void(QWidget*, int)> goToGuest_;
 
     QGroupBox* smartPrint_ = nullptr;

@@ -1,5 +1,7 @@
 #include "state/print/print_paper.h"
 
+#include "print/table_order.h"
+
 #include "platform/printer.h"
 #include "platform/ui.h"
 #include "print/sheet_marks.h"
@@ -77,6 +79,8 @@ void PrintPaper_FirstActivation(DataModule& dm, PrintPaperSession& s) {
 void FillSelectionLists(DataModule& dm, PrintPaperSession& s) {
     BusyGuard busy(dm.ui);
     s.entries = buildPrintLists(dm.wording.item, dm.guests, s.tags, dm.eventType.hasReception());
+    if (s.tableOrder && dm.wording.item == kPlaceCardsItem)
+        orderByTable(s.entries, dm.guests);
     dm.print.list = s.entries.list;
     if (!s.entries.entries.isEmpty())
         SmartPrint_Start(dm, s, 0);

@@ -19,6 +19,8 @@ struct PrintPaperSession {
     UsageLogVisit visit;
     // Marks are on for a printable design's own paper, which the user cuts and folds.
     SheetChoices sheet;
+    // Place cards come in table order (as the seating plan seats the guests).
+    bool tableOrder = false;
 };
 
 // The personalising tags of the wording the wording screen shows.

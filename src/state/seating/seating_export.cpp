@@ -11,6 +11,7 @@
 #include "state/data_module.h"
 #include "state/seating/seating_procedures.h"
 #include "state/seating/seating_store.h"
+#include "state/seating/table_card_paper.h"
 
 namespace {
 
@@ -35,8 +36,7 @@ QString what(SeatingPrintout kind, int pages) {
     case SeatingPrintout::EscortList:
         return QStringLiteral("the escort list on %1").arg(sheets);
     case SeatingPrintout::TableCards:
-        return pages == 1 ? QStringLiteral("1 table card")
-                          : QStringLiteral("%1 table cards").arg(pages);
+        return QStringLiteral("the table cards on %1").arg(sheets);
     case SeatingPrintout::Chart:
         break;
     }
@@ -45,7 +45,7 @@ QString what(SeatingPrintout kind, int pages) {
 
 } // namespace
 
-std::unique_ptr<PageSource> Seating_Pages(const DataModule& dm, const SeatingPlan& plan,
+std::unique_ptr<PageSource> Seating_Pages(DataModule& dm, const SeatingPlan& plan,
                                           SeatingPrintout kind) {
     SeatingPrintData data =
         seatingPrintData(dm.guests, plan, Seating_Roster(dm, plan),
@@ -54,6 +54,8 @@ std::unique_ptr<PageSource> Seating_Pages(const DataModule& dm, const SeatingPla
     case SeatingPrintout::EscortList:
         return std::make_unique<EscortListPages>(std::move(data));
     case SeatingPrintout::TableCards:
+        if (auto onPaper = TableCards_OnEnsemblePaper(dm, data))
+            return onPaper;
         return std::make_unique<TableCardPages>(std::move(data));
     case SeatingPrintout::Chart:
         break;

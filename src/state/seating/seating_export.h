@@ -9,8 +9,9 @@
 class DataModule;
 
 // The printout's pages for the plan and the shared guest list, in the ensemble's
-// lettering; the preview and the printing both draw these.
-std::unique_ptr<PageSource> Seating_Pages(const DataModule& dm, const SeatingPlan& plan,
+// lettering; the preview and the printing both draw these. Table cards go on the
+// ensemble's place card paper when it has one.
+std::unique_ptr<PageSource> Seating_Pages(DataModule& dm, const SeatingPlan& plan,
                                           SeatingPrintout kind);
 
 // Prints a seating printout of the current event on dm.printer, every page once, on its

@@ -76,8 +76,10 @@ QString nobodyToPrintFor(int item, const GuestTags& tags) {
 
 // Counts and prints the sheets as the print paper screen's opening and its Print button
 // do. Returns what stopped the printout, or nothing.
-QString printItemSheets(DataModule& dm, int item, const QString& name, ExportResult& r) {
+QString printItemSheets(DataModule& dm, int item, const QString& name, bool tableOrder,
+                        ExportResult& r) {
     PrintPaperSession session = PrintPaper_Load(dm);
+    session.tableOrder = tableOrder;
     PrintPaper_FirstActivation(dm, session);
     if (!session.quantities.error.isEmpty())
         return session.quantities.error;
@@ -117,7 +119,7 @@ QString printItemSheets(DataModule& dm, int item, const QString& name, ExportRes
 
 } // namespace
 
-ExportResult ExportEnsembleItem(DataModule& dm, int item) {
+ExportResult ExportEnsembleItem(DataModule& dm, int item, bool tableOrder) {
     ExportResult r;
     const QString name = itemSingularName(item, dm.eventType.hasWeddingPapers());
     if (!dm.eventType.hasItem(item))
@@ -125,7 +127,7 @@ ExportResult ExportEnsembleItem(DataModule& dm, int item) {
     if (r.error.isEmpty())
         r.error = openItemWording(dm, item, name, r);
     if (r.error.isEmpty())
-        r.error = printItemSheets(dm, item, name, r);
+        r.error = printItemSheets(dm, item, name, tableOrder, r);
     r.ok = r.error.isEmpty();
     return r;
 }

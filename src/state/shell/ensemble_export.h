@@ -9,4 +9,5 @@ class DataModule;
 // the print counts from the guest list (one card per guest, or per individual name, for
 // a personalised wording: all of them), on dm.printer. The current event must be loaded
 // and the guest list read.
-ExportResult ExportEnsembleItem(DataModule& dm, int item);
+// Place cards can come in table order.
+ExportResult ExportEnsembleItem(DataModule& dm, int item, bool tableOrder = false);
