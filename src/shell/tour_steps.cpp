@@ -149,11 +149,24 @@ BalloonPlacement placeBalloon(BalloonShape shape, const QRect& control, const QP
         return balloonAnchor(s, control) + off - g.tip;
     };
     const QRect inside(QPoint(0, 0), window);
+    // A balloon that fits in the window and leaves its control in view: the step's shape,
+    // mirrored, and then any other pointer shape, so that it never hides what it shows.
+    auto fits = [&](BalloonShape s, QPoint* at) {
+        const BalloonGeometry g = balloonGeometry(s);
+        *at = topLeftFor(s);
+        return inside.contains(QRect(*at, g.size)) &&
+               (s == BalloonShape::ST || !g.body.translated(*at).intersects(control));
+    };
+    QVector<BalloonShape> candidates;
     for (const auto& [v, h] : {std::pair{false, false}, std::pair{true, false},
-                               std::pair{false, true}, std::pair{true, true}}) {
-        const BalloonShape s = mirroredShape(shape, v, h);
-        const QPoint at = topLeftFor(s);
-        if (inside.contains(QRect(at, balloonGeometry(s).size)))
+                               std::pair{false, true}, std::pair{true, true}})
+        candidates << mirroredShape(shape, v, h);
+    for (int i = 0; i < int(BalloonShape::ST); ++i)
+        if (!candidates.contains(BalloonShape(i)) && shape != BalloonShape::ST)
+            candidates << BalloonShape(i);
+    for (const BalloonShape s : candidates) {
+        QPoint at;
+        if (fits(s, &at))
             return {s, at};
     }
     const QSize size = balloonGeometry(shape).size;

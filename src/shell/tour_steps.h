@@ -36,10 +36,11 @@ BalloonGeometry balloonGeometry(BalloonShape shape);
 // right of it for the left ones, left of it for the right ones.
 QPoint balloonAnchor(BalloonShape shape, const QRect& control);
 
-// Where a balloon goes in a window of the given size: the step's shape when the balloon
-// fits there, else the shape mirrored top to bottom, left to right or both (the pointer
-// then comes from the other side of the control); the last resort is the step's shape
-// kept inside the window. ST is centred. An offset is taken at most the window's size.
+// Where a balloon goes in a window of the given size, never over its control: the step's
+// shape when the balloon fits there, else the shape mirrored top to bottom, left to right
+// or both (the pointer then comes from the other side of the control), else the first
+// other shape that fits beside the control; the last resort is the step's shape kept
+// inside the window. ST is centred. An offset is taken at most the window's size.
 struct BalloonPlacement {
     BalloonShape shape;
     QPoint topLeft;
@@ -59,6 +60,9 @@ bool tourTextFits(const QString& text, BalloonShape shape);
 // The farthest a balloon may be moved from its control's anchor, in pixels: more than any
 // screen is wide, far from where sums of positions overflow.
 inline constexpr int kTourMaxOffset = 4096;
+
+// The shipped tour has this many steps; the data builder refuses any other number.
+inline constexpr int kTourStepCount = 105;
 
 struct TourStep {
     QString screen; // object name of the window the balloon shows in

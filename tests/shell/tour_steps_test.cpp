@@ -183,15 +183,19 @@ TEST(TourSteps, ABalloonThatWouldLeaveTheWindowComesFromTheOtherSide) {
         {"bottom right corner", BalloonShape::NW, QRect(560, 440, 70, 24), BalloonShape::SE},
         {"upper becomes lower", BalloonShape::EU, QRect(400, 400, 70, 24), BalloonShape::EL},
         {"plain box", BalloonShape::ST, QRect(), BalloonShape::ST},
+        // Neither above nor below has room: the balloon goes beside the control instead.
+        {"control as tall as the window", BalloonShape::NC, QRect(0, 0, 300, 480),
+         BalloonShape::WL},
     };
     for (const auto& c : cases) {
         const BalloonPlacement p = placeBalloon(c.shape, c.control, QPoint(), window);
         EXPECT_EQ(balloonShapeCode(p.shape), balloonShapeCode(c.expected)) << c.what;
         const BalloonGeometry g = balloonGeometry(p.shape);
         EXPECT_TRUE(QRect(QPoint(0, 0), window).contains(QRect(p.topLeft, g.size))) << c.what;
-        if (c.shape != BalloonShape::ST)
+        if (c.shape != BalloonShape::ST) {
             EXPECT_EQ(p.topLeft + g.tip, balloonAnchor(p.shape, c.control)) << c.what;
-        else
+            EXPECT_FALSE(g.body.translated(p.topLeft).intersects(c.control)) << c.what;
+        } else
             EXPECT_EQ(QRect(p.topLeft, g.size).center(), QRect(QPoint(0, 0), window).center())
                 << c.what;
     }

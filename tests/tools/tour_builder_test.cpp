@@ -47,7 +47,7 @@ TEST(TourBuilder, BuildsTheShippedStepsAndRefusesBadOnes) {
     QString error;
     const auto built = tourStepsFromJson(good.output, &error);
     ASSERT_TRUE(built.has_value()) << qPrintable(error);
-    EXPECT_GT(built->size(), 40);
+    EXPECT_EQ(built->size(), kTourStepCount);
 
     const struct {
         const char* what;
@@ -56,7 +56,7 @@ TEST(TourBuilder, BuildsTheShippedStepsAndRefusesBadOnes) {
         const char* message;
     } cases[] = {
         {"a control the screen lacks",
-         QByteArray(steps).replace("step data_names NW tb_vName_0", "step data_names NW tb_none"),
+         QByteArray(steps).replace("step data_names NE tb_vName_0", "step data_names NE tb_none"),
          controls, "data_names has no control tb_none"},
         {"a control dropped from the list", steps, QByteArray(controls).replace(" btn_set_wed", ""),
          "data_dtg has no control btn_set_wed"},
@@ -65,12 +65,19 @@ TEST(TourBuilder, BuildsTheShippedStepsAndRefusesBadOnes) {
                                    QByteArray("    ") +
                                        QByteArray("Back to the main screen. ").repeated(30) + "\n"),
          controls, "does not fit"},
+        {"a step left out",
+         QByteArray(steps).replace("step master SW btn_seating\n"
+                                   "    Seating Plan puts your guests at tables, by hand or "
+                                   "automatically, and prints the\n"
+                                   "    seating chart and table cards.\n",
+                                   ""),
+         controls, "the tour has 104 steps where it must have 105"},
     };
     for (const auto& c : cases) {
         ASSERT_TRUE(c.steps != steps || c.controls != controls) << c.what;
         const TourBuild r = buildTour(c.steps, c.controls);
         EXPECT_EQ(r.exitCode, 1) << c.what;
-        EXPECT_TRUE(r.errors.contains(QLatin1String("tour/steps.txt: line ")) &&
+        EXPECT_TRUE(r.errors.contains(QLatin1String("tour/steps.txt: ")) &&
                     r.errors.contains(QLatin1String(c.message)))
             << c.what << ": " << qPrintable(r.errors);
     }

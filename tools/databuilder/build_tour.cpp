@@ -2,8 +2,8 @@
 
 #include "shell/tour_steps.h"
 
-// The guided tour's steps of data/tour/steps.txt, checked against the controls each
-// screen has (data/tour/controls.txt, which a screen test checks against the real
+// The guided tour's steps of data/tour/steps.txt, all of them, checked against the
+// controls each screen has (data/tour/controls.txt, which a screen test checks against the real
 // screens) and measured in the balloon font, written as the installation file.
 void buildTour(const BuildContext& ctx) {
     QString error;
@@ -15,7 +15,11 @@ void buildTour(const BuildContext& ctx) {
         QString::fromUtf8(readSource(ctx, QStringLiteral("tour/steps.txt"))), &error);
     if (!source)
         throw BuildError(QStringLiteral("tour/steps.txt: ") + error);
-    const QStringList problems = checkTourSteps(*source, *controls, QStringLiteral("master"));
+    QStringList problems = checkTourSteps(*source, *controls, QStringLiteral("master"));
+    if (source->steps.size() != kTourStepCount)
+        problems << QStringLiteral("the tour has %1 steps where it must have %2")
+                        .arg(source->steps.size())
+                        .arg(kTourStepCount);
     if (!problems.isEmpty())
         throw BuildError(QStringLiteral("tour/steps.txt: ") +
                          problems.join(QStringLiteral("\ntour/steps.txt: ")));

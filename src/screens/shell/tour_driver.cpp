@@ -57,11 +57,11 @@ void TourDriver::showCurrent() {
     }
     QRect at;
     if (step.shape != BalloonShape::ST) {
+        dropBalloon(); // gives the window's controls back before they are looked at
         auto* control = window->findChild<QWidget*>(step.control);
-        if (!control || !control->isVisible()) {
-            end(QStringLiteral("The tour stopped because the part of the screen it wanted to "
-                               "show is not there in this event."),
-                false);
+        if (!control || !control->isVisible() || !control->isEnabled()) {
+            // A feature this event does not offer: the tour goes on without a word.
+            skipCurrent(window);
             return;
         }
         at = QRect(control->mapTo(window, QPoint(0, 0)), control->size());
@@ -83,33 +83,55 @@ void TourDriver::showCurrent() {
     emit stepShown(run_.current());
 }
 
+bool TourDriver::press(QWidget* window, const QString& name) {
+    auto* button = window ? window->findChild<QAbstractButton*>(name) : nullptr;
+    if (!button || !button->isVisible() || !button->isEnabled()) {
+        end(QStringLiteral("The tour stopped because the button it wanted to press (%1) "
+                           "is not available now.")
+                .arg(button ? button->text().remove(u'&').simplified() : QStringLiteral("missing")),
+            false);
+        return false;
+    }
+    button->click();
+    return run_.running(); // a message the button showed may have ended the tour
+}
+
+void TourDriver::goOn(bool pressed) {
+    if (run_.isLast()) {
+        end(QString(), true);
+        return;
+    }
+    run_.advance();
+    if (!pressed) {
+        showCurrent();
+        return;
+    }
+    // The screen a button opened appears and is laid out first; ">" waits meanwhile.
+    QTimer::singleShot(0, this, [this] { showCurrent(); });
+}
+
 void TourDriver::next() {
     if (!run_.leaveStep())
         return;
     const TourStep step = run_.step();
     QWidget* window = balloon_ ? balloon_->parentWidget() : nullptr;
     dropBalloon();
-    if (!step.press.isEmpty()) {
-        auto* button = window ? window->findChild<QAbstractButton*>(step.press) : nullptr;
-        if (!button || !button->isVisible() || !button->isEnabled()) {
-            end(QStringLiteral("The tour stopped because the button it wanted to press (%1) "
-                               "is not available now.")
-                    .arg(button ? button->text().remove(u'&').simplified()
-                                : QStringLiteral("missing")),
-                false);
-            return;
-        }
-        button->click();
-        if (!run_.running()) // a message the button showed ended the program's tour
-            return;
-    }
-    if (run_.isLast()) {
-        end(QString(), true);
+    if (!step.press.isEmpty() && !press(window, step.press))
         return;
-    }
-    run_.advance();
-    // The screen the button opened appears and is laid out first; ">" waits meanwhile.
-    QTimer::singleShot(0, this, [this] { showCurrent(); });
+    // Even without a press the next balloon waits, so that a second ">" finds it unshown.
+    goOn(true);
+}
+
+void TourDriver::skipCurrent(QWidget* window) {
+    // Its button is pressed only when the next step needs the screen that button opens;
+    // on the same screen it would act on the missing feature.
+    const TourStep& step = run_.step();
+    const bool opensNext = !step.press.isEmpty() && !run_.isLast() &&
+                           run_.steps()[run_.current() + 1].screen != step.screen;
+    emit stepSkipped(run_.current());
+    if (opensNext && !press(window, step.press))
+        return;
+    goOn(opensNext);
 }
 
 void TourDriver::endByUser() {

@@ -31,10 +31,19 @@ public:
 signals:
     // A balloon is on screen (for tests and the accessibility bus' users).
     void stepShown(int step);
+    // A step passed over because its control is missing or disabled in this event.
+    void stepSkipped(int step);
     void ended();
 
 private:
     void showCurrent();
+    // Goes past a step without showing it.
+    void skipCurrent(QWidget* window);
+    // Presses a step's button; false (the tour ended with the reason) when it cannot.
+    bool press(QWidget* window, const QString& name);
+    // On to the next step, or the end after the last; after a press the next step waits
+    // for the screen it opened.
+    void goOn(bool pressed);
     void end(const QString& reason, bool completed);
     void dropBalloon();
     QWidget* visibleWindow(const QString& name) const;

@@ -20,6 +20,7 @@ public:
     int current() const { return current_; }
     const TourStep& step() const { return steps_[current_]; }
     int count() const { return int(steps_.size()); }
+    const QVector<TourStep>& steps() const { return steps_; }
     bool isLast() const { return current_ + 1 >= count(); }
 
     // The balloon of the current step is on screen: ">" may go on.

@@ -104,6 +104,20 @@ TEST(Tour, RunsToItsEndOnANewInstallationAndComesBack) {
     QSet<QString> screensSeen;
     const QString shots = qEnvironmentVariable("ORVELLA_SCREENSHOT_DIR");
     int shown = 0;
+    // A step is passed over only when its control is missing, hidden or disabled.
+    int skipped = 0;
+    QObject::connect(&f.tour(), &TourDriver::stepSkipped, [&](int i) {
+        ++skipped;
+        const TourStep& step = f.tour().run().steps()[i];
+        QWidget* window = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == step.screen && w->isVisible())
+                window = w;
+        ASSERT_NE(window, nullptr) << "step " << i;
+        auto* control = window->findChild<QWidget*>(step.control);
+        EXPECT_TRUE(!control || !control->isVisible() || !control->isEnabled())
+            << "step " << i << " " << qPrintable(step.control) << " was skipped but usable";
+    });
     while (f.tour().running()) {
         TourBalloon* b = f.balloon();
         ASSERT_NE(b, nullptr) << "step " << f.tour().run().current();
@@ -145,7 +159,9 @@ TEST(Tour, RunsToItsEndOnANewInstallationAndComesBack) {
     ASSERT_EQ(f.app.ui.last()->title, QStringLiteral("END OF TOUR"));
     ASSERT_TRUE(f.app.ui.last()->text.startsWith(QStringLiteral("Thanks for your patience.")))
         << "ended early at step " << shown << ": " << qPrintable(f.app.ui.last()->text);
-    EXPECT_EQ(shown, f.tour().run().count()) << "every step showed";
+    EXPECT_EQ(f.tour().run().count(), kTourStepCount);
+    EXPECT_EQ(shown + skipped, f.tour().run().count()) << "every step showed or was skipped";
+    EXPECT_LT(skipped, 10) << "a new installation shows nearly every step";
     ASSERT_NE(f.app.ui.last(), nullptr);
     EXPECT_EQ(f.app.ui.last()->title, QStringLiteral("END OF TOUR"));
     EXPECT_TRUE(f.app.ui.last()->text.startsWith(QStringLiteral("Thanks for your patience.")));
@@ -244,6 +260,53 @@ TEST(Tour, AMissingButtonOrAScreenThatDidNotOpenEndsItWithAReason) {
         EXPECT_EQ(f.master->findChild<TourBalloon*>(), nullptr) << c.what;
         QStringList disabled = NewInstallation::disabledChildren(f.master.get());
         EXPECT_EQ(disabled, QStringList()) << c.what;
+    }
+}
+
+// A step about a control this event does not show, or shows disabled, is passed over
+// without a word; the tour goes on with the next one. A skipped step that would have
+// pressed the button to the next screen still presses it.
+TEST(Tour, AStepWhoseControlIsMissingOrDisabledIsSkippedSilently) {
+    const struct {
+        const char* what;
+        const char* control;
+        std::function<void(QWidget*)> spoil;
+    } cases[] = {
+        {"hidden", "btn_seating", [](QWidget* w) { w->hide(); }},
+        {"hidden, the step leaves its screen", "btn_set_rsp", [](QWidget* w) { w->hide(); }},
+        {"disabled inside a frame", "btn_set_wed", [](QWidget* w) { w->setEnabled(false); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        NewInstallation f;
+        f.start();
+        const QVector<TourStep>& steps = f.tour().run().steps();
+        int target = -1;
+        for (int i = 1; i < steps.size() && target < 0; ++i)
+            if (steps[i].control == QLatin1String(c.control))
+                target = i;
+        ASSERT_GT(target, 0);
+        ASSERT_EQ(steps[target - 1].screen, steps[target].screen);
+        ASSERT_TRUE(steps[target - 1].press.isEmpty());
+        QVector<int> skipped;
+        QObject::connect(&f.tour(), &TourDriver::stepSkipped, [&](int i) { skipped << i; });
+        while (f.tour().running() && f.tour().run().current() < target - 1) {
+            NewInstallation::key(f.balloon(), Qt::Key_Return);
+            NewInstallation::settle();
+        }
+        ASSERT_EQ(f.tour().run().current(), target - 1);
+        // Spoiled while the step before shows, as an event without the feature would be.
+        c.spoil(f.balloon()->parentWidget()->findChild<QWidget*>(steps[target].control));
+        skipped.clear();
+        const int said = int(f.app.ui.messages.size());
+        NewInstallation::key(f.balloon(), Qt::Key_Return);
+        NewInstallation::settle();
+        EXPECT_TRUE(f.tour().running());
+        EXPECT_EQ(skipped, QVector<int>{target});
+        EXPECT_EQ(f.tour().run().current(), target + 1);
+        EXPECT_EQ(int(f.app.ui.messages.size()), said);
+        ASSERT_NE(f.balloon(), nullptr);
+        EXPECT_EQ(f.balloon()->parentWidget()->objectName(), steps[target + 1].screen);
     }
 }
 
