@@ -214,26 +214,29 @@ void drawLabel(LabelMeasure& measure, const LabelRun& run, const QRect& box,
 void reportLabel(const QStringList& lines, double own, Diagnostics& diagnostics) {
     if (own > 0 && own >= kReadableLabelPoints)
         return;
+    // Said without the guest: a run tells each kind once, naming the first few guests.
     const QString who = lines.first();
     if (own <= 0)
         diagnostics.add(Diagnostic{
-            QStringLiteral("The address for \"%1\" does not fit its label even at %2 points; "
-                           "its label is left blank.")
-                .arg(who)
+            QStringLiteral("The address does not fit its label even at %1 points; the label "
+                           "is left blank.")
                 .arg(kSmallestLabelPoints),
             QString::fromLatin1(kLabelLeftBlankTitle),
             {},
             0,
-            who,
-            DiagnosticLevel::Warning});
+            {},
+            DiagnosticLevel::Warning,
+            who});
     else
-        diagnostics.add(
-            Diagnostic{QStringLiteral("The address for \"%1\" may not be readable!").arg(who),
-                       QString::fromLatin1(kLabelSizeWarningTitle),
-                       {},
-                       0,
-                       who,
-                       DiagnosticLevel::Warning});
+        diagnostics.add(Diagnostic{QStringLiteral("The address may not be readable: it prints "
+                                                  "below %1 points on its label.")
+                                       .arg(kReadableLabelPoints),
+                                   QString::fromLatin1(kLabelSizeWarningTitle),
+                                   {},
+                                   0,
+                                   {},
+                                   DiagnosticLevel::Warning,
+                                   who});
 }
 } // namespace
 

@@ -247,32 +247,23 @@ void checkCardFields(PieceReport& report, const GuestRecord& g, const CardTags& 
         report.add(RunProblemKind::NoTable, QStringLiteral("no table number"));
 }
 
-// Why a typeset card does not fit, in words.
+// Why a typeset card prints wrong, in words: its lines that leave the wording area.
 QString cardMisfit(const TypesetLayout& card, const QString& name) {
     QStringList why;
-    for (const TypesetDiagnostic& d : card.diagnostics) {
-        switch (d.kind) {
-        case TypesetDiagnostic::Kind::TooManyLines:
-            why << QStringLiteral("too many lines for the card");
-            break;
-        case TypesetDiagnostic::Kind::WordingLineTooWide:
-        case TypesetDiagnostic::Kind::LeftFootnoteTooWide:
-        case TypesetDiagnostic::Kind::RightFootnoteTooWide:
-            why << (d.line.simplified() == name
-                        ? QStringLiteral("the name is too wide for the card")
-                        : quoted(d.line) + QStringLiteral(" is too wide for the card"));
-            break;
-        default:
-            break;
-        }
-    }
+    if (card.tooManyLines)
+        why << QStringLiteral("too many lines for the card");
+    for (const TypesetLine* line : linesLeavingArea(card))
+        why << (line->text.simplified() == name
+                    ? QStringLiteral("the name is too wide for the card")
+                    : quoted(line->text) + QStringLiteral(" is too wide for the card"));
     return why.isEmpty() ? QStringLiteral("the wording does not fit")
                          : why.join(QStringLiteral("; "));
 }
 
-// A card that does not fit, or fits only in lettering too small to read.
+// A card that prints outside its wording area, or fits only in lettering too small to
+// read. A line merely into the area's inner margin prints well and is not reported.
 void checkCardFit(PieceReport& report, const TypesetLayout& card, const QString& name) {
-    if (!card.fits()) {
+    if (printsOutsideArea(card)) {
         report.add(RunProblemKind::DoesNotFit, cardMisfit(card, name));
         return;
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 // How the user is to take it: a note, a warning, or an error that stops the work.
@@ -16,6 +17,9 @@ struct Diagnostic {
     int line = 0;  // the line in that file (from 1), 0 when none
     QString field; // the field or tag it concerns, when there is one
     DiagnosticLevel level = DiagnosticLevel::Note;
+    // The guest whose card, envelope or label it concerns, when a run finds the same
+    // problem for several: told once, with the count and the first few of them.
+    QString subject;
 
     bool operator==(const Diagnostic&) const = default;
 };
@@ -29,24 +33,23 @@ public:
     const std::vector<Diagnostic>& items() const { return items_; }
     void clear() { items_.clear(); }
 
-    // Each distinct diagnostic once, in the order first found, with how often it came.
+    // Each distinct diagnostic once, in the order first found, with how often it came and
+    // whom it concerned (diagnostics that differ only in their subject are one).
     struct Counted {
-        Diagnostic diagnostic;
+        Diagnostic diagnostic; // the first one found; its subject is the first subject
         int count = 0;
+        QStringList subjects; // each subject once, in the order found
     };
-    std::vector<Counted> counted() const {
-        std::vector<Counted> out;
-        for (const Diagnostic& d : items_) {
-            auto it = std::find_if(out.begin(), out.end(),
-                                   [&](const Counted& c) { return c.diagnostic == d; });
-            if (it == out.end())
-                out.push_back(Counted{d, 1});
-            else
-                ++it->count;
-        }
-        return out;
-    }
+    std::vector<Counted> counted() const;
 
 private:
     std::vector<Diagnostic> items_;
 };
+
+// How many guests are named before "and N more".
+inline constexpr int kSubjectsNamed = 3;
+
+// What follows a counted diagnostic's text: "(5 times)", "(Anna Berg)", or "(12 guests:
+// Anna Berg, Carl Dahl, Eva Eng and 9 more)"; empty for a single diagnostic without a
+// subject.
+QString countedTail(const Diagnostics::Counted& counted);

@@ -1,5 +1,7 @@
 #include "print/personalise.h"
 
+#include "guests/guest_list.h"
+
 namespace {
 bool holdsGuestTag(const QString& text) {
     return text.contains(QLatin1String("[GRN]")) || text.contains(QLatin1String("[GIN]")) ||
@@ -54,4 +56,17 @@ TypesetLayout personaliseCard(const PersonalWording& wording, const PrintList& l
     in.leftFootnote = Footnote_Substitute(wording.leftFootnote, sources, diagnostics);
     in.rightFootnote = Footnote_Substitute(wording.rightFootnote, sources, diagnostics);
     return fitTypesetCalibrated(in, calibratedSize, measure);
+}
+
+QString cardSubject(const PersonalWording& wording, const PrintList& list, int entry) {
+    if (entry < 1 || entry > list.count())
+        return {};
+    if (const QString individual = list.names.value(entry - 1).simplified(); !individual.isEmpty())
+        return individual;
+    const int guest = list.guests[entry - 1];
+    const GuestList* guests = wording.sources.guests;
+    const QString name = guests && guest >= 1 && guest <= guests->guest_count()
+                             ? guests->guest(guest).full_name.simplified()
+                             : QString();
+    return name.isEmpty() ? QStringLiteral("Guest %1").arg(guest) : name;
 }

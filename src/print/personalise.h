@@ -54,3 +54,7 @@ struct PersonalWording {
 TypesetLayout personaliseCard(const PersonalWording& wording, const PrintList& list, int entry,
                               double calibratedSize, TextMeasure& measure,
                               Diagnostics& diagnostics);
+
+// Whom the card of one entry is for, as a run's report names them: the individual name,
+// else the guest's name, else "Guest n".
+QString cardSubject(const PersonalWording& wording, const PrintList& list, int entry);

@@ -5,9 +5,9 @@
 #include <deque>
 
 Diagnostic outOfRangeDiagnostic() {
-    return Diagnostic{QStringLiteral("The wording does not fit on every card: with some guests' "
-                                     "names a line is too wide\r\nor the wording too long. "
-                                     "Those cards printed as they are.\r\n"
+    return Diagnostic{QStringLiteral("The wording does not fit on every card: a line runs past "
+                                     "the edge of its wording area,\r\nor there are too many "
+                                     "lines. Those cards printed as they are.\r\n"
                                      "You might try the FORCE FIT option!"),
                       QStringLiteral("PROFESSIONAL TYPSETTING > OUT OF RANGE"),
                       {},
@@ -37,8 +37,11 @@ bool fillSheet(const PrintJobRequest& request, PrintList& list, double calibrate
         store.push_back(personaliseCard(*request.personal, list, entry.entry, calibrated, measure,
                                         diagnostics));
         const TypesetLayout& layout = store.back();
-        if (!layout.fits() && !layout.failed())
-            diagnostics.add(outOfRangeDiagnostic());
+        if (!layout.failed() && printsOutsideArea(layout)) {
+            Diagnostic outOfRange = outOfRangeDiagnostic();
+            outOfRange.subject = cardSubject(*request.personal, list, entry.entry);
+            diagnostics.add(outOfRange);
+        }
         cards.push_back(&layout);
     }
     if (list.mode == SmartPrintMode::OneSheet)

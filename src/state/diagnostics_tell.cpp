@@ -17,8 +17,8 @@ MsgIcon iconOf(DiagnosticLevel level) {
 void Diagnostics_Tell(Ui& ui, const Diagnostics& diagnostics) {
     for (const Diagnostics::Counted& c : diagnostics.counted()) {
         QString text = c.diagnostic.what;
-        if (c.count > 1)
-            text += QStringLiteral("\r\n(%1 times)").arg(c.count);
+        if (const QString tail = countedTail(c); !tail.isEmpty())
+            text += QStringLiteral("\r\n") + tail;
         ui.message(text, c.diagnostic.title, iconOf(c.diagnostic.level), MsgButtons::Ok);
     }
 }

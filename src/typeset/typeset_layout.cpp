@@ -127,6 +127,18 @@ bool TypesetLayout::failed() const {
     });
 }
 
+std::vector<const TypesetLine*> linesLeavingArea(const TypesetLayout& layout) {
+    std::vector<const TypesetLine*> out;
+    for (const TypesetLine& line : layout.lines)
+        if (line.topLeft.x < Twips() || line.topLeft.x + line.width > layout.area.width)
+            out.push_back(&line);
+    return out;
+}
+
+bool printsOutsideArea(const TypesetLayout& layout) {
+    return layout.tooManyLines || !linesLeavingArea(layout).empty();
+}
+
 QRect typesetMarginFrame(int areaWidth, int areaHeight) {
     return TwipRect{{kMargin, kMargin},
                     {Twips(areaWidth) - kBothMargins, Twips(areaHeight) - kBothMargins}}

@@ -96,6 +96,15 @@ struct TypesetLayout {
     bool fits() const { return !tooManyLines && !lineTooWide; }
 };
 
+// The lines of a layout whose printed extent crosses its wording area's edge. The
+// typesetter's own rule (a line into the inner margin is too wide) guides the wording
+// screen; a run over many guests reports only what really prints outside the area.
+std::vector<const TypesetLine*> linesLeavingArea(const TypesetLayout& layout);
+
+// A personalised card that prints wrong: more lines than its area holds, or a line that
+// leaves the area. The print run, its check and the command line all judge by this.
+bool printsOutsideArea(const TypesetLayout& layout);
+
 // The red margin frame of a wording area (twips from the area's top-left corner): the
 // lines and footnotes are fitted inside it, so printed art must keep out of it.
 QRect typesetMarginFrame(int areaWidth, int areaHeight);

@@ -761,3 +761,42 @@ TEST_F(CommandLine, ListExportsSayWhatTheFileHoldsAndFillLabelsOnlyWhenAsked) {
             << qPrintable(r.out);
     }
 }
+
+// A problem many guests share is one warning line with the count and the first guests;
+// the check of the same printout lists every one of them.
+TEST_F(CommandLine, ARunWarnsOncePerKindOfProblemAndTheCheckListsEveryGuest) {
+    QByteArray file = "Name,Address 1,City,Table\n";
+    QStringList tooLong;
+    for (int i = 0; i < 6; ++i) {
+        tooLong << QStringLiteral("Maximiliane Oppenheimer-Castellanos-Featherstonehaugh %1")
+                       .arg(QChar(u'A' + i));
+        file += tooLong.back().toUtf8() + ",1 Elm Row,\"Lund, ST 02134\",4\n";
+    }
+    file += "Anna Berg,2 Elm Row,\"Lund, ST 02134\",5\nCarl Dahl,3 Elm Row,\"Lund, ST 02134\",6\n";
+    const QString guestsFile = csv(QStringLiteral("long.csv"), file);
+    for (const char* what : {"place-cards", "address-labels"}) {
+        SCOPED_TRACE(what);
+        const Outcome printed =
+            run({QStringLiteral("--export"), QString::fromLatin1(what), QStringLiteral("--guests"),
+                 guestsFile, QStringLiteral("--output"), pdf("run.pdf")});
+        ASSERT_EQ(printed.status, 0) << qPrintable(printed.err);
+        // Said once: no other warning, and no note telling it again.
+        QStringList lines = printed.err.split(u'\n', Qt::SkipEmptyParts);
+        lines.removeIf([&](const QString& l) {
+            return !l.startsWith(QStringLiteral("orvella: warning: ")) &&
+                   !l.contains(tooLong[0].left(20));
+        });
+        ASSERT_EQ(lines.size(), 1) << qPrintable(printed.err);
+        EXPECT_TRUE(lines[0].contains(QStringLiteral("(6 guests: %1, %2, %3 and 3 more)")
+                                          .arg(tooLong[0], tooLong[1], tooLong[2])))
+            << qPrintable(lines[0]);
+        EXPECT_TRUE(lines[0].endsWith(
+            QStringLiteral("orvella --check %1 lists every one").arg(QString::fromLatin1(what))))
+            << qPrintable(lines[0]);
+        const Outcome checked = run({QStringLiteral("--check"), QString::fromLatin1(what),
+                                     QStringLiteral("--guests"), guestsFile});
+        EXPECT_EQ(checked.status, 1);
+        for (const QString& name : tooLong)
+            EXPECT_TRUE(checked.out.contains(name)) << qPrintable(checked.out);
+    }
+}

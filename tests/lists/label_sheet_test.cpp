@@ -179,7 +179,7 @@ TEST(LabelSheet, OneSizeForTheWholeSheetFitsItsLongestLineWithTheIndent) {
             EXPECT_EQ(op.font.points, texts.front().font.points) << op.text.toStdString();
         // The long line sets the sheet below the readable size: its guest is named, once.
         ASSERT_EQ(d.size(), 1u);
-        EXPECT_EQ(d.items()[0].field, QStringLiteral("Guest 2"));
+        EXPECT_EQ(d.items()[0].subject, QStringLiteral("Guest 2"));
         // Every line lies inside its label, and the lines of a label do not overlap.
         for (int col = 0; col < 3; ++col) {
             const QRect label = labelRect(run.sheet, 0, col);
@@ -213,7 +213,7 @@ TEST(LabelSheet, AnAddressThatCannotFitIsLeftOffAndDoesNotShrinkTheOthers) {
     EXPECT_TRUE(c.texts().contains(QStringLiteral("Guest 2")));
     bool leftOff = false;
     for (const Diagnostic& item : d.items())
-        leftOff |= item.title == QLatin1String(kLabelLeftBlankTitle) && item.field == "A";
+        leftOff |= item.title == QLatin1String(kLabelLeftBlankTitle) && item.subject == "A";
     EXPECT_TRUE(leftOff);
     for (const auto& op : c.ofKind(Kind::Text))
         EXPECT_GE(op.font.points, kSmallestLabelPoints);

@@ -1,8 +1,11 @@
 #include "event/event_record.h"
 #include "lists/address_lines.h"
 #include "lists/run_check.h"
+#include "platform/fake_printer.h"
 #include "platform/recording_canvas.h"
 #include "platform/text_measure.h"
+#include "print/print_fixtures.h"
+#include "print/print_job.h"
 #include "typeset/typeset_fixtures.h"
 
 #include <gtest/gtest.h>
@@ -251,4 +254,41 @@ TEST(RunCheck, GlyphsComeFromTheCanvasFont) {
     EXPECT_EQ(found(check), (Found{{K::MissingGlyph, 1}}));
     EXPECT_TRUE(check.problems[0].detail.contains(QStringLiteral("\u201c\u00eb\u201d")))
         << check.problems[0].detail.toStdString();
+}
+
+// A name that reaches into the card's inner margin prints well: neither the run nor its
+// check reports it. Names that leave the wording area are reported by both, the run once
+// for all of them, with the count and the guests.
+TEST(RunCheck, TheRunAndItsCheckReportTheSameCardsThoseWhoseNameLeavesTheArea) {
+    // 5400 twips across, 5040 inside the margins; a character is 114 twips wide.
+    const QString intoMargin(46, u'm'); // 5244
+    const QString past(50, u'p');       // 5700
+    const QString farPast(60, u'f');    // 6840
+    GuestList names;
+    for (const QString& name :
+         {QStringLiteral("Anna Berg"), intoMargin, past, QStringLiteral("Dan Eliot"), farPast})
+        names.records.push_back(guest(name, QStringLiteral("1 Elm Row"), QStringLiteral("Lund")));
+    CardRun cards(names);
+    cards.wording.input.mode = TypesetMode::RorUzararo; // printed as set, not shrunk
+    RecordingCanvas canvas;
+    CanvasTextMeasure measure(canvas);
+
+    const RunCheck check = checkPersonalisedCards(cards.wording, cards.list, runEntries(cards.list),
+                                                  QStringLiteral("Place Card"), measure);
+    EXPECT_EQ(found(check), (Found{{K::DoesNotFit, 3}, {K::DoesNotFit, 5}}));
+
+    FakePrinter printer;
+    PrintJobRequest request;
+    request.sheet.layout = gridLayout(8.5, 11, 2, 2, 4.25, 5.5);
+    request.sheet.item = 6;
+    request.personal = cards.wording;
+    PrintList list = cards.list;
+    const PrintJobResult printed = runPrintJob(printer, request, list, measure);
+    ASSERT_TRUE(printed.printed) << printed.error.toStdString();
+    const auto counted = printed.diagnostics.counted();
+    ASSERT_EQ(counted.size(), 1u);
+    EXPECT_EQ(counted[0].diagnostic.title,
+              QStringLiteral("PROFESSIONAL TYPSETTING > OUT OF RANGE"));
+    EXPECT_EQ(counted[0].subjects, (QStringList{past, farPast}));
+    EXPECT_EQ(countedTail(counted[0]), QStringLiteral("(2 guests: %1 and %2)").arg(past, farPast));
 }

@@ -1,5 +1,6 @@
 #include "platform/atomic_file.h"
 #include "platform/date_text.h"
+#include "platform/diagnostics.h"
 #include "platform/file_patterns.h"
 #include "platform/num_text.h"
 
@@ -72,4 +73,30 @@ TEST(AtomicFile, ReplacesWholeAndKeepsNumberedDamagedCopies) {
     EXPECT_TRUE(QFile::exists(path)) << "keeping a copy leaves the file in place";
     EXPECT_TRUE(keepDamagedFile(path + QStringLiteral(".absent")).isEmpty());
     EXPECT_FALSE(writeFileAtomic(QDir(dir.path()).filePath(QStringLiteral("no/such/dir/x")), "x"));
+}
+
+// A run's problem is one line however many guests share it: the count and the first few.
+TEST(Diagnostics, OneProblemOfManyGuestsIsCountedOnceWithTheFirstFewNamed) {
+    const auto told = [](const std::vector<const char*>& subjects) {
+        Diagnostics d;
+        for (const char* who : subjects)
+            d.add(Diagnostic{QStringLiteral("Too small"),
+                             QStringLiteral("LABELS"),
+                             {},
+                             0,
+                             {},
+                             DiagnosticLevel::Warning,
+                             QString::fromUtf8(who)});
+        d.add(Diagnostic{QStringLiteral("Other"), {}, {}, 0, {}, DiagnosticLevel::Note, {}});
+        const auto counted = d.counted();
+        EXPECT_EQ(counted.size(), 2u);
+        EXPECT_EQ(counted[0].count, int(subjects.size()));
+        return countedTail(counted[0]);
+    };
+    EXPECT_EQ(told({"", "", ""}), QStringLiteral("(3 times)"));
+    EXPECT_EQ(told({"Anna"}), QStringLiteral("(Anna)"));
+    EXPECT_EQ(told({"Anna", "Carl", "Anna"}), QStringLiteral("(2 guests: Anna and Carl)"));
+    EXPECT_EQ(told({"Anna", "Carl", "Eva"}), QStringLiteral("(3 guests: Anna, Carl and Eva)"));
+    EXPECT_EQ(told({"Anna", "Carl", "Eva", "Olle", "Per"}),
+              QStringLiteral("(5 guests: Anna, Carl, Eva and 2 more)"));
 }

@@ -278,3 +278,63 @@ TEST(TypesetLayout, TheWordingIsArtworkLinesAndHintDrawnOnce) {
     EXPECT_EQ(out.outX.back(), 180);
     EXPECT_EQ(out.outY.back(), out.layout.lines.back().topLeft.y.count());
 }
+
+// The wording screen calls a line too wide once it reaches the inner margin; a card of a
+// run is reported only when something really prints outside its wording area.
+TEST(TypesetLayout, OnlyWhatCrossesTheAreasEdgePrintsOutsideIt) {
+    // 3600 twips across, 3240 inside the margins; a character is 114 twips at 11.4 points.
+    struct Case {
+        const char* name;
+        TypesetInput in;
+        bool screenTooWide; // the typesetter's own rule
+        bool outside;
+        QStringList leaving;
+    };
+    const QString inMargin(30, QLatin1Char('n'));     // 3420: into the margin, inside the area
+    const QString pastEdge(32, QLatin1Char('w'));     // 3648: past the area's edge
+    const QString noteInMargin(29, QLatin1Char('f')); // 180 + 3306: into the right margin
+    const QString notePastEdge(31, QLatin1Char('g')); // 180 + 3534: past the right edge
+    const Case cases[] = {
+        {"a name into the margin", wording({inMargin, "Table 4"}, 3600, 2520), true, false, {}},
+        {"a name past the edge",
+         wording({pastEdge, "Table 4"}, 3600, 2520),
+         true,
+         true,
+         {pastEdge}},
+        {"a footnote into the margin",
+         [&] {
+             TypesetInput in = wording({"Anna"}, 3600, 2520);
+             in.leftFootnote = {noteInMargin};
+             return in;
+         }(),
+         true,
+         false,
+         {}},
+        {"a footnote past the edge",
+         [&] {
+             TypesetInput in = wording({"Anna"}, 3600, 2520);
+             in.rightFootnote = {notePastEdge};
+             return in;
+         }(),
+         true,
+         true,
+         {notePastEdge}},
+        {"more lines than the area holds",
+         wording({"1", "2", "3", "4", "5", "6", "7", "8", "9"}, 3600, 1440),
+         false,
+         true,
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordingCanvas canvas;
+        CanvasTextMeasure measure(canvas);
+        const TypesetLayout layout = fitTypeset(c.in, measure);
+        EXPECT_EQ(layout.lineTooWide, c.screenTooWide);
+        EXPECT_EQ(printsOutsideArea(layout), c.outside);
+        QStringList leaving;
+        for (const TypesetLine* line : linesLeavingArea(layout))
+            leaving << line->text;
+        EXPECT_EQ(leaving, c.leaving);
+    }
+}

@@ -42,6 +42,7 @@ ExportResult ExportListPrintout(DataModule& dm, ReportKind kind, int printItem) 
     // What the file holds: a sheet of return addresses, or a respond envelope, prints as
     // many copies as the guests need.
     const int printed = session.printedPages();
+    r.diagnostics = session.runDiagnostics();
     r.ok = true;
     r.sheets = printed;
     r.summary = kind == ReportKind::EnvelopesLabels && session.isEnvelopeItem()

@@ -611,6 +611,7 @@ bool ListPrintSession::print() {
     }
     const bool printed = printWithRetry(printSource ? *printSource : *source_, request);
     tellRunDiagnostics(runDiagnostics);
+    runDiagnostics_ = runDiagnostics;
     return printed;
 }
 

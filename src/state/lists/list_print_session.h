@@ -99,6 +99,8 @@ public:
     bool print();
     // The pages the last print sent, copies included.
     int printedPages() const { return printedPages_; }
+    // What the last print found per guest (labels too small, left blank ...), as told.
+    const Diagnostics& runDiagnostics() const { return runDiagnostics_; }
     // Labels of the last sheet after the last guest: blank, or the return address.
     int blankLabels() const;
 
@@ -138,6 +140,7 @@ private:
     QString fillBlanksAskedFor_; // the selection and sheet last asked about
     bool labelAdvisoryArmed_ = false;
     int printedPages_ = 0;
+    Diagnostics runDiagnostics_;
 };
 
 // The activity the usage log records for a printout.

@@ -246,6 +246,15 @@ QString plural(int n, const QString& word) {
     return QStringLiteral("%1 %2%3").arg(n).arg(word, n == 1 ? QString() : QStringLiteral("s"));
 }
 
+// The --check word that checks the guests of an export, if there is one.
+QString checkWordFor(const QString& exportKind) {
+    const QString kind = exportKind.trimmed().toLower();
+    for (const char* word : {"place-cards", "envelopes", "address-labels", "return-labels"})
+        if (kind == QLatin1String(word))
+            return kind;
+    return {};
+}
+
 class Run {
 public:
     Run(const Options& o, QTextStream& out, QTextStream& err) : o_(o), out_(out), err_(err) {}
@@ -303,7 +312,8 @@ public:
             // What the user would have been told on the way (paper to feed reversed, a
             // file rebuilt) still matters to whoever prints the file.
             for (const QString& m : toldMessages(ui))
-                err_ << "orvella: note: " << m << "\n";
+                if (!alreadyWarned(m))
+                    err_ << "orvella: note: " << m << "\n";
             err_.flush();
             summary.push_back(*printed);
         }
@@ -433,6 +443,7 @@ private:
         const ExportResult result = kind->print(dm);
         for (const QString& w : result.warnings)
             err_ << "orvella: warning: " << oneLine(w) << "\n";
+        warnRunDiagnostics(result.diagnostics);
         if (!result.ok) {
             told_ = toldMessages(dynamic_cast<ScriptedUi&>(dm.ui));
             fail({kFailed, QStringLiteral("%1 were not printed: %2")
@@ -454,10 +465,33 @@ private:
         return QStringLiteral("printed %1 to %2").arg(result.summary, o_.output);
     }
 
+    // What the run found per guest: one line per kind, with the count and the first few
+    // guests; the check of the same printout lists every one.
+    void warnRunDiagnostics(const Diagnostics& found) {
+        const QString check = checkWordFor(o_.exportKind);
+        for (const Diagnostics::Counted& c : found.counted()) {
+            const QString what = oneLine(c.diagnostic.what);
+            warned_.push_back(what);
+            QString line = what;
+            if (const QString tail = countedTail(c); !tail.isEmpty())
+                line += QLatin1Char(' ') + tail;
+            if (c.subjects.size() > kSubjectsNamed && !check.isEmpty())
+                line += QStringLiteral("; orvella --check %1 lists every one").arg(check);
+            err_ << "orvella: warning: " << line << "\n";
+        }
+    }
+
+    // The program would have told it in a box as well: said once is enough.
+    bool alreadyWarned(const QString& told) const {
+        return std::any_of(warned_.begin(), warned_.end(),
+                           [&](const QString& w) { return told.contains(w); });
+    }
+
     const Options& o_;
     QTextStream& out_;
     QTextStream& err_;
     QStringList told_;
+    QStringList warned_;
 };
 
 } // namespace

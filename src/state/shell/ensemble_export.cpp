@@ -3,6 +3,7 @@
 #include "platform/printer.h"
 #include "platform/qt_canvas.h"
 #include "platform/ui.h"
+#include "print/personalise.h"
 #include "state/data_module.h"
 #include "state/ensemble_item.h"
 #include "state/paper/image_store.h"
@@ -53,7 +54,9 @@ QString openItemWording(DataModule& dm, int item, const QString& name, ExportRes
         return QStringLiteral("No paper stock is chosen for the %1s.").arg(name);
     QtTextMeasure measure;
     const TypesetLayout fitted = fitTypeset(wordingTypesetInput(dm), measure);
-    if (!fitted.fits())
+    // A wording printed per guest is judged card by card as it prints.
+    const ShownWording& shown = dm.wording.shown;
+    if (!fitted.fits() && !isPersonalisedWording(shown.lines, shown.left, shown.right))
         r.warnings.push_back(QStringLiteral("The %1 wording does not fit its paper (%2); it "
                                             "was printed as it stands.")
                                  .arg(name, fitted.tooManyLines ? QStringLiteral("too many lines")
@@ -105,10 +108,7 @@ QString printItemSheets(DataModule& dm, int item, const QString& name, bool tabl
         cards = session.quantities.quantity;
     }
     const PrintJobResult printed = Print_Sheet(dm, PrintRunOptions{false, copies, session.sheet});
-    for (const Diagnostics::Counted& c : printed.diagnostics.counted())
-        r.warnings.push_back(
-            c.count > 1 ? QStringLiteral("%1 (%2 times)").arg(c.diagnostic.what).arg(c.count)
-                        : c.diagnostic.what);
+    r.diagnostics = printed.diagnostics;
     if (!printed.error.isEmpty() || !printed.printed)
         return printed.error.isEmpty() ? QStringLiteral("Nothing was printed.") : printed.error;
     r.sheets = printed.sheetsPrinted;
