@@ -1,5 +1,7 @@
 // The guided tour on the real screens: the whole tour on a new installation, and the
 // ways it must end cleanly.
+#include "guests/guest_file.h"
+#include "guests/guest_record.h"
 #include "screens/common/help_window.h"
 #include "screens/common/tour_balloon.h"
 #include "screens/shell/master_screen.h"
@@ -85,15 +87,30 @@ int distance(const QPoint& p, const QRect& r) {
     const int dy = std::max({r.top() - p.y(), 0, p.y() - r.bottom()});
     return std::max(dx, dy);
 }
-} // namespace
-
-TEST(Tour, RunsToItsEndOnANewInstallationAndComesBack) {
+void walkWholeTour(int invitedGuests) {
     // Windows an earlier test in this process left open are not the tour's.
     QSet<QWidget*> openBefore;
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->isVisible())
             openBefore.insert(w);
     NewInstallation f;
+    if (invitedGuests > 0) {
+        std::vector<GuestRecord> guests;
+        for (int i = 1; i <= invitedGuests; ++i) {
+            GuestRecord g;
+            g.name_line = QStringLiteral("Mr. and Mrs. Guest%1").arg(i);
+            g.last_name = QStringLiteral("Family%1").arg(i);
+            g.address1 = QStringLiteral("%1 Elm Street").arg(i);
+            g.city_state_zip = QStringLiteral("Ourtown, State");
+            g.status = GuestStatus::Invited;
+            g.rebuildFullName();
+            guests.push_back(g);
+        }
+        QDir().mkpath(f.app.dm->folder.data());
+        QFile file(f.app.dm->eventFile(QStringLiteral("G")));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(formatGuestFile(guests).toUtf8());
+    }
     f.start();
     ASSERT_EQ(f.app.ui.countTitled(QStringLiteral("SHOW TOUR GUIDE")), 1);
     ASSERT_TRUE(f.tour().running()) << "the first start runs the tour";
@@ -147,9 +164,10 @@ TEST(Tour, RunsToItsEndOnANewInstallationAndComesBack) {
         }
         EXPECT_FALSE(NewInstallation::disabledChildren(window).isEmpty());
         if (!shots.isEmpty())
-            window->grab().save(QDir(shots).filePath(QStringLiteral("tour-%1-%2.png")
-                                                         .arg(shown, 3, 10, QChar(u'0'))
-                                                         .arg(balloonShapeCode(step.shape))));
+            window->grab().save(
+                QDir(shots).filePath(QStringLiteral("tour-%1-%2.png")
+                                         .arg(shown + 1000 * invitedGuests, 4, 10, QChar(u'0'))
+                                         .arg(balloonShapeCode(step.shape))));
         NewInstallation::key(b, Qt::Key_Return);
         NewInstallation::settle();
         ++shown;
@@ -178,6 +196,24 @@ TEST(Tour, RunsToItsEndOnANewInstallationAndComesBack) {
             ADD_FAILURE() << qPrintable(w->objectName()) << " is still open";
     EXPECT_FALSE(f.app.dm->shell.TourRunning);
     EXPECT_EQ(f.app.dm->shell.PaperStockName, paperBefore) << "the tour changed the paper";
+}
+} // namespace
+
+// The whole tour, on a new installation and on an event whose guest list makes more of
+// the screens' features usable: every step shows beside its control or is passed over
+// because its control is not usable, and the tour ends where it began.
+TEST(Tour, RunsToItsEndOnANewInstallationAndComesBack) {
+    const struct {
+        const char* what;
+        int invitedGuests;
+    } cases[] = {
+        {"a new installation", 0},
+        {"an event with invited guests", 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        walkWholeTour(c.invitedGuests);
+    }
 }
 
 TEST(Tour, EscTheEndButtonOrClosingTheBalloonEndsItAndFreesTheScreen) {
