@@ -1,6 +1,7 @@
 #include "platform/app_folder.h"
 #include "platform/clock.h"
 #include "platform/scripted_ui.h"
+#include "screens/common/combo_box_names.h"
 #include "screens/common/help_window.h"
 #include "screens/common/qt_printer.h"
 #include "screens/common/qt_ui.h"
@@ -71,6 +72,7 @@ int main(int argc, char** argv) {
     // Ties the windows to the installed menu entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.orvella.Orvella"));
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.orvella.Orvella")));
+    installComboBoxNames();
     // --check-start starts up without a window, prints the folders in use and every
     // message start-up would have shown, and quits: status 0 when nothing was said.
     // It tries an installation on a machine without a display or anyone at it.

@@ -63,6 +63,7 @@ QGroupBox* BackupScreen::buildPathPanel() {
     auto* whereGrid = new QGridLayout(where);
     drive_ = new QComboBox;
     drive_->setObjectName(QStringLiteral("Drive1"));
+    drive_->setAccessibleName(QStringLiteral("Drive"));
     drive_->setToolTip(QStringLiteral("Select DRIVE"));
     dir_ = new QLineEdit;
     dir_->setObjectName(QStringLiteral("Dir1"));

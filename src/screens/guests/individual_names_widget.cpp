@@ -13,6 +13,7 @@ IndividualNamesWidget::IndividualNamesWidget(QWidget* parent)
     setObjectName(QStringLiteral("frm_indvnames"));
     box_ = new QComboBox(this);
     box_->setObjectName(QStringLiteral("cbo_indvnames"));
+    box_->setAccessibleName(QStringLiteral("Individual names"));
     box_->setEditable(true);
     // Enter is handled here; Qt's own insertion, duplicate matching and completion
     // would each change which entry the typed name replaces.

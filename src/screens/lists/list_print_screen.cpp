@@ -128,6 +128,17 @@ void ListPrintScreen::buildPrintOptionsPanel(QVBoxLayout* side) {
         session_.setDisplayedOnly(on);
         lblPrintCount_->setText(session_.countText());
     });
+    ckFillBlanks_ =
+        new QCheckBox(QStringLiteral("Fill the empty labels with the Return Address"), this);
+    ckFillBlanks_->setObjectName(QStringLiteral("ck_fillblanks"));
+    ckFillBlanks_->hide();
+    pw->addWidget(ckFillBlanks_);
+    connect(ckFillBlanks_, &QCheckBox::toggled, this, [this](bool on) {
+        if (updating_)
+            return;
+        session_.chooseFillBlanks(on);
+        refresh();
+    });
     side->addWidget(frmPrintWhat_);
 }
 
@@ -306,7 +317,16 @@ void ListPrintScreen::buildPreview(QHBoxLayout* root) {
     previewBox_->addWidget(preview_);
     previewBox_->addWidget(zoom_);
     previewBox_->addWidget(lblNotice_);
-    root->addWidget(previewBox_, 1);
+    // The advisories for the chosen item, under the preview rather than in a message, so
+    // that arrowing through the items goes on undisturbed.
+    auto* column = new QVBoxLayout;
+    column->addWidget(previewBox_, 1);
+    lblAdvisory_ = namedLabel(QStringLiteral("lbl_advisory"), this);
+    lblAdvisory_->setFrameShape(QFrame::StyledPanel);
+    lblAdvisory_->setAccessibleName(QStringLiteral("Print advisory"));
+    lblAdvisory_->hide();
+    column->addWidget(lblAdvisory_, 0);
+    root->addLayout(column, 1);
     connect(preview_, &PagePreviewWidget::zoomRequested, this, &ListPrintScreen::openZoom);
     connect(zoom_, &PageZoomView::backRequested, this, &ListPrintScreen::closeZoom);
 }
@@ -325,9 +345,15 @@ void ListPrintScreen::showControlsForKind() {
 
 void ListPrintScreen::printItemChosen(int index) {
     session_.choosePrintItem(index);
-    if (activated_)
-        session_.statusAdvisory();
     refresh();
+}
+
+void ListPrintScreen::showAdvisories() {
+    QStringList text;
+    for (const ListPrintSession::Advisory& a : session_.statusAdvisories())
+        text << a.title + QLatin1Char('\n') + a.lines.join(QLatin1Char('\n'));
+    lblAdvisory_->setText(text.join(QStringLiteral("\n\n")));
+    lblAdvisory_->setVisible(!text.isEmpty());
 }
 
 void ListPrintScreen::updateEnvelopeControls() {
@@ -354,6 +380,8 @@ void ListPrintScreen::updateEnvelopeControls() {
             session_.labelTemplates()[std::size_t(session_.labelTemplate())].description);
     }
     ckPrintWhat_->setVisible(!labels || session_.printItem() == kAddresseeLabels);
+    ckFillBlanks_->setVisible(session_.fillBlanksOffered());
+    ckFillBlanks_->setChecked(session_.fillBlanks());
     btnTestPrint_->setEnabled(usable && session_.pageCount() > 0 && dm_.printer);
     const bool addressed = (session_.isEnvelopeItem() && session_.printItem() != kRespondEnvelope &&
                             !(session_.envelopeLayoutOffered() &&
@@ -400,6 +428,7 @@ void ListPrintScreen::refresh() {
     }
     lblPrintCount_->setText(session_.countText());
     updateEnvelopeControls();
+    showAdvisories();
     showPage();
 }
 

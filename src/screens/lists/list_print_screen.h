@@ -63,6 +63,7 @@ private:
     void printPressed();
     void setupPressed();
     void printItemChosen(int index);
+    void showAdvisories();
     void showStylePanel();
     void updateEnvelopeControls();
     void testPrintPressed();
@@ -83,9 +84,11 @@ private:
     QGroupBox* frmPrintWhat_ = nullptr;
     std::array<QRadioButton*, 2> optPrintWhat_{};
     QCheckBox* ckPrintWhat_ = nullptr;
+    QCheckBox* ckFillBlanks_ = nullptr; // the last sheet's empty labels
     QLabel* lblPrintCount_ = nullptr;
     QLabel* lblPage_ = nullptr;
     QLabel* lblNotice_ = nullptr;
+    QLabel* lblAdvisory_ = nullptr; // the chosen item's advisories
     QPushButton* btnPrev_ = nullptr;
     QPushButton* btnNext_ = nullptr;
     QPushButton* btnPrint_ = nullptr;

@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QVBoxLayout>
@@ -73,7 +74,10 @@ void WordingEditWidget::begin(bool nameCards) {
     nameCards_ = nameCards;
     const bool disabled = dm_.wording.tagsDisabled;
     // Tags once put out of use stay so for the visit.
-    ckSuppressTags_->setChecked(disabled);
+    {
+        const QSignalBlocker quiet(ckSuppressTags_); // showing the state is not a choice
+        ckSuppressTags_->setChecked(disabled);
+    }
     ckSuppressTags_->setEnabled(!disabled);
     cboTags_->setEnabled(!disabled);
     btnTag_->setEnabled(false);
@@ -92,7 +96,10 @@ WordingBoxes WordingEditWidget::finish() const {
 }
 
 void WordingEditWidget::tagsBackInUse() {
-    ckSuppressTags_->setChecked(false);
+    {
+        const QSignalBlocker quiet(ckSuppressTags_);
+        ckSuppressTags_->setChecked(false);
+    }
     ckSuppressTags_->setEnabled(true);
 }
 
@@ -101,6 +108,7 @@ QGroupBox* WordingEditWidget::buildTagsFrame() {
     frame->setObjectName(QStringLiteral("frame_tags"));
     auto* v = new QVBoxLayout(frame);
     cboTags_ = new QComboBox(frame);
+    cboTags_->setAccessibleName(QStringLiteral("Automatic tag"));
     cboTags_->setObjectName(QStringLiteral("cbo_tags"));
     auto* dataLabel = new QLabel(QStringLiteral("Your Data is:"), frame);
     lblTagValue_ = new QLabel(frame);
@@ -120,7 +128,8 @@ QGroupBox* WordingEditWidget::buildTagsFrame() {
     v->addWidget(ckSuppressTags_);
     connect(cboTags_, &QComboBox::activated, this, &WordingEditWidget::tagChosen);
     connect(btnTag_, &QPushButton::clicked, this, &WordingEditWidget::tagButtonPressed);
-    connect(ckSuppressTags_, &QCheckBox::clicked, this, &WordingEditWidget::suppressTagsToggled);
+    // Toggled, not clicked: a check given by assistive technology or the keyboard counts too.
+    connect(ckSuppressTags_, &QCheckBox::toggled, this, &WordingEditWidget::suppressTagsToggled);
     return frame;
 }
 
@@ -141,9 +150,12 @@ QGroupBox* WordingEditWidget::buildFontFrame() {
         optFontSize_[i]->setObjectName(QStringLiteral("opt_font_size_%1").arg(i));
         group->addButton(optFontSize_[i], i);
         v->addWidget(optFontSize_[i]);
-        connect(optFontSize_[i], &QRadioButton::clicked, this, [this, i] { lineSizeChosen(i); });
+        connect(optFontSize_[i], &QRadioButton::toggled, this, [this, i](bool on) {
+            if (on)
+                lineSizeChosen(i);
+        });
     }
-    connect(ckFontBold_, &QCheckBox::clicked, this, &WordingEditWidget::lineBoldChosen);
+    connect(ckFontBold_, &QCheckBox::toggled, this, &WordingEditWidget::lineBoldChosen);
     return frame;
 }
 
@@ -205,11 +217,14 @@ void WordingEditWidget::cursorMoved(int index) {
         cursorLine_ = c.blockNumber() + 1;
         lblFontLine_->setText(QStringLiteral("for Wording Line ") + numText(qint64(cursorLine_)));
         const WordingLine& line = cursorLineSettings();
-        ckFontBold_->setChecked(line.bold == QLatin1String("B"));
         int size = 0;
         for (int i = 0; i < 4; ++i)
             if (line.size == QLatin1String(kSizeFactors[i]))
                 size = i;
+        // Showing the line's settings is not a choice of the user's.
+        const QSignalBlocker quietBold(ckFontBold_);
+        const QSignalBlocker quietSize(optFontSize_[std::size_t(size)]);
+        ckFontBold_->setChecked(line.bold == QLatin1String("B"));
         optFontSize_[std::size_t(size)]->setChecked(true);
     }
     const QString text = tb->toPlainText();

@@ -32,6 +32,7 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 namespace {
@@ -247,7 +248,7 @@ void WordingScreen::buildControls() {
 
     for (QPushButton* b : btnWording_)
         b->installEventFilter(this);
-    connect(ckNameCards_, &QCheckBox::clicked, this, &WordingScreen::nameCardsToggled);
+    connect(ckNameCards_, &QCheckBox::toggled, this, &WordingScreen::nameCardsToggled);
     connect(btnEditPreview_, &QPushButton::clicked, this, &WordingScreen::modeButtonPressed);
     connect(btnFont_, &QPushButton::clicked, this, &WordingScreen::fontButtonPressed);
     connect(btnPrint_, &QPushButton::clicked, this, &WordingScreen::printPressed);
@@ -306,8 +307,10 @@ void WordingScreen::setUpItem() {
     optRespond_[std::size_t(browser_.respondOption())]->setChecked(true);
     showItemFrames();
     browser_.setUpItem();
-    if (dm_.wording.item == kPlaceCardsItem)
+    if (dm_.wording.item == kPlaceCardsItem) {
+        const QSignalBlocker quiet(ckNameCards_); // showing the choice, not making it
         ckNameCards_->setChecked(browser_.nameCardsChosen());
+    }
 }
 
 void WordingScreen::loadPictures() {
@@ -415,8 +418,10 @@ void WordingScreen::wordingStep(int delta) {
     if (!browser_.stepWording(delta))
         return;
     editPanel_->tagsBackInUse();
-    if (dm_.wording.item == kPlaceCardsItem)
+    if (dm_.wording.item == kPlaceCardsItem) {
+        const QSignalBlocker quiet(ckNameCards_);
         ckNameCards_->setChecked(browser_.nameCardsChosen());
+    }
     showWording();
     // A button that has just disabled itself would leave the focus nowhere.
     if (!btnWording_[delta < 0 ? 0 : 1]->isEnabled())

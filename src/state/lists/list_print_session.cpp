@@ -206,9 +206,10 @@ EnvelopeSpec ListPrintSession::envelope() const {
     return envelopeSpecFor(dm_, printItem_, envelopeLayout_);
 }
 
-void ListPrintSession::statusAdvisory() {
+std::vector<ListPrintSession::Advisory> ListPrintSession::statusAdvisories() const {
+    std::vector<Advisory> out;
     if (kind_ != ReportKind::EnvelopesLabels || itemWithoutLayout())
-        return;
+        return out;
     const GuestList& g = dm_.guests;
     const int invited = g.countWithStatus(GuestStatus::Invited);
     const int announce = g.countWithStatus(GuestStatus::AnnouncementOnly);
@@ -217,51 +218,31 @@ void ListPrintSession::statusAdvisory() {
     const int total = g.guest_count();
     auto n = [](int v) { return QLatin1Char(' ') + QString::number(v); };
     if (invited != total)
-        dm_.ui.message(QStringLiteral("INVITED GUESTS: ") + n(invited) + kCr +
-                           QStringLiteral("ANNOUNCEMENT ONLY GUESTS: ") + n(announce) + kCr +
-                           QStringLiteral("RECEPTION ONLY GUESTS: ") + n(reception) + kCr +
-                           QStringLiteral("GUESTS UNDER CONSIDERATION: ") + n(considered) + kCr +
-                           QStringLiteral("TOTAL GUEST LIST: ") + n(total) + kCr + kCr +
-                           QStringLiteral("Remember to select what you want to PRINT") + kCr +
-                           QStringLiteral("using the PRINT OPTIONS settings."),
-                       QStringLiteral("ENVELOPES and LABELS PRINT ADVISORY"), MsgIcon::Information);
+        out.push_back({QStringLiteral("ENVELOPES and LABELS PRINT ADVISORY"),
+                       {QStringLiteral("INVITED GUESTS: ") + n(invited),
+                        QStringLiteral("ANNOUNCEMENT ONLY GUESTS: ") + n(announce),
+                        QStringLiteral("RECEPTION ONLY GUESTS: ") + n(reception),
+                        QStringLiteral("GUESTS UNDER CONSIDERATION: ") + n(considered),
+                        QStringLiteral("TOTAL GUEST LIST: ") + n(total), QString(),
+                        QStringLiteral("Remember to select what you want to PRINT"),
+                        QStringLiteral("using the PRINT OPTIONS settings.")}});
     if (printItem_ == kRespondEnvelope && reception > 0)
-        dm_.ui.message(
-            QStringLiteral("INVITED GUESTS: ") + n(invited) + kCr +
-                QStringLiteral("RECEPTION ONLY GUESTS: ") + n(reception) + kCr +
-                QStringLiteral("TOTAL GUEST LIST: ") + n(total) + kCr + kCr +
-                QStringLiteral("You have opted to have separate Reception Cards") + kCr +
-                QStringLiteral("for selected Guests. Since Respond Envelopes are") + kCr +
-                QStringLiteral("addressed to you, they are all addressed the same.") + kCr +
-                QStringLiteral("The default setting is for Invited Guests. However,") + kCr +
-                QStringLiteral("when you select PRINT, you can change the COUNT to") + kCr +
-                QStringLiteral("whatever you need."),
-            QStringLiteral("RESPOND ENVELOPES PRINT QUANTITY ADVISORY"), MsgIcon::Information);
+        out.push_back({QStringLiteral("RESPOND ENVELOPES PRINT QUANTITY ADVISORY"),
+                       {QStringLiteral("INVITED GUESTS: ") + n(invited),
+                        QStringLiteral("RECEPTION ONLY GUESTS: ") + n(reception),
+                        QStringLiteral("TOTAL GUEST LIST: ") + n(total), QString(),
+                        QStringLiteral("You have opted to have separate Reception Cards"),
+                        QStringLiteral("for selected Guests. Since Respond Envelopes are"),
+                        QStringLiteral("addressed to you, they are all addressed the same."),
+                        QStringLiteral("The default setting is for Invited Guests. However,"),
+                        QStringLiteral("when you select PRINT, you can change the COUNT to"),
+                        QStringLiteral("whatever you need.")}});
+    return out;
 }
 
-void ListPrintSession::askFillBlanks() {
-    if (kind_ != ReportKind::EnvelopesLabels || printItem_ != kAddresseeLabels ||
-        labelTemplate() < 0) {
-        return;
-    }
-    const int perSheet = templates_[std::size_t(labelTemplate())].perSheet();
-    const int count = int(selected_.size());
-    if (count == 0 || perSheet <= 0 || count % perSheet == 0) {
-        fillBlanks_ = false;
-        return;
-    }
-    if (dm_.shell.FillBlankLabelsAnswer) {
-        fillBlanks_ = *dm_.shell.FillBlankLabelsAnswer;
-        return;
-    }
-    const QString key = QStringLiteral("%1/%2/%3").arg(option_).arg(count).arg(labelTemplate());
-    if (key == fillBlanksAskedFor_)
-        return;
-    fillBlanksAskedFor_ = key;
-    fillBlanks_ = dm_.ui.message(QStringLiteral("Do you want to fill the empty labels with your "
-                                                "Return Address?"),
-                                 QStringLiteral("BLANK LABELS REMAINING"), MsgIcon::Question,
-                                 MsgButtons::YesNo) == MsgAnswer::Yes;
+bool ListPrintSession::fillBlanksOffered() const {
+    return kind_ == ReportKind::EnvelopesLabels && !dm_.shell.FillBlankLabelsAnswer &&
+           blankLabels() > 0;
 }
 
 int ListPrintSession::blankLabels() const {
@@ -393,7 +374,8 @@ void ListPrintSession::refresh() {
         break;
     case ReportKind::EnvelopesLabels:
         labelAdvisoryArmed_ = isLabelItem();
-        askFillBlanks();
+        if (dm_.shell.FillBlankLabelsAnswer)
+            fillBlanks_ = *dm_.shell.FillBlankLabelsAnswer;
         source_ = envelopeLabelSource(Output::Preview, nullptr);
         dm_.print.OrientationMode = isEnvelopeItem() ? -1 : 1;
         return;

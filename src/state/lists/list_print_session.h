@@ -63,12 +63,20 @@ public:
     void chooseLabelTemplate(int index);
     // The envelope of the chosen item as it prints (no guides).
     EnvelopeSpec envelope() const;
-    // The advisories when an item is chosen: not every guest Invited; the respond
-    // envelope's count. Said once the screen has been activated.
-    void statusAdvisory();
-    // Whether the empty labels of the last sheet carry the return address: asked when the
-    // selection does not fill whole sheets, once for each selection and sheet.
-    void askFillBlanks();
+    // The advisories for the chosen item, each its title and its lines: not every guest
+    // Invited; the respond envelope's count. The screen shows them beside the preview, so
+    // arrowing through the items is never stopped by a message.
+    struct Advisory {
+        QString title;
+        QStringList lines;
+    };
+    std::vector<Advisory> statusAdvisories() const;
+    // Whether the empty labels of the last sheet carry the return address: the screen
+    // offers the choice beside the preview while the selection leaves some empty (a
+    // question at each arrowing through the items would stop the user); a command-line
+    // run answers it beforehand.
+    bool fillBlanksOffered() const;
+    void chooseFillBlanks(bool fill) { fillBlanks_ = fill; }
     bool fillBlanks() const { return fillBlanks_; }
     // Make TestPrint: the page shown with the envelope's or the labels' outlines.
     bool testPrint();
@@ -137,7 +145,6 @@ private:
     EnvelopeLayout envelopeLayout_ = EnvelopeLayout::FrontWithReturn;
     std::vector<LabelTemplate> templates_;
     bool fillBlanks_ = false;
-    QString fillBlanksAskedFor_; // the selection and sheet last asked about
     bool labelAdvisoryArmed_ = false;
     int printedPages_ = 0;
     Diagnostics runDiagnostics_;

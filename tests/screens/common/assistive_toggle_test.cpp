@@ -1,11 +1,22 @@
 // Every checkable control of the screens, checked through the accessibility toggle action
 // (as a screen reader or an automation tool does, without a click), must leave the screen
 // and the choices behind it exactly as a click does.
+#include "event/event_data.h"
+#include "guests/csv_table.h"
+#include "guests/guest_file.h"
+#include "paper/ensemble_config.h"
+#include "screens/backup/backup_screen.h"
 #include "screens/common/help_window.h"
+#include "screens/event/event_selector_screen.h"
+#include "screens/guests/guest_import_dialog.h"
+#include "screens/lists/list_print_screen.h"
 #include "screens/paper/custom_paper_screen.h"
 #include "screens/paper/paper_selector_screen.h"
 #include "screens/print/calibration_dialog.h"
+#include "screens/program/program_editor_screen.h"
+#include "screens/seating/seating_screen.h"
 #include "screens/shell/master_screen.h"
+#include "shell/config.h"
 #include "state/print/calibration_store.h"
 
 #include "platform/fake_printer.h"
@@ -15,8 +26,10 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 
 namespace {
@@ -38,10 +51,38 @@ struct Screens {
         QApplication::processEvents();
     }
     ~Screens() {
+        owned.reset();
+        // Every window a row opened, so that the next fixture finds only its own.
+        // Deleting a window may delete others it owns.
+        std::vector<QPointer<QWidget>> windows;
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->objectName() == QLatin1String("get_papers") ||
-                w->objectName() == QLatin1String("frm_custom"))
-                delete w;
+            if (w != master.get() && w != help.window())
+                windows.emplace_back(w);
+        for (const QPointer<QWidget>& w : windows)
+            delete w.data();
+    }
+    // A screen the main screen opens with one of its buttons, by the window's name.
+    QWidget* fromMain(int button, const char* window) {
+        master->mainButtonPressed(button);
+        QApplication::processEvents();
+        return visibleWindow<QWidget>(window);
+    }
+    // The wording screen of an ensemble item (the invitation first), choosing or editing.
+    QWidget* wording(bool editing, int item = 0) {
+        master->findChild<QPushButton*>(QStringLiteral("btn_doit_%1").arg(item))->click();
+        QApplication::processEvents();
+        QWidget* w = visibleWindow<QWidget>("frm_paper");
+        if (w && editing) {
+            w->findChild<QPushButton*>(QStringLiteral("btn_edit_preview"))->click();
+            QApplication::processEvents();
+        }
+        return w;
+    }
+    QWidget* own(QWidget* screen) {
+        owned.reset(screen);
+        screen->show();
+        QApplication::processEvents();
+        return screen;
     }
     PaperSelectorScreen* selector() {
         master->findChild<QPushButton*>(QStringLiteral("btn_ensemble"))->click();
@@ -120,6 +161,25 @@ QString noChoices(Screens&, QWidget*) {
     return {};
 }
 
+// What the program keeps of the event, its ensemble, its settings and its guests.
+QString keptChoices(Screens& f, QWidget*) {
+    const DataModule& d = *f.app.dm;
+    QString kept = serializeEventData(d.event, d.event[EventField::EventName]) +
+                   serializeEnsembleConfig(d.ensemble) + serializeConfig(d.config) +
+                   formatGuestFile(d.guests.records);
+    return kept.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+// The list print screen's choices besides those kept.
+QString listChoices(Screens& f, QWidget* w) {
+    const ListPrintSession& s = static_cast<ListPrintScreen*>(w)->session();
+    return keptChoices(f, w) + QStringLiteral(" %1 %2 %3 %4")
+                                   .arg(s.printItem())
+                                   .arg(int(s.envelopeLayout()))
+                                   .arg(int(s.addressStyle()))
+                                   .arg(s.pageCount());
+}
+
 const Row kRows[] = {
     {"paper selector: each paper",
      [](Screens& f) -> QWidget* {
@@ -168,6 +228,29 @@ const Row kRows[] = {
          return f.owned.get();
      },
      noChoices},
+    {"wording", [](Screens& f) { return f.wording(false); }, keptChoices},
+    {"wording, editing", [](Screens& f) { return f.wording(true); }, keptChoices},
+    {"wording, place cards", [](Screens& f) { return f.wording(false, 6); }, keptChoices},
+    {"envelopes and labels",
+     [](Screens& f) -> QWidget* {
+         return f.own(new ListPrintScreen(*f.app.dm, ReportKind::EnvelopesLabels, nullptr));
+     },
+     listChoices},
+    {"guest list printout",
+     [](Screens& f) -> QWidget* {
+         return f.own(new ListPrintScreen(*f.app.dm, ReportKind::MailingList, nullptr));
+     },
+     listChoices},
+    {"guest list", [](Screens& f) { return f.fromMain(4, "guest_list"); }, keptChoices},
+    {"date and time", [](Screens& f) { return f.fromMain(1, "data_dtg"); }, keptChoices},
+    {"program editor",
+     [](Screens& f) -> QWidget* { return f.own(new ProgramEditorScreen(*f.app.dm, nullptr)); },
+     keptChoices},
+    {"backup", [](Screens& f) -> QWidget* { return f.own(new BackupScreen(*f.app.dm)); },
+     keptChoices},
+    {"seating plan",
+     [](Screens& f) -> QWidget* { return f.own(new SeatingScreen(*f.app.dm, nullptr)); },
+     keptChoices},
 };
 
 // The checkable controls a user can reach on the opened screen, by name.
@@ -203,7 +286,10 @@ QStringList after(const Row& row, const QString& name, bool click) {
         a->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
     }
     QApplication::processEvents();
-    return QStringList{row.choices(f, screen)} + shown(screen);
+    // Each fixture has a folder of its own.
+    const QString folder = f.app.path(QStringLiteral("x")).chopped(1);
+    return (QStringList{row.choices(f, screen)} + shown(screen))
+        .replaceInStrings(folder, QStringLiteral("<folder>/"));
 }
 } // namespace
 
@@ -226,4 +312,66 @@ TEST(AssistiveToggle, EveryCheckableControlDoesWhatAClickDoes) {
                       after(row, name, true).join(QLatin1Char('\n')).toStdString());
         }
     }
+}
+
+// Screens with combo boxes besides those of the table above.
+const Row kMoreScreens[] = {
+    {"event selector",
+     [](Screens& f) -> QWidget* { return EventSelectorScreen::openFor(*f.app.dm, f.master.get()); },
+     keptChoices},
+    {"printing a paper",
+     [](Screens& f) -> QWidget* {
+         QWidget* w = f.wording(false);
+         if (!w)
+             return nullptr;
+         f.app.ui.answerNext(MsgAnswer::No); // should the wording not fit, print anyway
+         w->findChild<QPushButton*>(QStringLiteral("btn_print"))->click();
+         QApplication::processEvents();
+         return visibleWindow<QWidget>("frm_printpaper");
+     },
+     noChoices},
+    {"guest import",
+     [](Screens& f) -> QWidget* {
+         return f.own(new GuestImportDialog(*f.app.dm,
+                                            readCsvTable("Last Name,Street\nLane,12 Elm Street\n"),
+                                            QStringLiteral("guests.csv"), nullptr));
+     },
+     noChoices},
+    {"custom paper editor", [](Screens& f) -> QWidget* { return f.editor(); }, noChoices},
+};
+
+// A screen reader names a combo box by what it is for, and reads its current text as its
+// value: on every screen, shown or not yet shown.
+TEST(AssistiveNames, EveryComboBoxIsAnnouncedByWhatItIsFor) {
+    std::vector<const Row*> rows;
+    for (const Row& row : kRows)
+        rows.push_back(&row);
+    for (const Row& row : kMoreScreens)
+        rows.push_back(&row);
+    int boxes = 0;
+    for (const Row* row : rows) {
+        SCOPED_TRACE(row->screen);
+        Screens f;
+        ASSERT_TRUE(f.loaded);
+        QWidget* screen = row->open(f);
+        ASSERT_NE(screen, nullptr);
+        for (QComboBox* box : screen->findChildren<QComboBox*>()) {
+            SCOPED_TRACE(box->objectName().toStdString());
+            if (box->count() == 0)
+                box->addItem(QStringLiteral("an item"));
+            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(box);
+            ASSERT_NE(a, nullptr);
+            EXPECT_EQ(a->role(), QAccessible::ComboBox);
+            const QString name = a->text(QAccessible::Name);
+            EXPECT_FALSE(name.isEmpty());
+            EXPECT_NE(name.toStdString(), box->currentText().toStdString())
+                << "named by its current text";
+            EXPECT_EQ(a->text(QAccessible::Value).toStdString(), box->currentText().toStdString());
+            ASSERT_NE(a->actionInterface(), nullptr);
+            EXPECT_TRUE(a->actionInterface()->actionNames().contains(
+                QAccessibleActionInterface::showMenuAction()));
+            ++boxes;
+        }
+    }
+    EXPECT_GE(boxes, 15);
 }

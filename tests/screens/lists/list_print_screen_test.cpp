@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -125,10 +126,16 @@ TEST(ListPrintScreen, EachPrintoutOpensWithItsCaptionCountAndPreview) {
 
 TEST(ListPrintScreen, LabelsShowTheirSheetAndPrintTheFirstGuestOnTheFirstLabel) {
     ListScreen s(ReportKind::EnvelopesLabels);
-    s.app.ui.answerNext(MsgAnswer::No); // sixteen labels leave the sheet's rest empty
     s.find<QComboBox>("cbo_print")->setCurrentIndex(kAddresseeLabels);
     s.snapshot(QStringLiteral("list_print_labels"));
-    EXPECT_EQ(s.app.ui.countTitled(QStringLiteral("BLANK LABELS REMAINING")), 1);
+    // Sixteen labels leave the sheet's rest empty: the screen offers to fill them, unasked.
+    EXPECT_TRUE(s.app.ui.messages.empty());
+    auto* fill = s.find<QCheckBox>("ck_fillblanks");
+    ASSERT_TRUE(fill->isVisible());
+    EXPECT_FALSE(fill->isChecked());
+    fill->setChecked(true);
+    EXPECT_TRUE(s.screen->session().fillBlanks());
+    fill->setChecked(false);
     EXPECT_EQ(s.screen->windowTitle(), QStringLiteral("Address Labels Sheet  1 of  1"));
     EXPECT_EQ(s.text("lbl_printcount"), QStringLiteral("1 Sheet for 16 Labels"));
     EXPECT_EQ(s.shown()->objectName(), QStringLiteral("pic_preview"));
@@ -167,6 +174,42 @@ TEST(ListPrintScreen, LabelsShowTheirSheetAndPrintTheFirstGuestOnTheFirstLabel) 
     EXPECT_TRUE(s.find("cmd_print")->isEnabled());
 }
 
+TEST(ListPrintScreen, ArrowingThroughTheItemsShowsEachAdvisoryInTheScreenWithoutAMessage) {
+    ListScreen s(ReportKind::EnvelopesLabels);
+    DataModule& d = *s.app.dm;
+    Layout* card = d.paper.slot(1);
+    card->layout_name = QStringLiteral("Invitation 5 x 7");
+    card->envelope_width = 7.25f;
+    card->envelope_height = 5.25f;
+    d.ensemble.item_layout[0] = 1; // the invitation's envelope
+    d.ensemble.item_layout[2] = 1; // the respond card's
+    auto* items = s.find<QComboBox>("cbo_print");
+    items->clear();
+    items->addItems(s.screen->session().printItems());
+    items->setFocus();
+    key(items, Qt::Key_Home);
+    s.app.ui.clear();
+    QStringList advisories;
+    for (int i = 0; i + 1 < items->count(); ++i) {
+        const QLabel* advisory = s.find<QLabel>("lbl_advisory");
+        advisories << (advisory->isVisibleTo(s.screen) ? advisory->text() : QString());
+        key(items, Qt::Key_Down);
+        EXPECT_TRUE(s.app.ui.messages.empty())
+            << "a message stopped the arrowing at " << items->currentText().toStdString();
+        s.app.ui.clear();
+    }
+    ASSERT_GT(advisories.size(), kRespondEnvelope);
+    // Not every guest is invited: said with the envelope, beside the preview.
+    EXPECT_TRUE(advisories[0].startsWith(QStringLiteral("ENVELOPES and LABELS PRINT ADVISORY")))
+        << advisories[0].toStdString();
+    EXPECT_FALSE(advisories[0].contains(QStringLiteral("RESPOND ENVELOPES")));
+    // Guests invited to the reception only: the respond envelopes' count is said too.
+    EXPECT_TRUE(advisories[kRespondEnvelope].contains(
+        QStringLiteral("RESPOND ENVELOPES PRINT QUANTITY ADVISORY")));
+    // An envelope without paper has nothing to advise.
+    EXPECT_TRUE(advisories[1].isEmpty()) << advisories[1].toStdString();
+}
+
 TEST(ListPrintScreen, WideEnvelopesPreviewEachGuestAndOfferTheirFeed) {
     ListScreen s(ReportKind::EnvelopesLabels);
     DataModule& d = *s.app.dm;
@@ -182,7 +225,7 @@ TEST(ListPrintScreen, WideEnvelopesPreviewEachGuestAndOfferTheirFeed) {
     items->addItems(s.screen->session().printItems());
     items->setCurrentIndex(0);
     EXPECT_EQ(items->currentText(), QStringLiteral("Invitation Envelope"));
-    EXPECT_GE(s.app.ui.countTitled(QStringLiteral("ENVELOPES and LABELS PRINT ADVISORY")), 1);
+    EXPECT_TRUE(s.text("lbl_advisory").contains(QStringLiteral("INVITED GUESTS:")));
     EXPECT_TRUE(s.find<QWidget>("frm_envllayout")->isVisible());
     EXPECT_TRUE(s.screen->windowTitle().startsWith(QStringLiteral("<INVITED>    Guest Number1")))
         << s.screen->windowTitle().toStdString();

@@ -2,6 +2,8 @@
 // a display, then runs every test. A modal box that a test leaves open inside its own event
 // loop (nobody scripted an answer, or the answer came before the box) fails that test and
 // is closed after a few seconds, so that the test ends instead of waiting for ctest's timeout.
+#include "screens/common/combo_box_names.h"
+
 #include <gtest/gtest.h>
 #include <QAbstractButton>
 #include <QApplication>
@@ -73,6 +75,7 @@ int main(int argc, char** argv) {
     const QByteArray platform = qgetenv("ORVELLA_TEST_PLATFORM");
     qputenv("QT_QPA_PLATFORM", platform.isEmpty() ? QByteArray("offscreen") : platform);
     QApplication app(argc, argv);
+    installComboBoxNames(); // as the program does
     ::testing::InitGoogleTest(&argc, argv);
     UnansweredBoxWatch watch;
     return RUN_ALL_TESTS();
