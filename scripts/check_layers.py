@@ -22,10 +22,12 @@ DOMAIN = {
     "wording": {"event", "guests", "paper", "typeset"},
     "print": {"event", "guests", "paper", "typeset", "wording"},
     "program": {"event", "guests", "paper", "typeset", "wording", "print"},
-    "backup": {"event", "guests", "paper", "typeset", "wording", "program", "seating"},
+    "backup": {"event", "guests", "paper", "typeset", "wording", "program", "seating",
+               "replies"},
     "lists": {"event", "guests", "paper", "typeset", "wording", "print"},
     "shell": {"event", "guests", "paper", "typeset", "wording", "print", "backup"},
     "seating": {"event", "guests", "paper", "typeset", "wording", "print", "lists"},
+    "replies": {"event", "guests", "paper", "typeset", "wording", "print"},
 }
 # The state layer's subsystems, each with the state subsystems it builds on. Every one
 # may use the state core (src/state/ itself: DataModule and what it holds).
@@ -33,7 +35,8 @@ STATE = {
     "state/guests": set(),
     "state/paper": set(),
     "state/wording": {"state/paper"},
-    "state/print": {"state/paper", "state/wording"},
+    "state/replies": {"state/guests"},
+    "state/print": {"state/paper", "state/wording", "state/replies"},
     "state/event": {"state/guests", "state/paper"},
     "state/program": {"state/paper", "state/print", "state/wording"},
     "state/lists": {"state/paper", "state/print", "state/program", "state/wording"},
@@ -42,7 +45,7 @@ STATE = {
                       "state/lists"},
     "state/shell": {"state/event", "state/guests", "state/paper", "state/wording",
                     "state/print", "state/program", "state/lists", "state/backup",
-                    "state/seating"},
+                    "state/seating", "state/replies"},
 }
 # Platform headers the domain may not use: it reports, it does not talk to the user.
 DOMAIN_FORBIDDEN = {"platform/ui.h", "platform/scripted_ui.h"}

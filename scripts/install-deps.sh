@@ -6,11 +6,13 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config clang-format
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
+  libqrencode-dev libgmime-3.0-dev  # reply QR codes on respond cards; replies read from mail
   fonts-liberation2 fonts-dejavu-core fontconfig
   fonts-urw-base35 fonts-ebgaramond fonts-linuxlibertine
   fonts-adf-baskervald  # a face without Central European letters, for a test
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   xvfb xauth poppler-utils openbox
+  zbar-tools  # the tests decode the printed reply QR codes
   cups printer-driver-cups-pdf
   clang libclang-rt-14-dev
   desktop-file-utils appstream dpkg-dev file

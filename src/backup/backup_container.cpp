@@ -8,6 +8,7 @@
 #include "paper/paper_design.h"
 #include "platform/encoding.h"
 #include "program/program_file.h"
+#include "replies/reply_file.h"
 #include "seating/seating_file.h"
 #include "wording/wording_file.h"
 
@@ -40,7 +41,7 @@ bool isDataFileName(const QString& name, char kind) {
 }
 
 char dataFileKind(const QString& name) {
-    for (char kind : {'c', 'e', 'g', 'w', 'r', 't', 'u'})
+    for (char kind : {'c', 'e', 'g', 'w', 'r', 't', 'y', 'u'})
         if (isDataFileName(name, kind))
             return kind;
     return 0;
@@ -113,6 +114,8 @@ qint64 dataFileMaxBytes(char kind) {
     case 'g':
     case 'r':
         return 16 * 1024 * 1024;
+    case 'y':
+        return kMaxReplyFileBytes;
     case 'u':
         return kMaxPaperFileSize;
     default:
@@ -167,6 +170,12 @@ bool dataFileReads(const DataFile& file, QString* why) {
     }
     case 't': {
         const SeatingFileContent read = parseSeatingFile(text);
+        ok = read.ok;
+        error = read.error;
+        break;
+    }
+    case 'y': {
+        const ReplyFileContent read = parseReplyFile(text);
         ok = read.ok;
         error = read.error;
         break;

@@ -7,11 +7,11 @@
 #include <QVector>
 
 // The container form of a backup: one file per kind of data file ("e_files" for the
-// event files, "t_files" for the seating plans ...), holding each data file as its name
-// line, its lines and a line "EOF".
+// event files, "t_files" for the seating plans, "y_files" for the reply codes ...),
+// holding each data file as its name line, its lines and a line "EOF".
 // The custom paper files ("u") are binary and copied as they are.
 
-inline constexpr char kContainerKinds[] = {'c', 'e', 'g', 'w', 'r', 't'};
+inline constexpr char kContainerKinds[] = {'c', 'e', 'g', 'w', 'r', 't', 'y'};
 inline constexpr char kCustomPaperKind = 'u';
 inline constexpr const char* kContainerEndMark = "EOF";
 inline constexpr const char* kOldWordingContainer = "p_files";

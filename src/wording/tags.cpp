@@ -40,6 +40,7 @@ QString eventDatePart(const EventRecord& e, int part) {
 const QString kGuestNamePlaceholder = QStringLiteral("Guest Name (List)");
 const QString kTablePlaceholder = QStringLiteral("Table # (List)");
 const QString kIndividualPlaceholder = QStringLiteral("Individual Name (List)");
+const QString kReplyCodePlaceholder = QStringLiteral("Reply Code (List)");
 
 // The tag that starts at p: its code is the (up to) three characters after the "[",
 // whether or not a "]" follows.
@@ -133,7 +134,7 @@ bool isPersonalisingCode(const QString& code) {
 bool isKnownTagCode(const QString& code) {
     return isNameFieldCode(code) || inList(code, kRecordCodes, std::size(kRecordCodes)) ||
            code == QLatin1String("wdn") || code == QLatin1String("wyr") ||
-           isPersonalisingCode(code);
+           isPersonalisingCode(code) || code == QLatin1String("RCD");
 }
 
 QVector<TagListEntry> Tag_List(const EventType& type, int item) {
@@ -173,6 +174,7 @@ QVector<TagListEntry> Tag_List(const EventType& type, int item) {
     add("AH2", QStringLiteral("At Home Address Street"));
     add("AH3", QStringLiteral("At Home Address City, State"));
     add("GRN", QStringLiteral("GUEST NAME (LIST)"));
+    add("RCD", QStringLiteral("GUEST REPLY CODE (LIST)"));
     if (item == kPlaceCardsItem) {
         add("GTN", QStringLiteral("GUEST TABLE (LIST)"));
         add("GIN", QStringLiteral("INDIVIDUAL NAME (LIST)"));
@@ -210,6 +212,14 @@ QString Tag_Value(const QString& code, int guestNumber, const TagSources& source
         const int at = sources.individualPosition;
         return at >= 0 && at < names.size() ? names[at] : QString();
     }
+    if (code == QLatin1String("RCD")) {
+        const QString value = guestNumber >= 1 && guestNumber <= sources.replyCodes.size()
+                                  ? sources.replyCodes[guestNumber - 1]
+                                  : QString();
+        if (guestNumber == 1 && value.isEmpty())
+            return kReplyCodePlaceholder;
+        return value;
+    }
     diagnostics.add(Diagnostic{QStringLiteral("Unidentified Field > ") + code, {}, {}, 0, code});
     return {};
 }
@@ -219,6 +229,8 @@ QString Tag_ShownValue(const QString& code, const TagSources& sources, Diagnosti
         return QStringLiteral("imported from Guest List");
     if (code == QLatin1String("GIN"))
         return QStringLiteral("imported from Individual Names List");
+    if (code == QLatin1String("RCD"))
+        return QStringLiteral("each guest's reply code");
     return Tag_Value(code, 1, sources, diagnostics);
 }
 

@@ -21,7 +21,8 @@ bool isLineTagCode(const QString& code);
 bool isNameFieldCode(const QString& code);
 // Every code that Tag_Value knows, name fields included.
 bool isKnownTagCode(const QString& code);
-// The personalising codes whose value depends on the guest: GRN, GTN, GIN.
+// The personalising codes whose value depends on the guest: GRN, GTN, GIN. The guest's
+// reply code, RCD, also depends on the guest but may print on any item.
 bool isPersonalisingCode(const QString& code);
 
 // One entry of the wording screen's tag list.
@@ -41,6 +42,8 @@ struct TagSources {
     // (0-based) in that list; empty in the wording screen.
     QStringList individualNames;
     int individualPosition = 0;
+    // Each guest's reply code, guest n's at n - 1; empty where codes were not given out.
+    QStringList replyCodes;
 };
 
 // The value of one tag for guest n (from 1). An unknown code gives an empty value and

@@ -46,7 +46,7 @@ outside=$(cd "$root" && find . -mindepth 1 -maxdepth 1 ! -name usr)
 [[ -z $outside ]] || fail "files outside /usr: $outside"
 
 depends=$(dpkg-deb -f "$deb" Depends)
-for dep in libqt6widgets6 libqt6gui6 libqt6svg6 libqt6printsupport6 libcups2 \
+for dep in libqt6widgets6 libqt6gui6 libqt6svg6 libqt6printsupport6 libcups2 libqrencode4 libgmime-3.0-0 \
   fonts-liberation2; do
   [[ ",$depends," =~ [,\ ]$dep[\ ,\(] ]] || fail "Depends lacks $dep: $depends"
 done

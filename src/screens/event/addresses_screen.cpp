@@ -3,9 +3,11 @@
 #include "event/data_entry.h"
 #include "platform/help_file.h"
 #include "state/data_module.h"
+#include "state/replies/reply_store.h"
 
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QVBoxLayout>
 
 AddressesScreen::AddressesScreen(DataModule& dm, QWidget* opener)
@@ -25,6 +27,7 @@ AddressesScreen::AddressesScreen(DataModule& dm, QWidget* opener)
     atHomeFrame_->setVisible(dm_.eventType.AtHomeSwitch != 0);
     page.boxes->addWidget(returnFrame);
     page.boxes->addWidget(atHomeFrame_);
+    page.boxes->addWidget(makeReplyFrame());
 
     QWidget* guide = page.guide;
     QVBoxLayout* g = page.notes;
@@ -52,7 +55,33 @@ AddressesScreen::AddressesScreen(DataModule& dm, QWidget* opener)
     finishBoxesAndGuidance(page);
 }
 
+QGroupBox* AddressesScreen::makeReplyFrame() {
+    replySettings_ = ReplyBook_Read(dm_).settings;
+    auto* frame = new QGroupBox(QStringLiteral("Replies"), this);
+    frame->setObjectName(QStringLiteral("frame_reply"));
+    auto* v = new QVBoxLayout(frame);
+    v->setSpacing(1);
+    const auto add = [&](const QString& name, const QString& text, const QString& caption) {
+        QLineEdit* box = makeEntry(name, text, frame);
+        auto* cap = new QLabel(caption, frame);
+        cap->setBuddy(box);
+        v->addWidget(box);
+        v->addWidget(cap);
+        return box;
+    };
+    replyEmail_ = add(QStringLiteral("t_reply_email"), replySettings_.email,
+                      QStringLiteral("Reply E-mail Address (for the respond cards' QR code)"));
+    v->addSpacing(5);
+    replyPhone_ = add(QStringLiteral("t_reply_phone"), replySettings_.phone,
+                      QStringLiteral("Phone for Text Replies (optional)"));
+    return frame;
+}
+
 void AddressesScreen::store() {
+    ReplySettings settings = replySettings_;
+    settings.email = replyEmail_->text().trimmed();
+    settings.phone = replyPhone_->text().trimmed();
+    ReplySettings_Put(dm_, settings);
     // The fifth lines are not on this screen and stay as they were read; a hidden
     // frame keeps its fields exactly as stored.
     storeBlock(dm_.event, EventField::IR0, textsOf(returnBoxes_));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "replies/reply_book.h"
 #include "screens/event/data_entry_window.h"
 
 #include <array>
@@ -7,8 +8,8 @@
 class QGroupBox;
 class QLineEdit;
 
-// The addresses screen "data_adr": the return address for envelopes and the address
-// after the event.
+// The addresses screen "data_adr": the return address for envelopes, the address after
+// the event, and where guests send their replies.
 class AddressesScreen : public DataEntryWindow {
     Q_OBJECT
 public:
@@ -23,4 +24,9 @@ private:
     std::array<QLineEdit*, 4> returnBoxes_{};
     std::array<QLineEdit*, 4> atHomeBoxes_{};
     QGroupBox* atHomeFrame_ = nullptr;
+    ReplySettings replySettings_;
+    QLineEdit* replyEmail_ = nullptr;
+    QLineEdit* replyPhone_ = nullptr;
+
+    QGroupBox* makeReplyFrame();
 };

@@ -9,6 +9,7 @@
 #include "state/guests/guest_list_csv.h"
 #include "state/guests/guest_list_file.h"
 #include "state/lists/run_check_procedures.h"
+#include "state/replies/reply_import.h"
 #include "state/seating/seating_command.h"
 #include "state/shell/export_kinds.h"
 #include "state/shell/portable_folder.h"
@@ -41,6 +42,8 @@ struct Options {
     QString guests;
     QString importGuests;
     QString check;
+    QString importReplies;
+    bool applyReplies = false;
     std::optional<GuestImportMode> importMode;
     bool fillReturnAddress = false;
 };
@@ -52,10 +55,20 @@ struct Failure {
 
 const QStringList kValueOptions{QStringLiteral("--export"),        QStringLiteral("--output"),
                                 QStringLiteral("--folder"),        QStringLiteral("--guests"),
-                                QStringLiteral("--import-guests"), QStringLiteral("--check")};
+                                QStringLiteral("--import-guests"), QStringLiteral("--check"),
+                                QStringLiteral("--import-replies")};
 
 // Options that do not go together, or one without the other it belongs to.
 std::optional<Failure> checkCombination(const Options& o) {
+    if (o.applyReplies && o.importReplies.isEmpty())
+        return Failure{kUsage, QStringLiteral("--apply belongs to --import-replies")};
+    if (!o.importReplies.isEmpty()) {
+        if (o.seat || !o.exportKind.isEmpty() || !o.importGuests.isEmpty() || !o.check.isEmpty() ||
+            !o.guests.isEmpty() || !o.output.isEmpty())
+            return Failure{kUsage, QStringLiteral("--import-replies goes alone (with --apply "
+                                                  "and --folder)")};
+        return std::nullopt;
+    }
     if (o.afresh && !o.seat)
         return Failure{kUsage, QStringLiteral("--afresh belongs to --seat")};
     if (o.seat && (!o.exportKind.isEmpty() || !o.importGuests.isEmpty() || !o.check.isEmpty() ||
@@ -64,9 +77,9 @@ std::optional<Failure> checkCombination(const Options& o) {
     if (o.seat)
         return std::nullopt;
     if (o.exportKind.isEmpty() && o.importGuests.isEmpty() && o.check.isEmpty())
-        return Failure{
-            kUsage,
-            QStringLiteral("nothing to do: give --export, --check, --import-guests or --seat")};
+        return Failure{kUsage,
+                       QStringLiteral("nothing to do: give --export, --check, --import-guests, "
+                                      "--import-replies or --seat")};
     if (!o.check.isEmpty() && (!o.exportKind.isEmpty() || !o.importGuests.isEmpty()))
         return Failure{kUsage, QStringLiteral("--check goes alone (with --guests and --folder)")};
     if (!o.exportKind.isEmpty() && o.output.isEmpty())
@@ -105,6 +118,10 @@ std::optional<Failure> parse(const QStringList& arguments, Options& o) {
             (arg == u"--seat" ? o.seat : o.afresh) = true;
             continue;
         }
+        if (arg == u"--apply") {
+            o.applyReplies = true;
+            continue;
+        }
         if (arg == u"--fill-return-address") {
             o.fillReturnAddress = true;
             continue;
@@ -124,12 +141,13 @@ std::optional<Failure> parse(const QStringList& arguments, Options& o) {
         }
         if (value.isEmpty())
             return Failure{kUsage, QStringLiteral("%1 needs a value").arg(arg)};
-        QString* target = arg == u"--export"   ? &o.exportKind
-                          : arg == u"--output" ? &o.output
-                          : arg == u"--folder" ? &o.folder
-                          : arg == u"--guests" ? &o.guests
-                          : arg == u"--check"  ? &o.check
-                                               : &o.importGuests;
+        QString* target = arg == u"--export"           ? &o.exportKind
+                          : arg == u"--output"         ? &o.output
+                          : arg == u"--folder"         ? &o.folder
+                          : arg == u"--guests"         ? &o.guests
+                          : arg == u"--check"          ? &o.check
+                          : arg == u"--import-replies" ? &o.importReplies
+                                                       : &o.importGuests;
         if (!target->isEmpty())
             return Failure{kUsage, QStringLiteral("%1 is given twice").arg(arg)};
         *target = value;
@@ -279,7 +297,8 @@ public:
         DataModule dm(ui, clock, folder, &printer);
         // Changing the list while the program has it open would lose one or the other.
         SingleInstance instance(folder.root());
-        if ((!o_.importGuests.isEmpty() || o_.seat) && !instance.acquire())
+        const bool changesList = !o_.importGuests.isEmpty() || o_.seat || o_.applyReplies;
+        if (changesList && !instance.acquire())
             return fail({kFailed, instance.cannotWrite().isEmpty()
                                       ? QStringLiteral("Orvella is running on %1; close it "
                                                        "before changing its guest list")
@@ -297,6 +316,8 @@ public:
             return check(dm);
         if (o_.seat)
             return seat(dm);
+        if (!o_.importReplies.isEmpty())
+            return importReplies(dm);
         QStringList summary;
         if (!o_.importGuests.isEmpty())
             if (auto f = importGuests(dm, ui, summary))
@@ -337,6 +358,39 @@ private:
         out_ << r.summary << "\n";
         for (const QString& n : r.notes)
             out_ << "note: " << n << "\n";
+        out_.flush();
+        return 0;
+    }
+
+    // Reads the replies saved from the mail program and prints the review; applies them
+    // only with --apply, and never over an answer changed by hand since.
+    int importReplies(DataModule& dm) {
+        if (GuestList_Read(dm) == GuestReadOutcome::Rebuilt)
+            return fail({kFailed, QStringLiteral("the event's guest list could not be read")});
+        const RepliesRead read = Replies_Read(dm, o_.importReplies);
+        if (!read.ok)
+            return fail({kFailed, read.error});
+        out_ << QStringLiteral("read %1 from %2")
+                    .arg(plural(read.messages, QStringLiteral("message")), o_.importReplies)
+             << "\n";
+        for (const QString& line : reviewReport(read.review))
+            out_ << line << "\n";
+        if (!o_.applyReplies) {
+            out_ << "nothing was changed; give --apply to apply these replies\n";
+            out_.flush();
+            return 0;
+        }
+        int changed = 0;
+        QString why;
+        if (!Replies_Apply(dm, read.review, false, &changed, nullptr, &why))
+            return fail({kFailed, why});
+        out_ << QStringLiteral("applied the replies of %1")
+                    .arg(plural(changed, QStringLiteral("guest")));
+        if (const int kept = read.review.count(ReviewAction::AskFirst))
+            out_ << QStringLiteral("; kept %1 changed by hand (apply those in the guest list "
+                                   "manager's Read Replies)")
+                        .arg(kept);
+        out_ << "\n";
         out_.flush();
         return 0;
     }
@@ -518,6 +572,7 @@ QString commandLineHelp() {
                "       orvella --import-guests FILE.csv [--add | --replace] [--folder DIR]\n"
                "       orvella --check WHAT [--guests FILE.csv] [--folder DIR]\n"
                "       orvella --seat [--afresh] [--folder DIR]\n"
+               "       orvella --import-replies MAILBOX|FOLDER [--apply] [--folder DIR]\n"
                "       orvella --check-start   start without a window, say what start-up found\n"
                "       orvella --help          show this text\n"
                "\n"
@@ -554,6 +609,13 @@ QString commandLineHelp() {
                "                          conflict, changes nothing, status 1\n"
                "  --afresh                with --seat: seat everyone again, except guests\n"
                "                          fixed to a table\n"
+               "  --import-replies MAILBOX|FOLDER\n"
+               "                          read the guests' replies from a mailbox file (mbox)\n"
+               "                          or a folder of saved messages (.eml) and print the\n"
+               "                          review: each reply beside the guest's answer now,\n"
+               "                          the messages that could not be used and why\n"
+               "  --apply                 with --import-replies: apply the replies to the\n"
+               "                          guest list (answers changed by hand are kept)\n"
                "\n"
                "The guest file's columns are recognised by their headers (First Name, Last\n"
                "Name, Address 1, City, State, ZIP, Postal Code, Telephone, Table ...); every\n"
