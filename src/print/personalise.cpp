@@ -5,7 +5,7 @@
 namespace {
 bool holdsGuestTag(const QString& text) {
     return text.contains(QLatin1String("[GRN]")) || text.contains(QLatin1String("[GIN]")) ||
-           text.contains(QLatin1String("[GTN]"));
+           text.contains(QLatin1String("[GTN]")) || text.contains(QLatin1String("[RCD]"));
 }
 } // namespace
 

@@ -6,6 +6,7 @@
 #include "wording/wording_line.h"
 
 #include <array>
+#include <functional>
 #include <QStringList>
 #include <QVector>
 
@@ -47,6 +48,11 @@ struct PersonalWording {
     WordingLines lines; // with their tags
     QStringList leftFootnote, rightFootnote; // with their tags
     TagSources sources;                      // event and guest list
+    // Drawn on each card after its wording, in card coordinates, for the card's guest (a
+    // reply code's QR symbol); false when it found no place, which the run tells once
+    // (with a count) as markProblem.
+    std::function<bool(Canvas& card, const TypesetLayout& wording, int guest)> cardMark;
+    Diagnostic markProblem;
 };
 
 // Fills the wording for one entry of the list and typesets it at the job's calibrated

@@ -20,10 +20,12 @@ namespace {
 // The wordings of one personalised sheet; false when the list had nothing left for it.
 bool fillSheet(const PrintJobRequest& request, PrintList& list, double calibrated,
                TextMeasure& measure, Diagnostics& diagnostics, std::deque<TypesetLayout>& store,
-               std::vector<const TypesetLayout*>& cards, bool& listEnded) {
+               std::vector<const TypesetLayout*>& cards, std::vector<int>& guests,
+               bool& listEnded) {
     const int cardCount = int(sheetCards(request.sheet.layout).size());
     store.clear();
     cards.clear();
+    guests.clear();
     for (int k = 0; k < cardCount; ++k) {
         const CardEntry entry = nextCardEntry(list, k);
         if (entry.kind == CardEntry::Kind::End) {
@@ -32,8 +34,10 @@ bool fillSheet(const PrintJobRequest& request, PrintList& list, double calibrate
         }
         if (entry.kind == CardEntry::Kind::Empty) {
             cards.push_back(nullptr);
+            guests.push_back(0);
             continue;
         }
+        guests.push_back(list.guests[entry.entry - 1]);
         store.push_back(personaliseCard(*request.personal, list, entry.entry, calibrated, measure,
                                         diagnostics));
         const TypesetLayout& layout = store.back();
@@ -86,17 +90,25 @@ PrintJobResult runPrintJob(Printer& printer, const PrintJobRequest& request, Pri
     Canvas* canvas = printer.canvas();
     std::deque<TypesetLayout> store;
     std::vector<const TypesetLayout*> cards;
+    std::vector<int> guests; // each card's guest
+    SheetSpec sheet = request.sheet;
+    if (request.personal && request.personal->cardMark)
+        sheet.drawOnCard = [&](Canvas& card, std::size_t k) {
+            if (k < cards.size() && cards[k] && k < guests.size() &&
+                !request.personal->cardMark(card, *cards[k], guests[k]))
+                result.diagnostics.add(request.personal->markProblem);
+        };
     bool listEnded = !request.personal;
     if (!request.personal)
         cards.assign(sheetCards(request.sheet.layout).size(), request.shown);
     do {
         if (request.personal && !fillSheet(request, list, calibrated, measure, result.diagnostics,
-                                           store, cards, listEnded))
+                                           store, cards, guests, listEnded))
             break;
         for (int send = 0; send < sends; ++send) {
             if (result.sheetsPrinted > 0)
                 printer.newPage();
-            drawSheet(*canvas, request.sheet, cards);
+            drawSheet(*canvas, sheet, cards);
             ++result.sheetsPrinted;
         }
     } while (!listEnded && !request.sheet.testPrint); // a test print is one sheet

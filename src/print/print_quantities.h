@@ -16,7 +16,8 @@ struct GuestTags {
     bool guestName = false;      // [GRN]
     bool tableNumber = false;    // [GTN]
     bool individualName = false; // [GIN], or the name-card heading
-    bool personalised() const { return guestName || tableNumber || individualName; }
+    bool perGuest = false;       // the reply code [RCD], or the reply QR code on the cards
+    bool personalised() const { return guestName || tableNumber || individualName || perGuest; }
 };
 
 struct PrintCounts {

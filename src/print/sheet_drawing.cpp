@@ -90,7 +90,7 @@ void drawArtwork(Canvas& card, const SheetSpec& sheetSpec, QSize cardSize, bool 
 }
 
 void drawCard(Canvas& sheet, const SheetSpec& sheetSpec, const QRect& cardRect,
-              const TypesetLayout* wording) {
+              const TypesetLayout* wording, std::size_t k) {
     TransformCanvas card(sheet, 0, cardRect.topLeft());
     const Layout& layout = sheetSpec.layout;
     const bool tent = isTwoFacePlaceCard(sheetSpec.item, layout);
@@ -107,6 +107,8 @@ void drawCard(Canvas& sheet, const SheetSpec& sheetSpec, const QRect& cardRect,
         return;
     card.setTextTransparent(true);
     drawWording(card, area, *wording, sheetSpec.frames);
+    if (sheetSpec.drawOnCard)
+        sheetSpec.drawOnCard(card, k);
     if (tent && sheetSpec.nameOnBothFaces) {
         // The same wording upside down in the second face, so that it reads upright from
         // the other side of the folded card.
@@ -170,7 +172,7 @@ void drawSheet(Canvas& device, const SheetSpec& sheetSpec,
     TransformCanvas sheet = sheetCanvas(device, sheetSpec);
     const std::vector<QRect> rects = sheetCards(sheetSpec.layout);
     for (std::size_t k = 0; k < rects.size() && k < cards.size(); ++k)
-        drawCard(sheet, sheetSpec, rects[k], cards[k]);
+        drawCard(sheet, sheetSpec, rects[k], cards[k], k);
     if (sheetSpec.marks)
         drawMarks(sheet, sheetSpec);
     if (sheetSpec.testPrint)

@@ -20,6 +20,9 @@ struct SheetSpec {
     // Paints the layout's artwork with its top-left corner at the point (twips, card
     // coordinates already applied); empty when the layout has none.
     std::function<void(Canvas&, QPoint)> drawArtwork;
+    // Paints on card k (row by row) after its wording, in card coordinates; empty for
+    // nothing.
+    std::function<void(Canvas&, std::size_t k)> drawOnCard;
 
     bool testPrint = false; // card outlines, wording frames and the footer
     // Previews: the wording frames, the artwork's box and each line's box (grey).

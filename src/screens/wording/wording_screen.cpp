@@ -14,6 +14,8 @@
 #include "state/paper/image_store.h"
 #include "state/paper/paper_startup.h"
 #include "state/paper/paper_store.h"
+#include "state/replies/reply_print.h"
+#include "state/replies/reply_store.h"
 #include "state/usage_log.h"
 #include "state/wording/wording_rules.h"
 #include "typeset/image_container.h"
@@ -170,6 +172,26 @@ QGroupBox* WordingScreen::buildRespondFrame() {
                             frame);
     note->setWordWrap(true);
     v->addWidget(note);
+    // Replies by e-mail: the guest's QR code opens a ready-made reply.
+    const ReplySettings reply = ReplyBook_Read(dm_).settings;
+    auto* qr = new QCheckBox(QStringLiteral("Print a reply QR code on each card"), frame);
+    qr->setObjectName(QStringLiteral("ck_reply_qr"));
+    qr->setToolTip(QStringLiteral("Each guest's card gets a QR code that opens a ready-made reply "
+                                  "e-mail to the reply address of the event's data"));
+    qr->setChecked(reply.qrOnRespondCards);
+    auto* meal = new QCheckBox(QStringLiteral("Ask for a meal choice in the reply"), frame);
+    meal->setObjectName(QStringLiteral("ck_reply_meal"));
+    meal->setChecked(reply.askMeal);
+    meal->setEnabled(reply.qrOnRespondCards);
+    v->addWidget(qr);
+    v->addWidget(meal);
+    const auto chosen = [this, qr, meal] {
+        meal->setEnabled(qr->isChecked());
+        ReplyQr_Choose(dm_, qr->isChecked(), meal->isChecked());
+        retypeset();
+    };
+    connect(qr, &QCheckBox::toggled, this, chosen);
+    connect(meal, &QCheckBox::toggled, this, chosen);
     return frame;
 }
 

@@ -8,6 +8,7 @@
 #include "state/data_module.h"
 #include "state/print/print_run.h"
 #include "state/printer_checks.h"
+#include "state/replies/reply_print.h"
 #include "state/wording/wording_session.h"
 #include "wording/wording_line.h"
 
@@ -17,6 +18,8 @@ GuestTags shownGuestTags(const DataModule& dm) {
     tags.guestName = found.guestNameLines > 0;
     tags.tableNumber = found.tableLines > 0;
     tags.individualName = found.individualNameLines > 0;
+    tags.perGuest = isPersonalisedWording(dm.wording.shown.lines, {}, {}) ||
+                    ReplyQr_Wanted(dm, dm.wording.item);
     return tags;
 }
 

@@ -6,6 +6,8 @@
 #include "state/data_module.h"
 #include "state/diagnostics_tell.h"
 #include "state/printer_checks.h"
+#include "state/replies/reply_print.h"
+#include "state/replies/reply_store.h"
 #include "state/wording/wording_rules.h"
 
 #include <cmath>
@@ -26,6 +28,33 @@ FeedEvaluation EvaluateFeed(DataModule& dm) {
 }
 
 namespace {
+// The reply QR code on each card of the run. A preview (a test print's request) shows the
+// wording as set with the first guest's code; a missing reply address is told when the
+// cards really print.
+void addReplyQr(DataModule& dm, PrintJobRequest& request, bool testPrint, bool tagged,
+                const TypesetInput& input, TypesetLayout& shownStorage) {
+    if (!ReplyQr_Prepare(dm, request.sheet.layout, request.sheet.drawArtwork, *request.personal,
+                         !testPrint))
+        return;
+    if (tagged)
+        return;
+    QtTextMeasure measure;
+    shownStorage = fitTypeset(input, measure);
+    request.shown = &shownStorage;
+    const int first = dm.print.list.guests.value(0);
+    request.sheet.drawOnCard = [mark = request.personal->cardMark, first,
+                                shown = shownStorage](Canvas& card, std::size_t) {
+        if (first > 0)
+            mark(card, shown, first);
+    };
+}
+
+bool holdsReplyCodeTag(const WordingLines& lines) {
+    return std::any_of(lines.begin(), lines.end(), [](const WordingLine& l) {
+        return l.text.contains(QLatin1String("[RCD]"));
+    });
+}
+
 QPoint printerShiftOf(const DataModule& dm) {
     return QPoint(int(std::lround(dm.print.PrinterShiftX)),
                   int(std::lround(dm.print.PrinterShiftY)));
@@ -73,9 +102,15 @@ PrintJobRequest printJobRequest(DataModule& dm, const FeedEvaluation& feed, bool
     // A test print of a personalised wording shows the run's first guests, one per card,
     // so that the user sees the real spread; without guests it shows the wording as set.
     const bool guests = !testPrint || dm.print.list.count() > 0;
-    if (guests && isPersonalisedWording(shown.lines, {}, {})) {
+    const bool replyQr = ReplyQr_Wanted(dm, dm.wording.item);
+    const bool tagged = isPersonalisedWording(shown.lines, {}, {});
+    if (guests && (tagged || replyQr)) {
         request.personal =
-            PersonalWording{input, shown.lines, shown.left, shown.right, tagSources(dm)};
+            PersonalWording{input, shown.lines, shown.left, shown.right, tagSources(dm), {}, {}};
+        if (replyQr)
+            addReplyQr(dm, request, testPrint, tagged, input, shownStorage);
+        else if (holdsReplyCodeTag(shown.lines))
+            ReplyCodes_Give(dm, &request.personal->sources.replyCodes);
     } else {
         QtTextMeasure measure;
         shownStorage = fitTypeset(input, measure);
