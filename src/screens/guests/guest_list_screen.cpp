@@ -8,6 +8,7 @@
 #include "screens/common/help_window.h"
 #include "screens/guests/guest_import_dialog.h"
 #include "screens/guests/individual_names_widget.h"
+#include "screens/guests/reply_review_dialog.h"
 #include "state/data_module.h"
 #include "state/guests/guest_list_csv.h"
 #include "state/guests/guest_list_file.h"
@@ -18,6 +19,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -350,6 +352,12 @@ void GuestListScreen::buildCommands(QHBoxLayout* row) {
     btnExport_->setToolTip(QStringLiteral("Save the guest list as a CSV file for a spreadsheet"));
     commands->addWidget(btnImport_, 2, 0);
     commands->addWidget(btnExport_, 2, 1);
+    btnReadReplies_ =
+        makeButton(QStringLiteral("btn_read_replies"), QStringLiteral("Read &Replies..."), this);
+    btnReadReplies_->setToolTip(
+        QStringLiteral("Read the guests' replies saved from your mail program (a mailbox file "
+                       "or a folder of saved messages) and review them before they are applied"));
+    commands->addWidget(btnReadReplies_, 2, 2, 1, 2);
 }
 
 void GuestListScreen::connectCommands() {
@@ -364,6 +372,7 @@ void GuestListScreen::connectCommands() {
     connect(btnReturn_, &QPushButton::clicked, this, &QWidget::close);
     connect(btnImport_, &QPushButton::clicked, this, &GuestListScreen::importGuests);
     connect(btnExport_, &QPushButton::clicked, this, &GuestListScreen::exportGuests);
+    connect(btnReadReplies_, &QPushButton::clicked, this, &GuestListScreen::readReplies);
     connect(indvNames_, &IndividualNamesWidget::storeRequested, this,
             &GuestListScreen::GuestRecord_Store);
 }
@@ -696,6 +705,33 @@ void GuestListScreen::exportGuests() {
                        QStringLiteral("EXPORT GUEST LIST"), MsgIcon::Information);
     else
         dm_.ui.message(error, QStringLiteral("EXPORT GUEST LIST"), MsgIcon::Exclamation);
+}
+
+void GuestListScreen::readReplies() {
+    GuestRecord_Store();
+    QString path =
+        chooseMail_
+            ? chooseMail_()
+            : QFileDialog::getOpenFileName(this, QStringLiteral("Read Replies"), QDir::homePath(),
+                                           QStringLiteral("Mailbox or saved message (*.mbox *.mbx "
+                                                          "*.eml);;All files (*)"));
+    if (path.isEmpty())
+        return;
+    // One saved message stands for the folder the replies were saved to.
+    if (path.endsWith(QStringLiteral(".eml"), Qt::CaseInsensitive))
+        path = QFileInfo(path).absolutePath();
+    RepliesRead read = Replies_Read(dm_, path);
+    if (!read.ok) {
+        dm_.ui.message(read.error, QStringLiteral("READ REPLIES"), MsgIcon::Exclamation);
+        return;
+    }
+    ReplyReviewDialog dialog(dm_, std::move(read), path, this);
+    if (openReplyDialog_)
+        openReplyDialog_(dialog);
+    else
+        dialog.exec();
+    editor_.start();
+    GuestRecord_Show();
 }
 
 bool GuestListScreen::aboutToClose() {

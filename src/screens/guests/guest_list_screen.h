@@ -9,6 +9,7 @@
 
 class DataModule;
 class GuestImportDialog;
+class ReplyReviewDialog;
 class IndividualNamesWidget;
 class QCheckBox;
 class QGroupBox;
@@ -51,6 +52,14 @@ public:
     // Shows the import dialog; true when it imported. Tests drive the dialog instead.
     using ImportDialogRunner = std::function<bool(GuestImportDialog&)>;
     void setImportDialogRunner(ImportDialogRunner run) { openImportDialog_ = std::move(run); }
+    // Reads the replies saved from the mail program and shows their review.
+    void readReplies();
+    // Asks for the mailbox file or a saved message (whose folder is read); empty when the
+    // user cancels. Tests give their own.
+    using MailChooser = std::function<QString()>;
+    void setMailChooser(MailChooser chooser) { chooseMail_ = std::move(chooser); }
+    using ReplyDialogRunner = std::function<void(ReplyReviewDialog&)>;
+    void setReplyDialogRunner(ReplyDialogRunner run) { openReplyDialog_ = std::move(run); }
     // Shows guest n (from 1) of the list, as "Go to guest" of a print check asks.
     void showGuest(int n);
 
@@ -122,6 +131,9 @@ private:
     QPushButton* btnReturn_ = nullptr;
     QPushButton* btnImport_ = nullptr;
     QPushButton* btnExport_ = nullptr;
+    QPushButton* btnReadReplies_ = nullptr;
     FileChooser chooseFile_;
     ImportDialogRunner openImportDialog_;
+    MailChooser chooseMail_;
+    ReplyDialogRunner openReplyDialog_;
 };
