@@ -86,8 +86,9 @@ TEST(ReplyCode, TheCheckCatchesEveryOneWrongSymbolAndSwappedNeighbours) {
             QString swapped = code;
             std::swap(swapped[at], swapped[at + 1]);
             const QString pair = QString(code[at]) + code[at + 1];
-            if (swapped != code && pair != QStringLiteral("0Z") && pair != QStringLiteral("Z0"))
+            if (swapped != code && pair != QStringLiteral("0Z") && pair != QStringLiteral("Z0")) {
                 EXPECT_FALSE(isReplyCode(swapped)) << swapped;
+            }
         }
     }
 }

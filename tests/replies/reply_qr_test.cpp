@@ -3,8 +3,11 @@
 #include "qstring_print.h"
 #include "replies/reply_file.h"
 #include "replies/reply_qr.h"
+#include "state/replies/reply_print.h"
+#include "state/replies/reply_store.h"
 #include "state/shell/command_line.h"
 #include "test_support.h"
+#include "typeset/typeset_layout.h"
 
 #include <gtest/gtest.h>
 #include <QDir>
@@ -103,6 +106,21 @@ TEST(ReplyQr, TheCodeTakesTheFirstCornerClearOfWordingAndInk) {
     for (const auto& c : cases)
         EXPECT_EQ(freeCorner(card, side, c.taken, c.ink), c.expected);
     EXPECT_EQ(freeCorner(QSize(800, 800), side, {}, noInk), std::nullopt);
+}
+
+TEST(ReplyQrChoice, TurningTheCodeOnWithoutAnAddressIsToldOnceAndKept) {
+    TestApp app;
+    DataModule& dm = *app.dm;
+    ReplyQr_Choose(dm, true, false);
+    ASSERT_EQ(app.ui.messages.size(), 1u);
+    EXPECT_TRUE(app.ui.messages[0].text.contains(QStringLiteral("no reply e-mail address")));
+    EXPECT_TRUE(ReplyQr_Wanted(dm, kRespondCardItem));
+    EXPECT_FALSE(ReplyQr_Wanted(dm, kRespondCardItem + 1));
+    ReplyQr_Choose(dm, true, true); // the meal switch alone: nothing new to tell
+    EXPECT_EQ(app.ui.messages.size(), 1u);
+    EXPECT_TRUE(ReplyBook_Read(dm).settings.askMeal);
+    ReplyQr_Choose(dm, false, true);
+    EXPECT_FALSE(ReplyQr_Wanted(dm, kRespondCardItem));
 }
 
 // Respond cards for 30 guests printed to PDF, rasterised as a printer would at 300 dpi,

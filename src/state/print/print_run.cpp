@@ -33,14 +33,15 @@ namespace {
 // cards really print.
 void addReplyQr(DataModule& dm, PrintJobRequest& request, bool testPrint, bool tagged,
                 const TypesetInput& input, TypesetLayout& shownStorage) {
-    if (!ReplyQr_Prepare(dm, request.sheet.layout, request.sheet.drawArtwork, *request.personal,
-                         !testPrint))
-        return;
+    const bool ready = ReplyQr_Prepare(dm, request.sheet.layout, request.sheet.drawArtwork,
+                                       *request.personal, !testPrint);
     if (tagged)
         return;
     QtTextMeasure measure;
     shownStorage = fitTypeset(input, measure);
     request.shown = &shownStorage;
+    if (!ready)
+        return;
     const int first = dm.print.list.guests.value(0);
     request.sheet.drawOnCard = [mark = request.personal->cardMark, first,
                                 shown = shownStorage](Canvas& card, std::size_t) {

@@ -8,6 +8,7 @@
 #include "screens/common/run_check_dialog.h"
 #include "screens/event/event_selector_screen.h"
 #include "screens/guests/guest_import_dialog.h"
+#include "screens/guests/reply_review_dialog.h"
 #include "screens/lists/list_print_screen.h"
 #include "screens/paper/custom_paper_screen.h"
 #include "screens/paper/paper_selector_screen.h"
@@ -130,6 +131,12 @@ TEST(HelpTopics, F1OnEachScreenAndModeOpensItsOwnTopic) {
                  QStringLiteral("guests.csv"), nullptr));
          },
          HelpContext::GuestImport},
+        {"read replies review",
+         [](Running& p) {
+             return shown(new ReplyReviewDialog(p.dm(), RepliesRead{},
+                                                QStringLiteral("replies.mbox"), nullptr));
+         },
+         HelpContext::ReadReplies},
         {"event selector",
          [](Running& p) -> QWidget* {
              return EventSelectorScreen::openFor(p.dm(), p.master.get());
