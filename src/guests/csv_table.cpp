@@ -229,13 +229,20 @@ QString CsvTable::delimiterName() const {
     }
 }
 
+QString csvTooLargeMessage(qint64 bytes) {
+    // Rounded up: a file just over the limit never reads as the limit itself.
+    const qint64 tenths = (bytes + 99'999) / 100'000;
+    return QStringLiteral("The file is %1.%2 MB; a guest list file can be at most %3 MB.")
+        .arg(tenths / 10)
+        .arg(tenths % 10)
+        .arg(kCsvMaxBytes / 1'000'000);
+}
+
 CsvTable readCsvTable(const QByteArray& bytes) {
     CsvTable t;
     t.delimiter = u',';
     if (bytes.size() > kCsvMaxBytes) {
-        t.error = QStringLiteral("The file is %1 MB; a guest list file can be at most %2 MB.")
-                      .arg((bytes.size() + 1024 * 1024 - 1) / (1024 * 1024))
-                      .arg(kCsvMaxBytes / (1024 * 1024));
+        t.error = csvTooLargeMessage(bytes.size());
         return t;
     }
     Decoded decoded = decode(bytes);

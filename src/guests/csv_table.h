@@ -8,8 +8,9 @@
 // Comma- or tab-separated text as spreadsheets and address-book services write it: the
 // delimiter and the encoding are found from the bytes, every field stays text.
 
-// The largest file read; anything bigger is not a guest list.
-inline constexpr qsizetype kCsvMaxBytes = 16 * 1024 * 1024;
+// The largest file read; anything bigger is not a guest list. In megabytes as file
+// managers count them (a million bytes), so that the size said is the size the user sees.
+inline constexpr qsizetype kCsvMaxBytes = 16'000'000;
 // The most columns a record may have: far more than any guest list, few enough that every
 // column can be offered for mapping.
 inline constexpr qsizetype kCsvMaxColumns = 1000;
@@ -26,6 +27,9 @@ struct CsvTable {
     // "comma", "semicolon", "tab" or "vertical bar", for the user.
     QString delimiterName() const;
 };
+
+// Why a file of this many bytes is refused: its size and the limit, both in megabytes.
+QString csvTooLargeMessage(qint64 bytes);
 
 // Reads the whole file: the first record is the header. Quoted fields may hold the
 // delimiter, doubled quotes and line breaks. An empty file, binary data, a file larger

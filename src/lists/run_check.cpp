@@ -39,6 +39,9 @@ public:
     bool hasGlyphs(const FontSpec& font, const QString& text) override {
         return below_.hasGlyphs(font, text);
     }
+    QString glyphStandIn(const FontSpec& font, const QString& lacking) override {
+        return below_.glyphStandIn(font, lacking);
+    }
 
 private:
     TextMeasure& below_;
@@ -59,6 +62,9 @@ public:
     int textWidth(const QString& text) override { return measure_.width(font_, text).count(); }
     int textHeight() override { return measure_.lineHeight(font_).count(); }
     bool hasGlyphs(const QString& text) override { return measure_.hasGlyphs(font_, text); }
+    QString glyphStandIn(const QString& lacking) override {
+        return measure_.glyphStandIn(font_, lacking);
+    }
     void drawText(QPoint, const QString&, int, TextAlign) override {}
     void drawRect(const QRect&, const PenSpec&, std::optional<QColor>) override {}
     void drawLine(QPoint, QPoint, const PenSpec&) override {}
@@ -81,6 +87,10 @@ private:
         bool hasGlyphs(const FontSpec& font, const QString& text) override {
             device->setFont(font);
             return device->hasGlyphs(text);
+        }
+        QString glyphStandIn(const FontSpec& font, const QString& lacking) override {
+            device->setFont(font);
+            return device->glyphStandIn(lacking);
         }
     };
     Canvas& device_;
@@ -122,9 +132,14 @@ QString lackingCharacters(const QString& text, const std::function<bool(const QS
     return lacking;
 }
 
-QString glyphDetail(const QString& text, const QString& lacking, const QString& fontName) {
-    return QStringLiteral("%1 has %2, which %3 cannot draw (it prints as a box)")
-        .arg(quoted(text), quoted(lacking), fontName);
+// What the font lacks and what prints instead, as the font system draws it for the print.
+QString glyphDetail(const QString& text, const QString& lacking, const QString& fontName,
+                    const QString& standIn) {
+    QString detail = QStringLiteral("%1 has %2, which %3 cannot draw")
+                         .arg(quoted(text), quoted(lacking), fontName);
+    if (!standIn.isEmpty())
+        detail += QStringLiteral(" (%1)").arg(standIn);
+    return detail;
 }
 
 // The problems of one printed piece, filed under its guest.
@@ -203,8 +218,11 @@ void checkGlyphs(PieceReport& report, Canvas& canvas, const FontSpec& font, cons
         canvas.setFont(font);
         return canvas.hasGlyphs(t);
     });
-    if (!lacking.isEmpty())
-        report.add(RunProblemKind::MissingGlyph, glyphDetail(text, lacking, font.name));
+    if (!lacking.isEmpty()) {
+        canvas.setFont(font);
+        report.add(RunProblemKind::MissingGlyph,
+                   glyphDetail(text, lacking, font.name, canvas.glyphStandIn(lacking)));
+    }
 }
 
 bool usesTag(const PersonalWording& wording, const QString& tag) {
@@ -290,7 +308,8 @@ void checkCardGlyphs(PieceReport& report, const GuestRecord& g, const CardTags& 
         const QString lacking =
             lackingCharacters(value, [&](const QString& t) { return measure.hasGlyphs(face, t); });
         if (!lacking.isEmpty())
-            report.add(RunProblemKind::MissingGlyph, glyphDetail(value, lacking, face.name));
+            report.add(RunProblemKind::MissingGlyph,
+                       glyphDetail(value, lacking, face.name, measure.glyphStandIn(face, lacking)));
     }
 }
 

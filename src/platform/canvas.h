@@ -47,6 +47,13 @@ public:
         Q_UNUSED(text);
         return true;
     }
+    // What prints for characters the current font lacks, in words ("it prints as an empty
+    // box", "it does not print at all", "it prints in Another Face instead"); empty when
+    // the device cannot tell.
+    virtual QString glyphStandIn(const QString& lacking) {
+        Q_UNUSED(lacking);
+        return {};
+    }
 
     // Draws text whose top edge lies at the point; angle is 0, 90, 180 or 270 degrees
     // counter-clockwise, and the alignment runs along the direction of the text.

@@ -3,7 +3,10 @@
 #include <cmath>
 #include <optional>
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QPainter>
+#include <QRawFont>
+#include <QTextLayout>
 
 QtCanvas::QtCanvas(QPainter* painter, DeviceResolution resolution,
                    std::function<void()> newPageHandler)
@@ -50,6 +53,44 @@ bool QtCanvas::fontHasGlyphs(const FontSpec& font, const QString& text) {
             return false;
     }
     return true;
+}
+
+QString QtCanvas::standInFor(const FontSpec& font, const QString& lacking) {
+    const QFont face = referenceFont(font);
+    const QRawFont own = QRawFont::fromFont(face);
+    // Characters grouped by what prints for them, in the order first met.
+    QStringList outcomes;
+    QStringList characters;
+    for (const char32_t c : lacking.toUcs4()) {
+        const QString one = QString::fromUcs4(&c, 1);
+        QTextLayout layout(one, face);
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        QString outcome;
+        for (const QGlyphRun& run : layout.glyphRuns()) {
+            const QList<quint32> glyphs = run.glyphIndexes();
+            if (!glyphs.isEmpty() && glyphs.front() != 0 &&
+                run.rawFont().familyName() != own.familyName())
+                outcome = QStringLiteral("prints in %1 instead").arg(run.rawFont().familyName());
+        }
+        if (outcome.isEmpty())
+            outcome = own.pathForGlyph(0).isEmpty() ? QStringLiteral("does not print at all")
+                                                    : QStringLiteral("prints as an empty box");
+        const qsizetype at = outcomes.indexOf(outcome);
+        if (at < 0) {
+            outcomes << outcome;
+            characters << one;
+        } else {
+            characters[at] += one;
+        }
+    }
+    if (outcomes.size() == 1)
+        return QStringLiteral("it ") + outcomes.front();
+    QStringList parts;
+    for (qsizetype i = 0; i < outcomes.size(); ++i)
+        parts << QStringLiteral("\u201c%1\u201d %2").arg(characters[i], outcomes[i]);
+    return parts.join(QStringLiteral("; "));
 }
 
 void QtCanvas::beginTwips() {

@@ -27,6 +27,9 @@ public:
     // Whether the face itself holds a glyph for every character of the text (spaces and
     // line ends aside), without the fallback faces Qt would draw missing ones from.
     static bool fontHasGlyphs(const FontSpec& font, const QString& text);
+    // What the font system prints for characters the face lacks: each in a fallback face
+    // that has it, else the face's own stand-in glyph (a box, or nothing when it is empty).
+    static QString standInFor(const FontSpec& font, const QString& lacking);
 
     using Canvas::drawRect;
     using Canvas::drawText;
@@ -36,6 +39,7 @@ public:
     int textWidth(const QString& text) override { return measureWidth(font_, text); }
     int textHeight() override { return measureHeight(font_); }
     bool hasGlyphs(const QString& text) override { return fontHasGlyphs(font_, text); }
+    QString glyphStandIn(const QString& lacking) override { return standInFor(font_, lacking); }
     void drawText(QPoint at, const QString& text, int angle, TextAlign align) override;
     void drawRect(const QRect& rect, const PenSpec& pen, std::optional<QColor> fill) override;
     void drawLine(QPoint from, QPoint to, const PenSpec& pen) override;
@@ -67,5 +71,8 @@ public:
     Twips lineHeight(const FontSpec& font) override { return Twips(QtCanvas::measureHeight(font)); }
     bool hasGlyphs(const FontSpec& font, const QString& text) override {
         return QtCanvas::fontHasGlyphs(font, text);
+    }
+    QString glyphStandIn(const FontSpec& font, const QString& lacking) override {
+        return QtCanvas::standInFor(font, lacking);
     }
 };

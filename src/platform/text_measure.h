@@ -16,6 +16,12 @@ public:
         Q_UNUSED(text);
         return true;
     }
+    // What prints for characters the font lacks, in words; empty when it cannot tell.
+    virtual QString glyphStandIn(const FontSpec& font, const QString& lacking) {
+        Q_UNUSED(font);
+        Q_UNUSED(lacking);
+        return {};
+    }
 };
 
 // Measures with the metrics of a canvas; leaves the canvas set to the last font measured.
@@ -33,6 +39,10 @@ public:
     bool hasGlyphs(const FontSpec& font, const QString& text) override {
         canvas_.setFont(font);
         return canvas_.hasGlyphs(text);
+    }
+    QString glyphStandIn(const FontSpec& font, const QString& lacking) override {
+        canvas_.setFont(font);
+        return canvas_.glyphStandIn(lacking);
     }
 
 private:

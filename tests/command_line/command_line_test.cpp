@@ -277,6 +277,16 @@ TEST_F(CommandLine, NothingToPrintIsAFailure) {
     EXPECT_EQ(inv.status, 1);
     EXPECT_TRUE(inv.err.contains(QStringLiteral("no Invitations to print"))) << qPrintable(inv.err);
     EXPECT_FALSE(QFile::exists(pdf("inv.pdf")));
+    // Said as a sentence, whatever the printout is called.
+    for (auto [what, called] : {std::pair{"invitations", "the invitations"},
+                                std::pair{"place-card-list", "the place-card name list"}}) {
+        const Outcome none = run({QStringLiteral("--export"), QString::fromLatin1(what),
+                                  QStringLiteral("--output"), pdf("none.pdf")});
+        EXPECT_EQ(none.status, 1) << what;
+        EXPECT_TRUE(none.err.startsWith(
+            QStringLiteral("orvella: could not print %1: ").arg(QString::fromLatin1(called))))
+            << qPrintable(none.err);
+    }
     const QString file = csv(QStringLiteral("away.csv"), "Name,Attending,Table\nAl Adams,0,4\n");
     const Outcome cards =
         run({QStringLiteral("--export"), QStringLiteral("place-cards"), QStringLiteral("--guests"),

@@ -159,15 +159,22 @@ TEST_F(GuestImport, ExportedFileReadsBackAsTheSameList) {
 
 TEST(GuestCsvFile, FilesThatAreNotThereOrTooBigAreNamed) {
     QTemporaryDir dir;
-    const QString big = dir.filePath(QStringLiteral("big.csv"));
-    QFile f(big);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    ASSERT_TRUE(f.resize(50LL * 1024 * 1024)); // a 50 MB file, never read whole
-    f.close();
+    // Files too big are never read whole; their size is said as a file manager shows it.
+    const auto sized = [&](const char* name, qint64 bytes) {
+        const QString path = dir.filePath(QString::fromLatin1(name));
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly) && f.resize(bytes));
+        return path;
+    };
     const std::pair<QString, const char*> cases[] = {
         {dir.filePath(QStringLiteral("missing.csv")), "There is no file"},
         {dir.path(), "is not a file"},
-        {big, "at most 16 MB"},
+        {sized("big.csv", 50LL * 1024 * 1024),
+         "The file is 52.5 MB; a guest list file can be at most 16 MB."},
+        {sized("twenty.csv", 20'000'000), "The file is 20.0 MB; a guest list file can be at most "
+                                          "16 MB."},
+        {sized("just-over.csv", 16'000'001), "The file is 16.1 MB; a guest list file can be at "
+                                             "most 16 MB."},
     };
     for (const auto& [path, expected] : cases) {
         const CsvTable t = GuestCsv_ReadFile(path);

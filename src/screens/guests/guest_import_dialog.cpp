@@ -33,6 +33,13 @@ QString columnLabel(const QStringList& header, int i) {
 
 } // namespace
 
+namespace {
+// "1 row", "2 rows": a count with its noun, singular for one.
+QString countOf(qsizetype n, const QString& one, const QString& many) {
+    return QStringLiteral("%1 %2").arg(n).arg(n == 1 ? one : many);
+}
+} // namespace
+
 GuestImportDialog::GuestImportDialog(DataModule& dm, CsvTable table, const QString& fileName,
                                      QWidget* parent)
     : QDialog(parent), dm_(dm), table_(std::move(table)) {
@@ -41,11 +48,12 @@ GuestImportDialog::GuestImportDialog(DataModule& dm, CsvTable table, const QStri
     setWindowTitle(QStringLiteral("Import Guests"));
     auto* root = new QVBoxLayout(this);
 
-    auto* source = new QLabel(QStringLiteral("%1: %2 rows, %3-separated, %4.")
-                                  .arg(QFileInfo(fileName).fileName())
-                                  .arg(table_.rows.size())
-                                  .arg(table_.delimiterName(), table_.encoding),
-                              this);
+    auto* source = new QLabel(
+        QStringLiteral("%1: %2, %3-separated, %4.")
+            .arg(QFileInfo(fileName).fileName(),
+                 countOf(table_.rows.size(), QStringLiteral("row"), QStringLiteral("rows")),
+                 table_.delimiterName(), table_.encoding),
+        this);
     source->setObjectName(QStringLiteral("lbl_import_source"));
     root->addWidget(source);
 
@@ -184,17 +192,20 @@ void GuestImportDialog::showPreview() {
     } else if (count == 0) {
         text = QStringLiteral("The file holds no guests.");
     } else if (plan_.rowsWithProblems > 0) {
-        text = QStringLiteral("%1 of %2 rows have problems (shown in red). Nothing is imported "
-                              "until every row can be: correct the file, or the columns above.")
-                   .arg(plan_.rowsWithProblems)
-                   .arg(count);
+        text =
+            QStringLiteral("%1 of %2 %3 problems (shown in red). Nothing is imported "
+                           "until every row can be: correct the file, or the columns above.")
+                .arg(plan_.rowsWithProblems)
+                .arg(countOf(count, QStringLiteral("row"), QStringLiteral("rows")),
+                     plan_.rowsWithProblems == 1 ? QStringLiteral("has") : QStringLiteral("have"));
     } else if (mode() == GuestImportMode::Add) {
         text = count == 1 ? QStringLiteral("1 guest will be added to the list.")
                           : QStringLiteral("%1 guests will be added to the list.").arg(count);
     } else {
-        text = QStringLiteral("The %1 guests on the list will be replaced by the %2 of the file.")
-                   .arg(dm_.guests.guest_count())
-                   .arg(count);
+        const int now = dm_.guests.guest_count();
+        text = QStringLiteral("The %1 on the list will be replaced by the %2 of the file.")
+                   .arg(now == 1 ? QStringLiteral("guest") : QStringLiteral("%1 guests").arg(now),
+                        count == 1 ? QStringLiteral("guest") : QString::number(count));
     }
     summary_->setText(text);
     btnImport_->setEnabled(plan_.canImport() && count > 0);

@@ -32,8 +32,10 @@ CsvTable GuestCsv_ReadFile(const QString& path) {
         return failed;
     }
     // Checked before reading, so that a huge file is never loaded.
-    if (info.size() > kCsvMaxBytes)
-        return readCsvTable(QByteArray(kCsvMaxBytes + 1, ' '));
+    if (info.size() > kCsvMaxBytes) {
+        failed.error = csvTooLargeMessage(info.size());
+        return failed;
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         failed.error = QStringLiteral("%1 cannot be read: %2")

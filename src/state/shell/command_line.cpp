@@ -500,7 +500,7 @@ private:
         warnRunDiagnostics(result.diagnostics);
         if (!result.ok) {
             told_ = toldMessages(dynamic_cast<ScriptedUi&>(dm.ui));
-            fail({kFailed, QStringLiteral("%1 were not printed: %2")
+            fail({kFailed, QStringLiteral("could not print %1: %2")
                                .arg(kind->description, oneLine(result.error))});
             return std::nullopt;
         }

@@ -118,6 +118,41 @@ TEST_F(GuestImportScreen, RowsWithProblemsShowInThePreviewAndNothingChanges) {
     EXPECT_EQ(app.read(QStringLiteral("data/G01.005")), fileBefore);
 }
 
+// One row, one guest: counted in the singular wherever the dialog counts them.
+TEST_F(GuestImportScreen, AOneRowFileIsCountedInTheSingular) {
+    struct Case {
+        QByteArray csv;
+        GuestImportMode mode;
+        const char* source;
+        const char* summary;
+    } cases[] = {
+        {"Last Name,First Name\nBerg,Anna\n", GuestImportMode::Add,
+         "guests.csv: 1 row, comma-separated, UTF-8.", "1 guest will be added to the list."},
+        {"Last Name,First Name\nBerg,Anna\n", GuestImportMode::Replace,
+         "guests.csv: 1 row, comma-separated, UTF-8.",
+         "The guest on the list will be replaced by the guest of the file."},
+        {"Last Name,First Name,Attending\nBerg,Anna,lots\n", GuestImportMode::Add,
+         "guests.csv: 1 row, comma-separated, UTF-8.", "1 of 1 row has problems (shown in red)."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.summary);
+        openWith(c.csv, {namedGuest(QStringLiteral("Zoe"), QStringLiteral("Young"))});
+        dialogShown = false;
+        inDialog = [&c](GuestImportDialog& d) {
+            d.setMode(c.mode);
+            EXPECT_EQ(d.findChild<QLabel*>(QStringLiteral("lbl_import_source"))->text(),
+                      QString::fromLatin1(c.source));
+            EXPECT_TRUE(d.findChild<QLabel*>(QStringLiteral("lbl_import_summary"))
+                            ->text()
+                            .startsWith(QString::fromLatin1(c.summary)))
+                << qPrintable(d.findChild<QLabel*>(QStringLiteral("lbl_import_summary"))->text());
+            d.reject();
+        };
+        press(QStringLiteral("btn_import"));
+        EXPECT_TRUE(dialogShown);
+    }
+}
+
 TEST_F(GuestImportScreen, AFileThatCannotBeReadIsToldAndNoDialogOpens) {
     openWith(QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16),
              {namedGuest(QStringLiteral("Zoe"), QStringLiteral("Young"))});
