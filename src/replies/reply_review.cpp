@@ -176,15 +176,18 @@ QString reviewItemLine(const ReviewItem& item) {
 }
 
 QStringList reviewReport(const ReplyReview& review) {
+    const auto many = [](qsizetype n, const char* one, const char* more) {
+        return QStringLiteral("%1 %2").arg(n).arg(QLatin1String(n == 1 ? one : more));
+    };
     QStringList out;
-    out << QStringLiteral("%1 replies to apply, %2 changed by hand since, %3 replaced by a "
-                          "later reply, %4 applied before; %5 messages could not be used, "
-                          "%6 with codes that match no guest")
-               .arg(review.count(ReviewAction::Apply))
+    out << QStringLiteral("%1 to apply, %2 changed by hand since, %3 replaced by a later "
+                          "reply, %4 applied before; %5 could not be used, %6 with a code "
+                          "that matches no guest")
+               .arg(many(review.count(ReviewAction::Apply), "reply", "replies"))
                .arg(review.count(ReviewAction::AskFirst))
                .arg(review.count(ReviewAction::Superseded))
                .arg(review.count(ReviewAction::AlreadyApplied))
-               .arg(review.unreadable.size())
+               .arg(many(qsizetype(review.unreadable.size()), "message", "messages"))
                .arg(review.unknown.size());
     if (!review.matched.empty())
         out << QString() << QStringLiteral("Replies:");
