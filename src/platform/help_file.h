@@ -36,6 +36,7 @@ std::optional<QString> HelpFile_Find(const QString& appFolder, const QString& pa
     X(GuestList, 130, "Guest list")                                                                \
     X(GuestImport, 132, "Importing guests")                                                        \
     X(ReadReplies, 134, "Replies by e-mail")                                                       \
+    X(Seating, 136, "Seating plan")                                                                \
     X(ListPrint, 140, "Lists and reports")                                                         \
     X(EnvelopesLabels, 142, "Envelopes and labels")                                                \
     X(EnvelopeFeed, 144, "Feeding envelopes")                                                      \

@@ -52,10 +52,14 @@ bool EscortListPages::drawPage(Canvas& canvas, int page, QPoint origin) const {
     y += lineTwips(kLinePoints) * 3 / 2;
     drawRule(canvas, QPoint(centre, y), inner / 3, data_.lettering.color);
     const int top = origin.y() + kMargin + headerTwips();
-    const int lines = linesPerColumn();
-    const int first = (page - 1) * kColumns * lines;
+    const int most = linesPerColumn();
+    const int first = (page - 1) * kColumns * most;
+    // The page's names shared evenly between its columns (a short list is not one long
+    // column beside an empty one).
+    const int onPage = std::min(int(data_.escorts.size()) - first, kColumns * most);
+    const int lines = (onPage + kColumns - 1) / kColumns;
     const FontSpec nf = letteringAt(data_.lettering, kLinePoints);
-    for (int i = first; i < std::min(int(data_.escorts.size()), first + kColumns * lines); ++i) {
+    for (int i = first; i < first + onPage; ++i) {
         const SeatingEscortEntry& e = data_.escorts[std::size_t(i)];
         const int column = (i - first) / lines;
         const int x = origin.x() + kMargin + column * (colWidth + kGutter);

@@ -6,8 +6,10 @@
 #include <vector>
 
 // The seating chart for the entrance: the event's name, then table by table the people
-// at it, in columns, on a sheet or a poster (Letter, Tabloid, 18 x 24 in). A table too
-// long for a column goes on in the next one. Tables nobody sits at are left out.
+// at it, in columns, on a sheet or a poster (Letter, Tabloid, 18 x 24 in). A plan that
+// fits one sheet is spread evenly over its columns and set as large as the sheet allows;
+// a longer one fills column after column, sheet after sheet, a table too long for a
+// column going on in the next. Tables nobody sits at are left out.
 class SeatingChartPages : public PageSource {
 public:
     explicit SeatingChartPages(SeatingPrintData data);
@@ -26,10 +28,16 @@ public:
         int count = 0;
     };
     const std::vector<Piece>& pieces() const { return pieces_; }
+    // How much larger than its smallest the chart is set.
+    double scale() const { return scale_; }
 
 private:
     void layOut();
+    // Lays the chart out at scale_; balanced spreads the tables evenly over one sheet's
+    // columns and fails (false) when they do not fit one sheet that way.
+    bool layOutAt(bool balanced);
     SeatingPrintData data_;
+    double scale_ = 1.0;
     std::vector<Piece> pieces_;
     int pages_ = 0;
 };

@@ -114,3 +114,25 @@ void SeatingPlan::removeWish(WishKind kind, const QString& a, const QString& b) 
                ((w.first == a && w.second == b) || (w.first == b && w.second == a));
     });
 }
+
+QString SeatingPlan::groupOf(const QString& guest) const {
+    for (const SeatingGroup& g : groups)
+        if (g.members.contains(guest))
+            return g.name;
+    return {};
+}
+
+void SeatingPlan::setGroup(const QString& guest, const QString& group) {
+    const QString name = group.simplified();
+    for (SeatingGroup& g : groups)
+        g.members.removeAll(guest);
+    if (!name.isEmpty()) {
+        auto same = std::find_if(groups.begin(), groups.end(), [&name](const SeatingGroup& g) {
+            return g.name.compare(name, Qt::CaseInsensitive) == 0;
+        });
+        if (same == groups.end())
+            same = groups.insert(groups.end(), SeatingGroup{name, {}});
+        same->members << guest;
+    }
+    std::erase_if(groups, [](const SeatingGroup& g) { return g.members.isEmpty(); });
+}

@@ -102,4 +102,10 @@ struct SeatingPlan {
     // Adds a wish unless it is there or names one entry twice; false when not added.
     bool addWish(WishKind kind, const QString& a, const QString& b);
     void removeWish(WishKind kind, const QString& a, const QString& b);
+    // The group a guest entry belongs to; empty when none.
+    QString groupOf(const QString& guest) const;
+    // Puts a guest entry in the named group (made when there is none of that name, the
+    // name's case and blanks aside), out of any other; an empty name takes it out of its
+    // group. A group left without members is dropped.
+    void setGroup(const QString& guest, const QString& group);
 };

@@ -182,15 +182,18 @@ TEST_F(SeatingCommandLine, PrintoutsShowEverySeatedGuestOnceAtTheirTable) {
                 above = &h;
         ASSERT_NE(above, nullptr);
         EXPECT_EQ(above->number, g[i].table_nr);
-        // On the escort list: its table at the end of the same line.
+        // On the escort list: its table next on the same line ("Table 3" after the leaders).
         const PdfWord& entry = onList.front();
-        const PdfWord* last = nullptr;
-        for (const PdfWord& w : e.words)
+        qsizetype table = -1;
+        for (qsizetype k = 0; k + 1 < e.words.size(); ++k) {
+            const PdfWord& w = e.words[k];
             if (w.page == entry.page && qAbs(w.box.top() - entry.box.top()) < 2 &&
-                (!last || w.box.left() > last->box.left()))
-                last = &w;
-        ASSERT_NE(last, nullptr);
-        EXPECT_EQ(last->text, g[i].table_nr);
+                w.text == u"Table" && w.box.left() > entry.box.left() &&
+                (table < 0 || w.box.left() < e.words[table].box.left()))
+                table = k;
+        }
+        ASSERT_GE(table, 0);
+        EXPECT_EQ(e.words[table + 1].text, g[i].table_nr);
     }
     const PdfText t = readPdfText(cards);
     for (int table = 1; table <= 4; ++table)

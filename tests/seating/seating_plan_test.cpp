@@ -81,6 +81,23 @@ TEST(SeatingPlan, DeletingATableReleasesItsFixingsAndNumbersAreReused) {
     EXPECT_FALSE(plan.addWish(WishKind::Apart, QStringLiteral("Bo"), QStringLiteral("Ann")));
 }
 
+TEST(SeatingPlan, AGuestBelongsToOneGroupAndEmptyGroupsGo) {
+    SeatingPlan plan;
+    const QString ann = QStringLiteral("Ann Lee"), bo = QStringLiteral("Bo Chen");
+    plan.setGroup(ann, QStringLiteral(" Bride's  family "));
+    plan.setGroup(bo, QStringLiteral("bride's family")); // the same group, as typed
+    ASSERT_EQ(plan.groups.size(), 1u);
+    EXPECT_EQ(plan.groups[0].name, QStringLiteral("Bride's family"));
+    EXPECT_EQ(plan.groups[0].members, QStringList({ann, bo}));
+    plan.setGroup(ann, QStringLiteral("Groom's friends")); // moves, never in two
+    EXPECT_EQ(plan.groupOf(ann), QStringLiteral("Groom's friends"));
+    EXPECT_EQ(plan.groups[0].members, QStringList{bo});
+    plan.setGroup(bo, QString()); // leaves; the group left empty goes
+    EXPECT_TRUE(plan.groupOf(bo).isEmpty());
+    ASSERT_EQ(plan.groups.size(), 1u);
+    EXPECT_EQ(plan.groups[0].name, QStringLiteral("Groom's friends"));
+}
+
 TEST(SeatingRoster, WhoIsSeatedAndHowManySeatsTheyNeed) {
     struct Case {
         const char* name;

@@ -358,6 +358,17 @@ void GuestListScreen::buildCommands(QHBoxLayout* row) {
         QStringLiteral("Read the guests' replies saved from your mail program (a mailbox file "
                        "or a folder of saved messages) and review them before they are applied"));
     commands->addWidget(btnReadReplies_, 2, 2, 1, 2);
+    btnSeating_ =
+        makeButton(QStringLiteral("btn_seating"), QStringLiteral("Sea&ting Plan..."), this);
+    btnSeating_->setToolTip(QStringLiteral("Tables and who sits where; it fills in the guests' "
+                                           "table numbers"));
+    btnSeating_->hide();
+    commands->addWidget(btnSeating_, 2, 4);
+}
+
+void GuestListScreen::setSeatingOpener(SeatingOpener open) {
+    openSeating_ = std::move(open);
+    btnSeating_->setVisible(openSeating_ && dm_.eventType.hasGuests());
 }
 
 void GuestListScreen::connectCommands() {
@@ -373,6 +384,15 @@ void GuestListScreen::connectCommands() {
     connect(btnImport_, &QPushButton::clicked, this, &GuestListScreen::importGuests);
     connect(btnExport_, &QPushButton::clicked, this, &GuestListScreen::exportGuests);
     connect(btnReadReplies_, &QPushButton::clicked, this, &GuestListScreen::readReplies);
+    connect(btnSeating_, &QPushButton::clicked, this, [this] {
+        if (!openSeating_)
+            return;
+        // The plan works on the shared list: the guest shown is stored first, and shown
+        // again on return with the table it was given.
+        GuestRecord_Store();
+        if (ChildWindow* seating = openSeating_(this))
+            connect(seating, &ChildWindow::closed, this, [this] { GuestRecord_Show(); });
+    });
     connect(indvNames_, &IndividualNamesWidget::storeRequested, this,
             &GuestListScreen::GuestRecord_Store);
 }

@@ -62,6 +62,10 @@ public:
     void setReplyDialogRunner(ReplyDialogRunner run) { openReplyDialog_ = std::move(run); }
     // Shows guest n (from 1) of the list, as "Go to guest" of a print check asks.
     void showGuest(int n);
+    // Opens the seating plan over this screen and gives the screen it opened; the
+    // Seating Plan button shows once an opener is given (the main screen gives it).
+    using SeatingOpener = std::function<ChildWindow*(QWidget* returnTo)>;
+    void setSeatingOpener(SeatingOpener open);
 
 protected:
     bool aboutToClose() override;
@@ -132,6 +136,8 @@ private:
     QPushButton* btnImport_ = nullptr;
     QPushButton* btnExport_ = nullptr;
     QPushButton* btnReadReplies_ = nullptr;
+    QPushButton* btnSeating_ = nullptr;
+    SeatingOpener openSeating_;
     FileChooser chooseFile_;
     ImportDialogRunner openImportDialog_;
     MailChooser chooseMail_;

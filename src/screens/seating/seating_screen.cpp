@@ -5,6 +5,7 @@
 #include "screens/common/button_widget.h"
 #include "screens/common/help_window.h"
 #include "screens/seating/plan_canvas.h"
+#include "screens/seating/seating_tour.h"
 #include "screens/seating/unseated_list.h"
 #include "seating/seating_rules.h"
 #include "state/data_module.h"
@@ -38,7 +39,7 @@ SeatingScreen::SeatingScreen(DataModule& dm, QWidget* opener)
     : ChildWindow(opener), dm_(dm), plan_(SeatingPlan_Read(dm)) {
     setObjectName(QStringLiteral("seating"));
     setWindowTitle(QStringLiteral("Seating Plan"));
-    HelpWindow::setHelpContext(this, HelpContext::GuestList);
+    HelpWindow::setHelpContext(this, HelpContext::Seating);
     auto* root = new QVBoxLayout(this);
     auto* top = new QHBoxLayout;
     root->addLayout(top, 1);
@@ -149,15 +150,34 @@ QWidget* SeatingScreen::buildWishes() {
     btnRemoveWish_ =
         makeButton(QStringLiteral("btn_remove_wish"), QStringLiteral("Remove Wish"), box);
     v->addWidget(btnRemoveWish_);
+    v->addLayout(buildGroups(box));
     connect(btnAddWish_, &QPushButton::clicked, this, &SeatingScreen::addWish);
-    connect(btnRemoveWish_, &QPushButton::clicked, this, [this] {
-        const int row = lstWishes_->currentRow();
-        if (row < 0 || row >= int(plan_.wishes.size()))
-            return;
-        plan_.wishes.erase(plan_.wishes.begin() + row);
-        refresh();
-    });
+    connect(btnRemoveWish_, &QPushButton::clicked, this, &SeatingScreen::removeWishOrGroup);
     return box;
+}
+
+// Groups that should share tables (the bride's family): the guest chosen joins the group
+// typed or picked, or leaves its group.
+QLayout* SeatingScreen::buildGroups(QWidget* box) {
+    auto* row = new QHBoxLayout;
+    auto* label = new QLabel(QStringLiteral("Gr&oup"), box);
+    cboGroup_ = named(new QComboBox(box), QStringLiteral("cbo_group"), QStringLiteral("Group"));
+    cboGroup_->setEditable(true);
+    cboGroup_->setInsertPolicy(QComboBox::NoInsert);
+    cboGroup_->setToolTip(QStringLiteral("Guests of one group are seated at as few tables as "
+                                         "they fill; type a new group's name or pick one"));
+    label->setBuddy(cboGroup_);
+    btnJoinGroup_ =
+        makeButton(QStringLiteral("btn_join_group"), QStringLiteral("&Join Group"), box);
+    btnLeaveGroup_ =
+        makeButton(QStringLiteral("btn_leave_group"), QStringLiteral("Lea&ve Group"), box);
+    row->addWidget(label);
+    row->addWidget(cboGroup_, 1);
+    row->addWidget(btnJoinGroup_);
+    row->addWidget(btnLeaveGroup_);
+    connect(btnJoinGroup_, &QPushButton::clicked, this, [this] { joinGroup(true); });
+    connect(btnLeaveGroup_, &QPushButton::clicked, this, [this] { joinGroup(false); });
+    return row;
 }
 
 QWidget* SeatingScreen::buildCommands() {
@@ -186,10 +206,15 @@ QWidget* SeatingScreen::buildCommands() {
                               QStringLiteral("Poster, tiled on Letter sheets")});
     btnPrint_ = makeButton(QStringLiteral("btn_print"), QStringLiteral("&Print..."), box);
     btnClose_ = makeButton(QStringLiteral("btn_close"), QStringLiteral("&Close"), box);
+    btnTour_ =
+        makeButton(QStringLiteral("btn_seating_tour"), QStringLiteral("Show &Me Around"), box);
+    btnTour_->setToolTip(QStringLiteral("A short tour of this screen"));
+    tour_ = new SeatingTour(this);
     for (QWidget* w : std::initializer_list<QWidget*>{btnSeatAuto_, btnSeatAfresh_, cboPrint_,
                                                       cboChartPaper_, btnPrint_})
         row->addWidget(w);
     row->addStretch(1);
+    row->addWidget(btnTour_);
     row->addWidget(btnClose_);
     v->addLayout(row);
     connect(btnSeatAuto_, &QPushButton::clicked, this, [this] { seatAutomatically(false); });
@@ -200,5 +225,6 @@ QWidget* SeatingScreen::buildCommands() {
     });
     connect(btnPrint_, &QPushButton::clicked, this, &SeatingScreen::print);
     connect(btnClose_, &QPushButton::clicked, this, &QWidget::close);
+    connect(btnTour_, &QPushButton::clicked, tour_, &SeatingTour::start);
     return box;
 }

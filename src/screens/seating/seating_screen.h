@@ -6,10 +6,12 @@
 
 class DataModule;
 class PlanCanvas;
+class SeatingTour;
 class UnseatedList;
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
@@ -31,6 +33,8 @@ public:
     // Seats automatically, keeping those seated now unless afresh; false with the
     // conflicts told when no plan holds.
     bool seatAutomatically(bool afresh);
+    // The screen's own short tour.
+    SeatingTour* tour() const { return tour_; }
 
 protected:
     bool aboutToClose() override;
@@ -39,6 +43,9 @@ private:
     QWidget* buildTables();
     QWidget* buildGuests();
     QWidget* buildWishes();
+    QLayout* buildGroups(QWidget* box);
+    void removeWishOrGroup();
+    void joinGroup(bool join);
     QWidget* buildCommands();
     void connectTables();
     void connectGuests();
@@ -81,6 +88,9 @@ private:
     QPushButton* btnAddWish_ = nullptr;
     QListWidget* lstWishes_ = nullptr;
     QPushButton* btnRemoveWish_ = nullptr;
+    QComboBox* cboGroup_ = nullptr;
+    QPushButton* btnJoinGroup_ = nullptr;
+    QPushButton* btnLeaveGroup_ = nullptr;
 
     QListWidget* lstIssues_ = nullptr;
     QPushButton* btnSeatAuto_ = nullptr;
@@ -89,4 +99,6 @@ private:
     QComboBox* cboChartPaper_ = nullptr;
     QPushButton* btnPrint_ = nullptr;
     QPushButton* btnClose_ = nullptr;
+    QPushButton* btnTour_ = nullptr;
+    SeatingTour* tour_ = nullptr;
 };

@@ -146,6 +146,27 @@ void SeatingScreen::addWish() {
     refresh();
 }
 
+void SeatingScreen::removeWishOrGroup() {
+    const int row = lstWishes_->currentRow();
+    const int wishes = int(plan_.wishes.size());
+    if (row >= 0 && row < wishes)
+        plan_.wishes.erase(plan_.wishes.begin() + row);
+    else if (row >= wishes && row < wishes + int(plan_.groups.size()))
+        plan_.groups.erase(plan_.groups.begin() + (row - wishes));
+    else
+        return;
+    refresh();
+}
+
+void SeatingScreen::joinGroup(bool join) {
+    const int guest = currentGuest();
+    if (guest <= 0 || (join && cboGroup_->currentText().trimmed().isEmpty()))
+        return;
+    plan_.setGroup(seatingGuestKey(dm_.guests.guest(guest)),
+                   join ? cboGroup_->currentText() : QString());
+    refresh();
+}
+
 void SeatingScreen::print() {
     if (!dm_.printer || !dm_.printer->printDialog())
         return;
@@ -228,6 +249,14 @@ void SeatingScreen::fillWishes() {
         lstWishes_->addItem(w.kind == WishKind::Apart
                                 ? QStringLiteral("%1 apart from %2").arg(w.first, w.second)
                                 : QStringLiteral("%1 with %2").arg(w.first, w.second));
+    // Groups follow the wishes, with their members; Remove takes a whole group away.
+    const QString typed = cboGroup_->currentText();
+    cboGroup_->clear();
+    for (const SeatingGroup& g : plan_.groups) {
+        lstWishes_->addItem(QStringLiteral("Group %1: %2").arg(g.name, g.members.join(u", ")));
+        cboGroup_->addItem(g.name);
+    }
+    cboGroup_->setEditText(typed);
 }
 
 void SeatingScreen::showTable() {
@@ -259,5 +288,10 @@ void SeatingScreen::showGuest() {
     ckFixed_->setEnabled(table >= 0);
     ckFixed_->setChecked(party >= 0 && roster_.parties[std::size_t(party)].fixed >= 0);
     cboTable_->setEnabled(guest > 0);
+    const QString group =
+        guest > 0 ? plan_.groupOf(seatingGuestKey(dm_.guests.guest(guest))) : QString();
+    cboGroup_->setEditText(group);
+    btnJoinGroup_->setEnabled(guest > 0);
+    btnLeaveGroup_->setEnabled(!group.isEmpty());
     filling_ = wasFilling;
 }

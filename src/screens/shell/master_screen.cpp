@@ -188,13 +188,7 @@ QGridLayout* MasterScreen::buildCommands() {
             [this] { commandPressed(Command::Ensemble); });
     connect(cmdHelp_, &QPushButton::clicked, this, [this] { help_.showContents(this); });
     connect(btnBackup_, &QPushButton::clicked, this, [this] { openBackup(); });
-    connect(btnSeating, &QPushButton::clicked, this, [this] {
-        GuestList_Read(dm_);
-        auto* screen = new SeatingScreen(dm_, this);
-        // The guest list's table numbers changed: the main screen reads it again.
-        connect(screen, &ChildWindow::closed, this, [this] { activated(); });
-        screen->open();
-    });
+    connect(btnSeating, &QPushButton::clicked, this, [this] { openSeating(nullptr); });
     connect(btnExit_, &QPushButton::clicked, this, &QWidget::close);
     return cmds;
 }
@@ -367,11 +361,14 @@ void MasterScreen::mainButtonPressed(int index) {
     case 3:
         screen = new AddressesScreen(dm_, this);
         break;
-    case 4:
-        screen = new GuestListScreen(dm_, this);
+    case 4: {
+        auto* guests = new GuestListScreen(dm_, this);
+        guests->setSeatingOpener([this](QWidget* over) { return openSeating(over); });
         // The list is read again on return, also where no activation is reported.
-        connect(screen, &ChildWindow::closed, this, [this] { activated(); });
+        connect(guests, &ChildWindow::closed, this, [this] { activated(); });
+        screen = guests;
         break;
+    }
     default:
         break;
     }
@@ -379,8 +376,22 @@ void MasterScreen::mainButtonPressed(int index) {
         screen->open();
 }
 
+ChildWindow* MasterScreen::openSeating(QWidget* returnTo) {
+    // From the main screen the list is read afresh; from the guest list manager the plan
+    // works on the list being edited there, which saves it on closing.
+    if (!returnTo)
+        GuestList_Read(dm_);
+    auto* screen = new SeatingScreen(dm_, returnTo ? returnTo : this);
+    // The guest list's table numbers changed: the main screen reads it again.
+    if (!returnTo)
+        connect(screen, &ChildWindow::closed, this, [this] { activated(); });
+    screen->open();
+    return screen;
+}
+
 void MasterScreen::openGuestList(QWidget* returnTo, int guest) {
     auto* screen = new GuestListScreen(dm_, returnTo ? returnTo : this);
+    screen->setSeatingOpener([this](QWidget* over) { return openSeating(over); });
     screen->showGuest(guest);
     // The list is read again on return, also where no activation is reported.
     connect(screen, &ChildWindow::closed, this, [this] { activated(); });

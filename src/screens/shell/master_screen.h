@@ -6,6 +6,7 @@
 #include <memory>
 #include <QWidget>
 
+class ChildWindow;
 class DataModule;
 class HelpWindow;
 class QGroupBox;
@@ -46,6 +47,8 @@ public:
     // The guest list manager on guest n (from 1), returning to the given screen: the
     // print screens' "Go to guest".
     void openGuestList(QWidget* returnTo, int guest);
+    // Opens the seating plan over returnTo (this screen when null) and gives it.
+    ChildWindow* openSeating(QWidget* returnTo);
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -1,8 +1,10 @@
 // The seating screen driven from the keyboard: choose a guest, choose its table.
 #include "guests/guest_file.h"
 #include "qstring_print.h"
+#include "screens/common/tour_balloon.h"
 #include "screens/seating/plan_canvas.h"
 #include "screens/seating/seating_screen.h"
+#include "screens/seating/seating_tour.h"
 #include "seating/seating_file.h"
 #include "seating_fixtures.h"
 #include "test_support.h"
@@ -110,6 +112,70 @@ TEST_F(SeatingScreenTest, TablesAreAddedSizedAndDeletedWithoutLosingGuests) {
     EXPECT_EQ(app.dm->guests.guest_count(), 4);
     EXPECT_TRUE(app.dm->guests.guest(1).table_nr.isEmpty());
     EXPECT_TRUE(items("lst_unseated").contains(QStringLiteral("Mr. and Mrs. Lee (2)")));
+}
+
+TEST_F(SeatingScreenTest, GuestsJoinAndLeaveGroupsByKeyboard) {
+    auto* group = find<QComboBox>("cbo_group");
+    choose("cbo_guest", QStringLiteral("Ann Ames"));
+    group->setFocus();
+    group->setEditText(QStringLiteral("Bride's family"));
+    press("btn_join_group");
+    choose("cbo_guest", QStringLiteral("Bo Bell"));
+    choose("cbo_group", QStringLiteral("Bride's family"));
+    press("btn_join_group");
+    EXPECT_EQ(items("lst_wishes"),
+              QStringList{QStringLiteral("Group Bride's family: Ann Ames, Bo Bell")});
+    // Split over two tables: the unmet group wish shows at once.
+    choose("cbo_table", QStringLiteral("Table 2"));
+    choose("cbo_guest", QStringLiteral("Ann Ames"));
+    EXPECT_EQ(group->currentText(), QStringLiteral("Bride's family"));
+    choose("cbo_table", QStringLiteral("Table 1"));
+    EXPECT_TRUE(items("lst_issues").join(u'\n').contains(QStringLiteral("Bride's family")))
+        << items("lst_issues").join(u'\n').toStdString();
+    choose("cbo_guest", QStringLiteral("Bo Bell"));
+    press("btn_leave_group");
+    EXPECT_EQ(items("lst_wishes"), QStringList{QStringLiteral("Group Bride's family: Ann Ames")});
+    screen->close();
+    const SeatingPlan saved =
+        parseSeatingFile(QString::fromUtf8(app.read(QStringLiteral("data/T01.000")))).plan;
+    ASSERT_EQ(saved.groups.size(), 1u);
+    EXPECT_EQ(saved.groups[0].members, QStringList{QStringLiteral("Ann Ames")});
+}
+
+// The screen's own tour: each balloon over a control that is there, its text fitting, and
+// the screen usable again once the tour ends, at its last step or by the user.
+TEST_F(SeatingScreenTest, ItsOwnTourWalksOverItsControlsAndGivesThemBack) {
+    screen->resize(1100, 760);
+    for (const TourStep& step : SeatingTour::steps()) {
+        SCOPED_TRACE(step.text.toStdString());
+        EXPECT_TRUE(tourTextFits(tourFormatText(step.text), step.shape));
+        if (step.shape != BalloonShape::ST) {
+            auto* control = screen->findChild<QWidget*>(step.control);
+            ASSERT_NE(control, nullptr);
+            EXPECT_TRUE(control->isVisible());
+        }
+    }
+    SeatingTour* tour = screen->tour();
+    auto* print = find<QPushButton>("btn_print");
+    for (bool toTheEnd : {true, false}) {
+        SCOPED_TRACE(toTheEnd ? "to the end" : "ended by the user");
+        press("btn_seating_tour");
+        ASSERT_TRUE(tour->running());
+        ASSERT_NE(tour->balloon(), nullptr);
+        EXPECT_FALSE(print->isEnabled()) << "the screen waits while a balloon shows";
+        if (toTheEnd) {
+            for (int i = 0; i < int(SeatingTour::steps().size()); ++i) {
+                ASSERT_NE(tour->balloon(), nullptr) << i;
+                EXPECT_EQ(tour->current(), i);
+                emit tour->balloon()->nextPressed();
+            }
+        } else {
+            emit tour->balloon()->nextPressed();
+            emit tour->balloon()->endPressed();
+        }
+        EXPECT_FALSE(tour->running());
+        EXPECT_TRUE(print->isEnabled());
+    }
 }
 
 TEST_F(SeatingScreenTest, EveryControlHasANameForAssistiveTechnology) {

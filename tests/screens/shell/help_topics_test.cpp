@@ -124,6 +124,13 @@ TEST(HelpTopics, F1OnEachScreenAndModeOpensItsOwnTopic) {
              return visibleWindow("guest_list");
          },
          HelpContext::GuestList},
+        {"seating plan, opened from the guest list",
+         [](Running& p) {
+             p.master->mainButtonPressed(4);
+             click(visibleWindow("guest_list"), "btn_seating");
+             return visibleWindow("seating");
+         },
+         HelpContext::Seating},
         {"guest import dialog",
          [](Running& p) {
              return shown(new GuestImportDialog(

@@ -4,12 +4,16 @@
 #include "state/config_store.h"
 
 #include "event_type_fixtures.h"
+#include "guests/guest_file.h"
+#include "seating/seating_file.h"
 #include "test_support.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 
@@ -142,4 +146,48 @@ TEST(MasterScreen, ExitSavesThePositionAndYesToBackupKeepsRunning) {
     Config saved;
     Config_Get(saved, f.app.dm->folder, f.app.ui);
     EXPECT_EQ(QPoint(saved.WindowLeft, saved.WindowTop), f.screen->positionTwips());
+}
+
+// The guest list manager opens the seating plan over itself; a guest seated there shows
+// its table in the manager on return.
+TEST(MasterScreen, GuestListOpensTheSeatingPlanAndShowsTheTableOnReturn) {
+    MasterFixture f(1);
+    GuestRecord g;
+    g.name_line = QStringLiteral("Ann");
+    g.last_name = QStringLiteral("Ames");
+    g.status = GuestStatus::Invited;
+    g.rebuildFullName();
+    f.app.write(QStringLiteral("data/G01.000"), formatGuestFile({g}).toUtf8());
+    SeatingPlan plan;
+    plan.addTable(8);
+    f.app.write(QStringLiteral("data/T01.000"), formatSeatingFile(plan).toUtf8());
+    f.show();
+    f.screen->mainButtonPressed(4);
+    QApplication::processEvents();
+    QWidget* guests = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == u"guest_list" && w->isVisible())
+            guests = w;
+    ASSERT_NE(guests, nullptr);
+    auto* open = guests->findChild<QPushButton*>(QStringLiteral("btn_seating"));
+    ASSERT_NE(open, nullptr);
+    ASSERT_TRUE(open->isVisible());
+    open->click();
+    QApplication::processEvents();
+    QWidget* seating = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == u"seating" && w->isVisible())
+            seating = w;
+    ASSERT_NE(seating, nullptr);
+    EXPECT_FALSE(guests->isVisible()) << "the seating plan takes the manager's place";
+    auto* table = seating->findChild<QComboBox*>(QStringLiteral("cbo_table"));
+    ASSERT_NE(table, nullptr);
+    table->setCurrentIndex(table->findText(QStringLiteral("Table 1")));
+    seating->close();
+    QApplication::processEvents();
+    EXPECT_TRUE(guests->isVisible());
+    auto* field = guests->findChild<QLineEdit*>(QStringLiteral("tb_invite_7"));
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(field->text(), QStringLiteral("1"));
+    guests->close();
 }
