@@ -19,7 +19,7 @@ struct Diagnostic {
     DiagnosticLevel level = DiagnosticLevel::Note;
     // The guest whose card, envelope or label it concerns, when a run finds the same
     // problem for several: told once, with the count and the first few of them.
-    QString subject;
+    QString subject = {};
 
     bool operator==(const Diagnostic&) const = default;
 };

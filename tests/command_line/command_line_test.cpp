@@ -6,12 +6,14 @@
 #include "pdf_text.h"
 #include "platform/atomic_file.h"
 #include "platform/diagnostics.h"
+#include "platform/pdf_printer.h"
 #include "platform/single_instance.h"
 #include "program/program_examples.h"
 #include "program/program_file.h"
 #include "program/program_sheet.h"
 #include "qstring_print.h"
 #include "seating/seating_file.h"
+#include "state/guests/guest_list_file.h"
 #include "state/lists/list_print_session.h"
 #include "state/shell/command_line.h"
 #include "state/shell/export_kinds.h"
@@ -24,6 +26,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <sys/resource.h>
@@ -808,5 +811,90 @@ TEST_F(CommandLine, ARunWarnsOncePerKindOfProblemAndTheCheckListsEveryGuest) {
         EXPECT_EQ(checked.status, 1);
         for (const QString& name : tooLong)
             EXPECT_TRUE(checked.out.contains(name)) << qPrintable(checked.out);
+    }
+}
+
+// Every list printout named on the command line prints what the screen prints when the user
+// picks the item of that caption: the same first page, word for word.
+TEST_F(CommandLine, EveryListExportPrintsWhatItsScreenItemPrints) {
+    std::vector<GuestRecord> list{addressed("Anna", "Berg"), addressed("Carl", "Dahl")};
+    list.push_back(guest("Rita", "Reception", GuestStatus::ReceptionOnly));
+    list.push_back(guest("Nils", "Norr", GuestStatus::AnnouncementOnly));
+    for (GuestRecord& g : list) {
+        g.address1 = QStringLiteral("3 Quay Lane");
+        g.city_state_zip = QStringLiteral("Harbourton, ST 01234");
+    }
+    list[0].indv_count = 1;
+    list[0].indv_names[0] = QStringLiteral("Anna");
+    guests(list);
+    EventRecord event;
+    event[EventField::IR0] = QStringLiteral("Eleanor Whitfield");
+    event[EventField::IR1] = QStringLiteral("12 Harbour Road");
+    event[EventField::IR2] = QStringLiteral("Port Amberley, ST 02135");
+    app.write(QStringLiteral("data/E01.000"),
+              serializeEventData(event, QStringLiteral("Our Wedding")).toLatin1());
+    struct Case {
+        const char* what;
+        ReportKind kind;
+        const char* caption; // the item the screen's list offers; none for a one-item screen
+    } cases[] = {
+        {"envelopes", ReportKind::EnvelopesLabels, "Invitation Envelope"},
+        {"announcement-envelopes", ReportKind::EnvelopesLabels, "Announcement Envelope"},
+        {"respond-envelopes", ReportKind::EnvelopesLabels, "Respond Envelope"},
+        {"reception-envelopes", ReportKind::EnvelopesLabels, "Reception Envelope"},
+        {"thank-you-envelopes", ReportKind::EnvelopesLabels, "Thank You Note Envelope"},
+        {"informal-envelopes", ReportKind::EnvelopesLabels, "Informal Note Envelope"},
+        {"at-home-envelopes", ReportKind::EnvelopesLabels, "At Home Envelope"},
+        {"address-labels", ReportKind::EnvelopesLabels, "Addressee Labels"},
+        {"return-labels", ReportKind::EnvelopesLabels, "Return Address Labels"},
+        {"guest-list", ReportKind::MailingList, "Name/Addr/Data"},
+        {"mailing-list", ReportKind::MailingList, "Names and Addresses"},
+        {"place-card-list", ReportKind::PlaceCardList, nullptr},
+        {"wordings-summary", ReportKind::Wordings, nullptr},
+        {"summary", ReportKind::Information, nullptr},
+        {"totals", ReportKind::Totals, nullptr},
+    };
+    const auto firstPage = [](const QString& file) {
+        QStringList words;
+        const PdfText text = readPdfText(file);
+        // The test's clock and the command line's differ: "as of" dates are left out.
+        static const QRegularExpression date(QStringLiteral("\\d+/\\d+/\\d{4}"));
+        for (const PdfWord& w : text.words)
+            if (w.page == 1)
+                words << QString(w.text).replace(date, QStringLiteral("DATE"));
+        return words;
+    };
+    Startup_Load(*app.dm, QString());
+    GuestList_Read(*app.dm);
+    app.ui.clear();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString exported = pdf("exported.pdf");
+        const Outcome r = run({QStringLiteral("--export"), QString::fromLatin1(c.what),
+                               QStringLiteral("--output"), exported});
+        ASSERT_EQ(r.status, 0) << qPrintable(r.err);
+
+        const QString onScreen = pdf("screen.pdf");
+        PdfPrinter printer(onScreen);
+        app.dm->printer = &printer;
+        ListPrintSession session(*app.dm, c.kind);
+        if (c.caption) {
+            const int index = int(session.printItems().indexOf(QString::fromLatin1(c.caption)));
+            ASSERT_GE(index, 0) << qPrintable(session.printItems().join(u'|'));
+            session.choosePrintItem(index);
+        }
+        session.refresh();
+        const bool printed = session.print();
+        ASSERT_TRUE(printed) << qPrintable(
+            app.ui.messages.empty() ? QString()
+                                    : app.ui.messages.back().title + QStringLiteral(": ") +
+                                          app.ui.messages.back().text);
+        app.dm->printer = nullptr;
+
+        const QStringList expected = firstPage(onScreen);
+        EXPECT_FALSE(expected.isEmpty());
+        EXPECT_EQ(firstPage(exported), expected);
+        QFile::remove(exported);
+        QFile::remove(onScreen);
     }
 }
