@@ -12,18 +12,6 @@
 
 namespace {
 
-EventType wedding() {
-    EventType t;
-    t.code = QStringLiteral("01");
-    t.name = QStringLiteral("Wedding");
-    t.ItemSwitches.fill(-1);
-    t.GuestsSwitch = -1;
-    t.WeddingPapersSwitch = -1;
-    t.ReceptionCountSwitch = -1;
-    t.BrideGroomSwitch = -1;
-    return t;
-}
-
 // As many columns as a file may have, the first few named as a spreadsheet names them.
 QByteArray wideFile() {
     QByteArray text = "Last Name,First Name,Street,City";
@@ -55,7 +43,7 @@ void OpenDialog(benchmark::State& state, QByteArray (*file)()) {
     dm.folder.ensureSubfolders();
     dm.config.EventTypeNumber = 1;
     dm.config.EventNumber = 5;
-    dm.eventType = wedding();
+    dm.eventType = weddingEventType();
     const QByteArray bytes = file();
     const CsvTable table = readCsvTable(bytes);
     if (!table.ok) {

@@ -17,18 +17,6 @@
 
 namespace {
 
-EventType wedding() {
-    EventType t;
-    t.code = QStringLiteral("01");
-    t.name = QStringLiteral("Wedding");
-    t.ItemSwitches.fill(-1);
-    t.GuestsSwitch = -1;
-    t.WeddingPapersSwitch = -1;
-    t.ReceptionCountSwitch = -1;
-    t.BrideGroomSwitch = -1;
-    return t;
-}
-
 // An event with a full guest list on disk, as the main screen leaves it.
 struct FullList {
     QTemporaryDir dir;
@@ -41,7 +29,7 @@ struct FullList {
         dm.folder.ensureSubfolders();
         dm.config.EventTypeNumber = 1;
         dm.config.EventNumber = 5;
-        dm.eventType = wedding();
+        dm.eventType = weddingEventType();
         dm.guests.records = sampleGuests(kGuestAddLimit);
         GuestList_Write(dm);
         dm.guests.records.clear();

@@ -17,18 +17,6 @@
 
 namespace {
 
-EventType wedding() {
-    EventType t;
-    t.code = QStringLiteral("01");
-    t.name = QStringLiteral("Wedding");
-    t.ItemSwitches.fill(-1);
-    t.GuestsSwitch = -1;
-    t.WeddingPapersSwitch = -1;
-    t.ReceptionCountSwitch = -1;
-    t.BrideGroomSwitch = -1;
-    return t;
-}
-
 // 300 single guests, seated ten to a table at 30 tables of twelve.
 struct SeatedWedding {
     QTemporaryDir dir;
@@ -40,7 +28,7 @@ struct SeatedWedding {
         dm.folder.ensureSubfolders();
         dm.config.EventTypeNumber = 1;
         dm.config.EventNumber = 5;
-        dm.eventType = wedding();
+        dm.eventType = weddingEventType();
         dm.guests.records = sampleGuests(300);
         SeatingPlan plan;
         for (int t = 0; t < 30; ++t)

@@ -31,3 +31,15 @@ std::vector<GuestRecord> sampleGuests(int count, bool reversed) {
     }
     return out;
 }
+
+EventType weddingEventType() {
+    EventType t;
+    t.code = QStringLiteral("01");
+    t.name = QStringLiteral("Wedding");
+    t.ItemSwitches.fill(-1);
+    t.GuestsSwitch = -1;
+    t.WeddingPapersSwitch = -1;
+    t.ReceptionCountSwitch = -1;
+    t.BrideGroomSwitch = -1;
+    return t;
+}

@@ -38,8 +38,8 @@ struct Printed {
     QRectF place; // as fractions of the page
     int textAngle = -1;
 };
-Printed printedEnvelope(const EnvelopeSpec& spec, int feedPosition) {
-    EnvelopeSpec e = spec;
+Printed printedEnvelope(const EnvelopeSpec& envelope, int feedPosition) {
+    EnvelopeSpec e = envelope;
     e.testPrint = true;
     EnvelopeContent content;
     content.guestAddress = {QStringLiteral("Ms. Guest"), QStringLiteral("12 Elm Street")};
@@ -93,12 +93,12 @@ TEST(EnvelopeFeedPicture, PictureWordsAndPrintAgreeForEveryFeed) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EnvelopeSpec spec;
-        spec.widthInches = c.width;
-        spec.heightInches = c.height;
+        EnvelopeSpec stock;
+        stock.widthInches = c.width;
+        stock.heightInches = c.height;
 
         // The print: where the envelope lies and which way its top edge points.
-        const Printed printed = printedEnvelope(spec, c.position);
+        const Printed printed = printedEnvelope(stock, c.position);
         ASSERT_GE(printed.textAngle, 0);
         EXPECT_DOUBLE_EQ(printed.place.top(), 0) << "the page's leading edge";
         // The picture is the page as seen from the tray: turned half round at the rear.
