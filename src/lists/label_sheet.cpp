@@ -92,15 +92,16 @@ int tenths(double points) {
 }
 } // namespace
 
+// Address text is set unhinted and without kerning, so its width grows exactly with its
+// size: each line is shaped once, at one size, and scaled for every size a fit tries.
+// Shaping is what a long run spends its time on.
 int LabelMeasure::width(const QString& text, double points) {
-    const QString key = QString::number(tenths(points)) + QChar(0x1f) + text;
-    auto it = widths_.constFind(key);
-    if (it != widths_.constEnd())
-        return *it;
-    setSize(points);
-    const int w = canvas_.textWidth(text);
-    widths_.insert(key, w);
-    return w;
+    auto it = widths_.constFind(text);
+    if (it == widths_.constEnd()) {
+        setSize(kMeasuredPoints);
+        it = widths_.insert(text, canvas_.textWidth(text));
+    }
+    return int(std::lround(*it * points / kMeasuredPoints));
 }
 
 int LabelMeasure::lineHeight(double points) {

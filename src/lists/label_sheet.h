@@ -68,7 +68,8 @@ struct LabelSheetFit {
     std::vector<bool> hasText; // per label: it carries lines
 };
 
-// Measures each distinct text once per size: a sheet measures its lines a few times over.
+// Measures each distinct text once, whatever sizes it is asked at: a sheet measures its
+// lines a few times over, at several sizes.
 class LabelMeasure {
 public:
     LabelMeasure(Canvas& canvas, FontSpec font);
@@ -79,6 +80,7 @@ public:
     Canvas& canvas() { return canvas_; }
 
 private:
+    static constexpr double kMeasuredPoints = 10; // large enough that rounding does not show
     void setSize(double points);
     Canvas& canvas_;
     FontSpec font_;

@@ -1,9 +1,12 @@
 #include "platform/qt_canvas.h"
 
+#include "platform/shaped_text.h"
+
 #include <cmath>
 #include <optional>
 #include <QFontMetricsF>
 #include <QGlyphRun>
+#include <QHash>
 #include <QPainter>
 #include <QRawFont>
 #include <QTextLayout>
@@ -16,9 +19,15 @@ QtCanvas::QtCanvas(QPainter* painter, double dpiX, double dpiY,
                    std::function<void()> newPageHandler)
     : QtCanvas(painter, DeviceResolution(dpiX, dpiY), std::move(newPageHandler)) {}
 
+namespace {
+int pixelsOf(const FontSpec& font) {
+    return std::max(1, Twips::fromPoints(font.points).count());
+}
+} // namespace
+
 QFont QtCanvas::referenceFont(const FontSpec& font) {
     QFont f(font.name);
-    f.setPixelSize(std::max(1, Twips::fromPoints(font.points).count()));
+    f.setPixelSize(pixelsOf(font));
     f.setBold(font.bold);
     f.setItalic(font.italic);
     // Unhinted outlines scale linearly, so widths do not depend on the device.
@@ -27,19 +36,36 @@ QFont QtCanvas::referenceFont(const FontSpec& font) {
     return f;
 }
 
+namespace {
+// The metrics of each face and size in use, made once: making them looks the face up in
+// the font system, which costs more than reading a line height. A long run asks for
+// thousands in a handful of sizes.
+QFontMetricsF metricsOf(const FontSpec& font) {
+    static QHash<QString, QFontMetricsF> made;
+    const QString key = font.name + QChar(0x1f) + QString::number(font.points, 'g', 10) +
+                        QChar(font.bold ? u'b' : u'-') + QChar(font.italic ? u'i' : u'-');
+    auto it = made.constFind(key);
+    if (it != made.constEnd())
+        return *it;
+    if (made.size() > 512)
+        made.clear();
+    return *made.insert(key, QFontMetricsF(QtCanvas::referenceFont(font)));
+}
+} // namespace
+
 int QtCanvas::measureWidth(const FontSpec& font, const QString& text) {
-    QFontMetricsF fm(referenceFont(font));
-    return int(std::lround(fm.horizontalAdvance(text)));
+    if (!scalesWithSize(text))
+        return int(std::lround(metricsOf(font).horizontalAdvance(text)));
+    return int(std::lround(shapedText(font, text).width * pixelsOf(font) / kShapedPixels));
 }
 
 int QtCanvas::measureHeight(const FontSpec& font) {
-    QFontMetricsF fm(referenceFont(font));
+    const QFontMetricsF fm = metricsOf(font);
     return int(std::lround(fm.ascent() + fm.descent()));
 }
 
 int QtCanvas::measureAscent(const FontSpec& font) {
-    QFontMetricsF fm(referenceFont(font));
-    return int(std::lround(fm.ascent()));
+    return int(std::lround(metricsOf(font).ascent()));
 }
 
 bool QtCanvas::fontHasGlyphs(const FontSpec& font, const QString& text) {
@@ -48,7 +74,7 @@ bool QtCanvas::fontHasGlyphs(const FontSpec& font, const QString& text) {
         if (QChar::isSpace(c) || QChar::category(c) == QChar::Other_Control)
             continue;
         if (!fm)
-            fm.emplace(referenceFont(font));
+            fm.emplace(metricsOf(font));
         if (!fm->inFontUcs4(c))
             return false;
     }
@@ -129,11 +155,13 @@ void QtCanvas::drawText(QPoint at, const QString& text, int angle, TextAlign ali
     if (!painter_)
         return;
     beginTwips();
-    const QFont f = referenceFont(font_);
-    painter_->setFont(f);
     painter_->setPen(font_.color);
-    const double width = QFontMetricsF(f).horizontalAdvance(text);
-    const double ascent = QFontMetricsF(f).ascent();
+    const QFontMetricsF fm = metricsOf(font_);
+    const bool scales = scalesWithSize(text);
+    const ShapedText shaped = scales ? shapedText(font_, text) : ShapedText{};
+    // Drawn from the kept shapes, scaled up: what is drawn is what was measured.
+    const double scale = double(pixelsOf(font_)) / kShapedPixels;
+    const double width = scales ? shaped.width * scale : fm.horizontalAdvance(text);
     double dx = 0;
     if (align == TextAlign::Center)
         dx = -width / 2.0;
@@ -141,11 +169,17 @@ void QtCanvas::drawText(QPoint at, const QString& text, int angle, TextAlign ali
         dx = -width;
     painter_->translate(at);
     painter_->rotate(-double(angle));
-    if (!transparent_) {
-        const double h = QFontMetricsF(f).height();
-        painter_->fillRect(QRectF(dx, 0, width, h), Qt::white);
+    if (!transparent_)
+        painter_->fillRect(QRectF(dx, 0, width, fm.height()), Qt::white);
+    if (scales) {
+        painter_->scale(scale, scale);
+        const QPointF origin(dx / scale, fm.ascent() / scale - shaped.ascent);
+        for (const QGlyphRun& run : shaped.runs)
+            painter_->drawGlyphRun(origin, run);
+    } else {
+        painter_->setFont(referenceFont(font_));
+        painter_->drawText(QPointF(dx, fm.ascent()), text);
     }
-    painter_->drawText(QPointF(dx, ascent), text);
     painter_->restore();
 }
 

@@ -15,6 +15,7 @@ QString plural(int n, const QString& word) {
 ExportResult ExportListPrintout(DataModule& dm, ReportKind kind, int printItem) {
     ExportResult r;
     ListPrintSession session(dm, kind);
+    session.setInformationShown(false);
     if (kind == ReportKind::EnvelopesLabels) {
         if (printItem < 0 || printItem >= kEnvelopeLabelItemCount) {
             r.error = QStringLiteral("there is no such envelope or label item");

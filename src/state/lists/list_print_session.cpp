@@ -531,7 +531,7 @@ void ListPrintSession::tellRunDiagnostics(const Diagnostics& d) {
 }
 
 void ListPrintSession::labelFontAdvisory() {
-    if (!labelAdvisoryArmed_ || printItem_ != kAddresseeLabels)
+    if (!labelAdvisoryArmed_ || !informationShown_ || printItem_ != kAddresseeLabels)
         return;
     labelAdvisoryArmed_ = false;
     std::vector<QStringList> lines;

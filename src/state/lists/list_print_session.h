@@ -78,6 +78,10 @@ public:
     bool fillBlanksOffered() const;
     void chooseFillBlanks(bool fill) { fillBlanks_ = fill; }
     bool fillBlanks() const { return fillBlanks_; }
+    // Whether anyone sees the run's information messages (a command-line run shows only
+    // warnings): the label font advisory, which measures every address line, is then
+    // not worked out.
+    void setInformationShown(bool shown) { informationShown_ = shown; }
     // Make TestPrint: the page shown with the envelope's or the labels' outlines.
     bool testPrint();
 
@@ -146,6 +150,7 @@ private:
     std::vector<LabelTemplate> templates_;
     bool fillBlanks_ = false;
     bool labelAdvisoryArmed_ = false;
+    bool informationShown_ = true;
     int printedPages_ = 0;
     Diagnostics runDiagnostics_;
 };
