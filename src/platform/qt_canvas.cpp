@@ -2,14 +2,15 @@
 
 #include "platform/shaped_text.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <QFontMetricsF>
 #include <QGlyphRun>
-#include <QHash>
 #include <QPainter>
 #include <QRawFont>
 #include <QTextLayout>
+#include <vector>
 
 QtCanvas::QtCanvas(QPainter* painter, DeviceResolution resolution,
                    std::function<void()> newPageHandler)
@@ -41,15 +42,20 @@ namespace {
 // the font system, which costs more than reading a line height. A long run asks for
 // thousands in a handful of sizes.
 QFontMetricsF metricsOf(const FontSpec& font) {
-    static QHash<QString, QFontMetricsF> made;
-    const QString key = font.name + QChar(0x1f) + QString::number(font.points, 'g', 10) +
-                        QChar(font.bold ? u'b' : u'-') + QChar(font.italic ? u'i' : u'-');
-    auto it = made.constFind(key);
-    if (it != made.constEnd())
-        return *it;
-    if (made.size() > 512)
+    struct Made {
+        FontSpec font;
+        QFontMetricsF metrics;
+    };
+    static std::vector<Made> made;
+    const auto same = [&](const Made& m) {
+        return m.font.points == font.points && m.font.bold == font.bold &&
+               m.font.italic == font.italic && m.font.name == font.name;
+    };
+    if (auto it = std::find_if(made.begin(), made.end(), same); it != made.end())
+        return it->metrics;
+    if (made.size() > 256)
         made.clear();
-    return *made.insert(key, QFontMetricsF(QtCanvas::referenceFont(font)));
+    return made.emplace_back(Made{font, QFontMetricsF(QtCanvas::referenceFont(font))}).metrics;
 }
 } // namespace
 
@@ -158,7 +164,8 @@ void QtCanvas::drawText(QPoint at, const QString& text, int angle, TextAlign ali
     painter_->setPen(font_.color);
     const QFontMetricsF fm = metricsOf(font_);
     const bool scales = scalesWithSize(text);
-    const ShapedText shaped = scales ? shapedText(font_, text) : ShapedText{};
+    static const ShapedText kUnshaped;
+    const ShapedText& shaped = scales ? shapedText(font_, text) : kUnshaped;
     // Drawn from the kept shapes, scaled up: what is drawn is what was measured.
     const double scale = double(pixelsOf(font_)) / kShapedPixels;
     const double width = scales ? shaped.width * scale : fm.horizontalAdvance(text);

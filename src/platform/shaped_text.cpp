@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QTextLayout>
 #include <QTextOption>
+#include <vector>
 
 namespace {
 
@@ -26,43 +27,44 @@ ShapedText shape(const QFont& face, const QString& text) {
     return shaped;
 }
 
-// Two generations: a line used again is found in either; when the newer one is full the
-// older is dropped. Enough for a sheet's lines between their fitting and their drawing.
+// The lines of each face (by name and style; a run uses one face or a few), in two
+// generations: a line used again is found in either; when the newer one is full the older
+// is dropped. Enough for a sheet's lines between their fitting and their drawing.
 class ShapedCache {
 public:
-    ShapedText get(const FontSpec& font, const QString& text) {
-        const QString key = faceKey(font) + QChar(0x1f) + text;
-        if (auto it = newer_.constFind(key); it != newer_.constEnd())
+    const ShapedText& get(const FontSpec& font, const QString& text) {
+        Lines& lines = linesOf(font);
+        if (auto it = lines.newer.constFind(text); it != lines.newer.constEnd())
             return *it;
-        auto old = older_.constFind(key);
-        const ShapedText shaped = old != older_.constEnd() ? *old : shape(faceOf(font), text);
-        if (newer_.size() >= kGeneration) {
-            older_ = std::move(newer_);
-            newer_.clear();
+        auto old = lines.older.constFind(text);
+        ShapedText shaped = old != lines.older.constEnd() ? *old : shape(lines.face, text);
+        if (lines.newer.size() >= kGeneration) {
+            lines.older = std::move(lines.newer);
+            lines.newer.clear();
         }
-        newer_.insert(key, shaped);
-        return shaped;
+        return *lines.newer.insert(text, std::move(shaped));
     }
 
 private:
-    static QString faceKey(const FontSpec& font) {
-        return font.name + QChar(0x1f) + QChar(font.bold ? u'b' : u'-') +
-               QChar(font.italic ? u'i' : u'-');
-    }
-    // Made once per face: finding a face in the font system costs more than shaping a line.
-    QFont faceOf(const FontSpec& font) {
-        const QString key = faceKey(font);
-        if (auto it = faces_.constFind(key); it != faces_.constEnd())
-            return *it;
+    struct Lines {
+        FontSpec font;
+        QFont face; // at the shaping size, made once: finding it costs more than a line
+        QHash<QString, ShapedText> newer;
+        QHash<QString, ShapedText> older;
+    };
+
+    Lines& linesOf(const FontSpec& font) {
+        for (Lines& l : faces_)
+            if (l.font.bold == font.bold && l.font.italic == font.italic &&
+                l.font.name == font.name)
+                return l;
         FontSpec sized = font;
         sized.points = Twips(kShapedPixels).points();
-        return *faces_.insert(key, QtCanvas::referenceFont(sized));
+        return faces_.emplace_back(Lines{sized, QtCanvas::referenceFont(sized), {}, {}});
     }
 
     static constexpr qsizetype kGeneration = 4096;
-    QHash<QString, QFont> faces_;
-    QHash<QString, ShapedText> newer_;
-    QHash<QString, ShapedText> older_;
+    std::vector<Lines> faces_;
 };
 
 } // namespace
@@ -71,7 +73,7 @@ bool scalesWithSize(const QString& text) {
     return !text.contains(u'\t');
 }
 
-ShapedText shapedText(const FontSpec& font, const QString& text) {
+const ShapedText& shapedText(const FontSpec& font, const QString& text) {
     static ShapedCache cache;
     return cache.get(font, text);
 }

@@ -24,6 +24,6 @@ inline constexpr int kShapedPixels = 200;
 // Whether a text scales with its size; a tab does not (tab stops are fixed distances).
 bool scalesWithSize(const QString& text);
 
-// The text shaped in the face of the font (its size does not matter). Kept for the
-// few thousand lines used most recently.
-ShapedText shapedText(const FontSpec& font, const QString& text);
+// The text shaped in the face of the font (its size does not matter), valid until the
+// next call. Kept for the few thousand lines used most recently.
+const ShapedText& shapedText(const FontSpec& font, const QString& text);
