@@ -9,7 +9,71 @@
 
 namespace {
 
-ShapedText shape(const QFont& face, const QString& text) {
+// The lines of each face (by name and style; a run uses one face or a few), in two
+// generations: a line used again is found in either; when the newer one is full the older
+// is dropped. Enough for a sheet's lines between their fitting and their drawing.
+class ShapedCache {
+public:
+    struct Lines {
+        FontSpec font;
+        QFont face; // at the shaping size, made once: finding it costs more than a line
+        QRawFont own;
+        QHash<QString, ShapedText> newer;
+        QHash<QString, ShapedText> older;
+
+        const ShapedText& keep(const QString& text, ShapedText shaped) {
+            if (newer.size() >= kGeneration) {
+                older = std::move(newer);
+                newer.clear();
+            }
+            return *newer.insert(text, std::move(shaped));
+        }
+    };
+
+    Lines& linesOf(const FontSpec& font) {
+        for (Lines& l : faces_)
+            if (l.font.bold == font.bold && l.font.italic == font.italic &&
+                l.font.name == font.name)
+                return l;
+        const QFont face = shapingFace(font);
+        return faces_.emplace_back(Lines{font, face, QRawFont::fromFont(face), {}, {}});
+    }
+
+    const ShapedText& get(const FontSpec& font, const QString& text) {
+        Lines& lines = linesOf(font);
+        if (auto it = lines.newer.constFind(text); it != lines.newer.constEnd())
+            return *it;
+        auto old = lines.older.constFind(text);
+        return lines.keep(text, old != lines.older.constEnd() ? *old : shapeLine(lines.face, text));
+    }
+
+private:
+    static constexpr qsizetype kGeneration = 4096;
+    std::vector<Lines> faces_;
+};
+
+ShapedCache& cache() {
+    static ShapedCache c;
+    return c;
+}
+
+} // namespace
+
+bool scalesWithSize(const QString& text) {
+    return !text.contains(u'\t');
+}
+
+const ShapedText& shapedText(const FontSpec& font, const QString& text) {
+    return cache().get(font, text);
+}
+
+QFont shapingFace(const FontSpec& font) {
+    FontSpec sized = font;
+    sized.points = Twips(kShapedPixels).points();
+    return QtCanvas::referenceFont(sized);
+}
+
+ShapedText shapeLine(const QFont& face, const QString& text) {
     QTextLayout layout(text, face);
     QTextOption option;
     option.setWrapMode(QTextOption::NoWrap);
@@ -27,53 +91,10 @@ ShapedText shape(const QFont& face, const QString& text) {
     return shaped;
 }
 
-// The lines of each face (by name and style; a run uses one face or a few), in two
-// generations: a line used again is found in either; when the newer one is full the older
-// is dropped. Enough for a sheet's lines between their fitting and their drawing.
-class ShapedCache {
-public:
-    const ShapedText& get(const FontSpec& font, const QString& text) {
-        Lines& lines = linesOf(font);
-        if (auto it = lines.newer.constFind(text); it != lines.newer.constEnd())
-            return *it;
-        auto old = lines.older.constFind(text);
-        ShapedText shaped = old != lines.older.constEnd() ? *old : shape(lines.face, text);
-        if (lines.newer.size() >= kGeneration) {
-            lines.older = std::move(lines.newer);
-            lines.newer.clear();
-        }
-        return *lines.newer.insert(text, std::move(shaped));
-    }
-
-private:
-    struct Lines {
-        FontSpec font;
-        QFont face; // at the shaping size, made once: finding it costs more than a line
-        QHash<QString, ShapedText> newer;
-        QHash<QString, ShapedText> older;
-    };
-
-    Lines& linesOf(const FontSpec& font) {
-        for (Lines& l : faces_)
-            if (l.font.bold == font.bold && l.font.italic == font.italic &&
-                l.font.name == font.name)
-                return l;
-        FontSpec sized = font;
-        sized.points = Twips(kShapedPixels).points();
-        return faces_.emplace_back(Lines{sized, QtCanvas::referenceFont(sized), {}, {}});
-    }
-
-    static constexpr qsizetype kGeneration = 4096;
-    std::vector<Lines> faces_;
-};
-
-} // namespace
-
-bool scalesWithSize(const QString& text) {
-    return !text.contains(u'\t');
+void keepShaped(const FontSpec& font, const QString& text, ShapedText shaped) {
+    cache().linesOf(font).keep(text, std::move(shaped));
 }
 
-const ShapedText& shapedText(const FontSpec& font, const QString& text) {
-    static ShapedCache cache;
-    return cache.get(font, text);
+QRawFont ownGlyphs(const FontSpec& font) {
+    return cache().linesOf(font).own;
 }

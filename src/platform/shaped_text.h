@@ -2,8 +2,10 @@
 
 #include "platform/canvas.h"
 
+#include <QFont>
 #include <QGlyphRun>
 #include <QList>
+#include <QRawFont>
 #include <QString>
 
 // A line of text shaped once in a face and kept: the same lines are measured and drawn
@@ -27,3 +29,11 @@ bool scalesWithSize(const QString& text);
 // The text shaped in the face of the font (its size does not matter), valid until the
 // next call. Kept for the few thousand lines used most recently.
 const ShapedText& shapedText(const FontSpec& font, const QString& text);
+
+// For shaping elsewhere: the face of a font at the shaping size, a line shaped in it, and
+// a line shaped elsewhere kept as if shaped here. ownGlyphs is the face without the
+// fallback faces the font system draws missing characters from.
+QFont shapingFace(const FontSpec& font);
+ShapedText shapeLine(const QFont& face, const QString& text);
+void keepShaped(const FontSpec& font, const QString& text, ShapedText shaped);
+QRawFont ownGlyphs(const FontSpec& font);
