@@ -80,7 +80,7 @@ public:
     Canvas& canvas() { return canvas_; }
 
 private:
-    static constexpr double kMeasuredPoints = 10; // large enough that rounding does not show
+    static constexpr double kMeasuredPoints = 100; // large enough that rounding does not show
     void setSize(double points);
     Canvas& canvas_;
     FontSpec font_;

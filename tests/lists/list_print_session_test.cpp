@@ -391,3 +391,31 @@ TEST(ListPrintSession, TestPrintIsTheSheetShownAlone) {
     EXPECT_EQ(pdf.pageCount(), 1);
     EXPECT_FALSE(pdf.words.isEmpty());
 }
+
+// Printing addressee labels names the guest with the widest line, whose line sets the size
+// of every label; a run nobody watches (the command line) does not work it out.
+TEST(ListPrintSession, ALabelRunNamesTheWidestLineOnlyWhereSomeoneSeesIt) {
+    for (const bool shown : {true, false}) {
+        SCOPED_TRACE(shown ? "shown" : "not shown");
+        ListWedding w;
+        for (GuestRecord& g : w.dm().guests.records)
+            if (g.status == GuestStatus::Invited)
+                g.address1 = QStringLiteral("1200 Old Harbour Lighthouse Road");
+        ListPrintSession s(w.dm(), ReportKind::EnvelopesLabels);
+        s.setInformationShown(shown);
+        s.choosePrintItem(kAddresseeLabels);
+        s.refresh();
+        w.app.ui.clear();
+        ASSERT_TRUE(s.print());
+        const ScriptedUi::Message* told = nullptr;
+        for (const ScriptedUi::Message& m : w.app.ui.messages)
+            if (m.title.startsWith(QStringLiteral("LARGEST GUEST RECORD")))
+                told = &m;
+        ASSERT_EQ(told != nullptr, shown);
+        if (told) {
+            EXPECT_TRUE(
+                told->text.endsWith(QStringLiteral("LINE: 1200 Old Harbour Lighthouse Road")))
+                << told->text.toStdString();
+        }
+    }
+}

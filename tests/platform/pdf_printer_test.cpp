@@ -141,6 +141,51 @@ TEST(PdfPrinter, TheCanvasKeepsItsSettingsFromBeforeADocument) {
                     QPointF(0, 0));
 }
 
+// Text is drawn from shapes kept at one size and scaled: from the smallest label type to
+// a monogram, in a stationery face and a plain one, level and turned, each word prints
+// where its measure puts it.
+TEST(PdfPrinter, TextOfEverySizePrintsWhereItsMeasurePutsIt) {
+    FontSpec garamond{QStringLiteral("EB Garamond 12"), 12.0};
+    garamond.italic = true;
+    const FontSpec sans{QStringLiteral("DejaVu Sans"), 12.0, true};
+    struct Case {
+        const char* word;
+        double points;
+        int angle;
+        TextAlign align;
+        const FontSpec& font;
+    };
+    const Case cases[] = {
+        {"Linden", 6.0, 0, TextAlign::Left, garamond},
+        {"Okafor", 13.3, 0, TextAlign::Center, garamond},
+        {"Reception", 24.0, 0, TextAlign::Right, garamond},
+        {"AB", 72.0, 0, TextAlign::Left, garamond},
+        {"Turned", 18.0, 90, TextAlign::Center, garamond},
+        {"Table", 40.0, 0, TextAlign::Center, sans},
+        {"Seven", 9.8, 270, TextAlign::Right, sans},
+    };
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("sizes.pdf"));
+    PdfPrinter printer(path);
+    ASSERT_TRUE(printer.beginDocument(QStringLiteral("Sizes")));
+    std::vector<PlacedText> placed;
+    int y = 1440;
+    for (const Case& c : cases) {
+        FontSpec font = c.font;
+        font.points = c.points;
+        placed.push_back({QString::fromLatin1(c.word), {6000, y}, c.angle, c.align, font});
+        drawPlaced(*printer.canvas(), placed.back());
+        y += 1800;
+    }
+    ASSERT_TRUE(printer.endDocument());
+    const PdfText pdf = readPdfText(path);
+    ASSERT_TRUE(pdf.error.isEmpty()) << qPrintable(pdf.error);
+    for (const PlacedText& p : placed) {
+        SCOPED_TRACE(QStringLiteral("%1 at %2 pt").arg(p.text).arg(p.font.points).toStdString());
+        expectPrintedAt(pdf, 1, p, QPointF(0, 0));
+    }
+}
+
 // The writer keys each image by QImage::cacheKey(): the same image (or a copy sharing its
 // pixels) drawn on many sheets is stored once, while an image with equal pixels but its
 // own data is stored again.
