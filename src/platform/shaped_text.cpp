@@ -48,7 +48,7 @@ public:
     }
 
 private:
-    static constexpr qsizetype kGeneration = 4096;
+    static constexpr qsizetype kGeneration = 1024;
     std::vector<Lines> faces_;
 };
 
