@@ -21,23 +21,11 @@ QtCanvas::QtCanvas(QPainter* painter, double dpiX, double dpiY,
     : QtCanvas(painter, DeviceResolution(dpiX, dpiY), std::move(newPageHandler)) {}
 
 namespace {
+// One pixel of the reference face is one twip.
 int pixelsOf(const FontSpec& font) {
     return std::max(1, Twips::fromPoints(font.points).count());
 }
-} // namespace
 
-QFont QtCanvas::referenceFont(const FontSpec& font) {
-    QFont f(font.name);
-    f.setPixelSize(pixelsOf(font));
-    f.setBold(font.bold);
-    f.setItalic(font.italic);
-    // Unhinted outlines scale linearly, so widths do not depend on the device.
-    f.setHintingPreference(QFont::PreferNoHinting);
-    f.setKerning(false);
-    return f;
-}
-
-namespace {
 // The metrics of each face and size in use, made once: making them looks the face up in
 // the font system, which costs more than reading a line height. A long run asks for
 // thousands in a handful of sizes.
@@ -58,6 +46,17 @@ QFontMetricsF metricsOf(const FontSpec& font) {
     return made.emplace_back(Made{font, QFontMetricsF(QtCanvas::referenceFont(font))}).metrics;
 }
 } // namespace
+
+QFont QtCanvas::referenceFont(const FontSpec& font) {
+    QFont f(font.name);
+    f.setPixelSize(pixelsOf(font));
+    f.setBold(font.bold);
+    f.setItalic(font.italic);
+    // Unhinted outlines scale linearly, so widths do not depend on the device.
+    f.setHintingPreference(QFont::PreferNoHinting);
+    f.setKerning(false);
+    return f;
+}
 
 int QtCanvas::measureWidth(const FontSpec& font, const QString& text) {
     if (!scalesWithSize(text))
