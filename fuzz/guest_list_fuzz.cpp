@@ -6,18 +6,11 @@
 #include "state/data_module.h"
 #include "state/guests/guest_list_file.h"
 
-#include <QDir>
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static ScriptedUi ui;
     static FixedClock clock{QDateTime(QDate(2026, 6, 4), QTime(19, 30))};
     DataModule dm(ui, clock, AppFolder(fuzzScratchFolder()));
-    dm.config.EventTypeNumber = 1;
-    dm.config.EventNumber = 0;
-    // Start clean: kept damaged copies would pile up over millions of runs.
-    QDir(dm.folder.data()).removeRecursively();
-    QDir().mkpath(dm.folder.data());
-    writeFuzzFile(QStringLiteral("data/G") + dm.fileKey(), data, size);
+    writeFuzzEventFile(dm, QStringLiteral("G"), data, size);
     GuestList_Read(dm);
     ui.messages.clear();
     return 0;

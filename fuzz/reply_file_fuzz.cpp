@@ -8,17 +8,12 @@
 #include "state/replies/reply_store.h"
 
 #include <cstdlib>
-#include <QDir>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static ScriptedUi ui;
     static FixedClock clock{QDateTime(QDate(2026, 6, 4), QTime(19, 30))};
     DataModule dm(ui, clock, AppFolder(fuzzScratchFolder()));
-    dm.config.EventTypeNumber = 1;
-    dm.config.EventNumber = 0;
-    QDir(dm.folder.data()).removeRecursively();
-    QDir().mkpath(dm.folder.data());
-    writeFuzzFile(QStringLiteral("data/Y") + dm.fileKey(), data, size);
+    writeFuzzEventFile(dm, QStringLiteral("Y"), data, size);
     const ReplyBook book = ReplyBook_Read(dm);
     const ReplyFileContent again = parseReplyFile(formatReplyFile(book));
     if (!again.ok || !(again.book == book))
