@@ -66,6 +66,14 @@ struct CommandLine : ::testing::Test {
         return o;
     }
     QString pdf(const char* name) const { return app.path(QString::fromLatin1(name)); }
+    // The event's data: the given fields and the return address the labels print.
+    void eventData(EventRecord event = {}) {
+        event[EventField::IR0] = QStringLiteral("Eleanor Whitfield");
+        event[EventField::IR1] = QStringLiteral("12 Harbour Road");
+        event[EventField::IR2] = QStringLiteral("Port Amberley, ST 02135");
+        app.write(QStringLiteral("data/E01.000"),
+                  serializeEventData(event, QStringLiteral("Our Wedding")).toLatin1());
+    }
 
     // The event's saved program: the first shipped wedding example, on a program paper.
     void program(int paperOption) {
@@ -553,11 +561,7 @@ TEST_F(CommandLine, EveryPrintoutLiesWhollyOnItsPage) {
     EventRecord event;
     event[EventField::BGN] = QStringLiteral("Eleanor");
     event[EventField::GGN] = QStringLiteral("Samuel");
-    event[EventField::IR0] = QStringLiteral("Eleanor Whitfield");
-    event[EventField::IR1] = QStringLiteral("12 Harbour Road");
-    event[EventField::IR2] = QStringLiteral("Port Amberley, ST 02135");
-    app.write(QStringLiteral("data/E01.000"),
-              serializeEventData(event, QStringLiteral("Our Wedding")).toLatin1());
+    eventData(event);
     for (int paper :
          {ProgramPaper::Letter, ProgramPaper::CutLetter, ProgramPaper::InvitationStock}) {
         program(paper);
@@ -724,12 +728,7 @@ TEST_F(CommandLine, ListExportsSayWhatTheFileHoldsAndFillLabelsOnlyWhenAsked) {
         list.push_back(addressed("Guest", qPrintable(QStringLiteral("Family%1").arg(i))));
     list.push_back(guest("Rita", "Reception", GuestStatus::ReceptionOnly));
     guests(list);
-    EventRecord event;
-    event[EventField::IR0] = QStringLiteral("Eleanor Whitfield");
-    event[EventField::IR1] = QStringLiteral("12 Harbour Road");
-    event[EventField::IR2] = QStringLiteral("Port Amberley, ST 02135");
-    app.write(QStringLiteral("data/E01.000"),
-              serializeEventData(event, QStringLiteral("Our Wedding")).toLatin1());
+    eventData();
     struct Case {
         QStringList args;
         int pages;
@@ -827,12 +826,7 @@ TEST_F(CommandLine, EveryListExportPrintsWhatItsScreenItemPrints) {
     list[0].indv_count = 1;
     list[0].indv_names[0] = QStringLiteral("Anna");
     guests(list);
-    EventRecord event;
-    event[EventField::IR0] = QStringLiteral("Eleanor Whitfield");
-    event[EventField::IR1] = QStringLiteral("12 Harbour Road");
-    event[EventField::IR2] = QStringLiteral("Port Amberley, ST 02135");
-    app.write(QStringLiteral("data/E01.000"),
-              serializeEventData(event, QStringLiteral("Our Wedding")).toLatin1());
+    eventData();
     struct Case {
         const char* what;
         ReportKind kind;
