@@ -92,16 +92,11 @@ int tenths(double points) {
 }
 } // namespace
 
-// Address text is set unhinted and without kerning, so its width grows exactly with its
-// size: each line is shaped once, at one size, and scaled for every size a fit tries.
-// Shaping is what a long run spends its time on.
+// The canvas keeps each line's shape and scales it to the size asked for, so a fit may
+// ask for the same line at many sizes.
 int LabelMeasure::width(const QString& text, double points) {
-    auto it = widths_.constFind(text);
-    if (it == widths_.constEnd()) {
-        setSize(kMeasuredPoints);
-        it = widths_.insert(text, canvas_.textWidth(text));
-    }
-    return int(std::lround(*it * points / kMeasuredPoints));
+    setSize(points);
+    return canvas_.textWidth(text);
 }
 
 int LabelMeasure::lineHeight(double points) {

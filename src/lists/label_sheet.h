@@ -68,8 +68,8 @@ struct LabelSheetFit {
     std::vector<bool> hasText; // per label: it carries lines
 };
 
-// Measures each distinct text once, whatever sizes it is asked at: a sheet measures its
-// lines a few times over, at several sizes.
+// Measures a sheet's lines in the run's font at the sizes a fit tries; line heights are
+// kept per size.
 class LabelMeasure {
 public:
     LabelMeasure(Canvas& canvas, FontSpec font);
@@ -80,11 +80,9 @@ public:
     Canvas& canvas() { return canvas_; }
 
 private:
-    static constexpr double kMeasuredPoints = 100; // large enough that rounding does not show
     void setSize(double points);
     Canvas& canvas_;
     FontSpec font_;
-    QHash<QString, int> widths_;
     QHash<int, int> heights_;
 };
 
